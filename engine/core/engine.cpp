@@ -1,0 +1,45 @@
+#include "engine/core/engine.h"
+
+#include "engine/core/paths.h"
+#include "engine/core/scene.h"
+
+namespace engine {
+
+Engine::Engine(const EngineOptions& options)
+    : m_random(options.seed),
+      m_settings(options.settingsFolder.empty() ? std::make_unique<SettingsStore>()
+                                                : std::make_unique<SettingsStore>(options.settingsFolder)),
+      m_localization(options.stringTables.empty() ? dataDir() / "assets" / "lang" : options.stringTables),
+      m_scenes(*this) {}
+
+Engine::~Engine() {
+    m_scenes.unload();
+    m_settings->flush();
+    m_services.clear();
+    while (!m_serviceOrder.empty()) m_serviceOrder.pop_back();
+}
+
+void Engine::beginFrame(double dt) {
+    m_clock.advance(dt);
+    m_scenes.applyPending();
+    Scene* scene = activeScene();
+    if (!scene) return;
+    scene->markStarted(m_clock.unscaledTime());
+    if (m_inputHook) m_inputHook(*scene);
+    scene->runStarts();
+}
+
+void Engine::endFrame() {
+    Scene* scene = activeScene();
+    if (!scene) return;
+    scene->runStarts();
+    scene->runUpdates();
+    if (m_clock.timeScale() > 0) {
+        m_timers.run(m_clock.gameTime(), [this] { return m_clock.timeScale() > 0; });
+    }
+    scene->runLateUpdates();
+    if (m_renderHook) m_renderHook(*scene);
+    scene->flushDestroyed();
+}
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+// engine.h: the engine context and its frame loop.
+//
+// One Engine holds everything a running game shares: the clock, the repeating timers, the random
+// generator, the settings store, the localization service, the scenes, and services that other
+// engine layers attach (the window, audio, input ...). Components reach it through
+// Component::engine(); nothing is global, so a test can run several engines side by side.
+//
+// A frame, frame(dt) = beginFrame(dt) + endFrame():
+//   beginFrame: advance the clock; carry out a pending scene load; run the input hook; start
+//               the components that are waiting to start;
+//   endFrame:   start components enabled since; update; fire the repeating timers that are due
+//               (not while the time scale is 0); late update; run the render hook; destroy the
+//               objects marked for destruction.
+// Whatever runs between the two halves (scripted input in scenarios) happens before the frame's
+// updates.
+// Depends on: the other files of engine/core.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+
+#include "engine/core/game_clock.h"
+#include "engine/core/localization.h"
+#include "engine/core/random.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/settings_store.h"
+#include "engine/core/timer_queue.h"
+
+namespace engine {
+
+class Scene;
+
+struct EngineOptions {
+    // Folder of the settings store; empty keeps the settings in memory only.
+    std::filesystem::path settingsFolder;
+    // Folder of the string tables; empty means dataDir()/assets/lang.
+    std::filesystem::path stringTables;
+    uint64_t seed = 1;
+};
+
+class Engine {
+public:
+    explicit Engine(const EngineOptions& options = {});
+    // Unloads the scene and flushes the settings store.
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    GameClock& clock() { return m_clock; }
+    TimerQueue& timers() { return m_timers; }
+    Random& random() { return m_random; }
+    SettingsStore& settings() { return *m_settings; }
+    Localization& localization() { return m_localization; }
+    SceneManager& scenes() { return m_scenes; }
+    Scene* activeScene() const { return m_scenes.activeScene(); }
+
+    void frame(double dt) {
+        beginFrame(dt);
+        endFrame();
+    }
+    void beginFrame(double dt);
+    void endFrame();
+
+    // Hooks of other layers: input is read at the start of each frame, drawing happens after the
+    // late updates. Either may be empty.
+    void setInputHook(std::function<void(Scene&)> hook) { m_inputHook = std::move(hook); }
+    void setRenderHook(std::function<void(Scene&)> hook) { m_renderHook = std::move(hook); }
+
+    void requestQuit() { m_quit = true; }
+    bool quitRequested() const { return m_quit; }
+
+    // Services attached by other layers, one per type, owned by the engine and destroyed after
+    // the scene (in reverse order of attachment).
+    template <class T, class... Args>
+    T& emplaceService(Args&&... args) {
+        auto owned = std::make_shared<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        m_services[std::type_index(typeid(T))] = owned;
+        m_serviceOrder.push_back(owned);
+        return ref;
+    }
+    template <class T>
+    T* service() const {
+        auto it = m_services.find(std::type_index(typeid(T)));
+        return it == m_services.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
+private:
+    GameClock m_clock;
+    TimerQueue m_timers;
+    Random m_random;
+    std::unique_ptr<SettingsStore> m_settings;
+    Localization m_localization;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> m_services;
+    std::vector<std::shared_ptr<void>> m_serviceOrder;
+    SceneManager m_scenes;  // declared last: scenes go before the services and timers they use
+    std::function<void(Scene&)> m_inputHook;
+    std::function<void(Scene&)> m_renderHook;
+    bool m_quit = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+// game_clock.h: frame time, game time and the time scale.
+//
+// Game time advances by the frame's time multiplied by the time scale; unscaled time by the frame's
+// time alone. Times are kept in double precision so that a long session keeps exact timer
+// arithmetic; the frame deltas are 32-bit like the rest of the game's numbers. The time scale is the
+// game's one pause mechanism: 0 pauses game time (and so every repeating timer), 1 runs.
+// Depends on: nothing.
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+class GameClock {
+public:
+    double gameTime() const { return m_gameTime; }
+    double unscaledTime() const { return m_unscaledTime; }
+    float deltaTime() const { return m_deltaTime; }
+    float unscaledDeltaTime() const { return m_unscaledDeltaTime; }
+    float timeScale() const { return m_timeScale; }
+    // Negative scales are treated as 0.
+    void setTimeScale(float scale) { m_timeScale = scale < 0 ? 0.0f : scale; }
+    int64_t frameCount() const { return m_frameCount; }
+
+    // Starts a frame of `seconds` of real time.
+    void advance(double seconds) {
+        m_unscaledDeltaTime = static_cast<float>(seconds);
+        m_deltaTime = static_cast<float>(seconds * m_timeScale);
+        m_unscaledTime += seconds;
+        m_gameTime += seconds * m_timeScale;
+        ++m_frameCount;
+    }
+
+private:
+    double m_gameTime = 0;
+    double m_unscaledTime = 0;
+    float m_deltaTime = 0;
+    float m_unscaledDeltaTime = 0;
+    float m_timeScale = 1;
+    int64_t m_frameCount = 0;
+};
+
+}  // namespace engine

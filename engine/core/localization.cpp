@@ -1,0 +1,82 @@
+#include "engine/core/localization.h"
+
+#include <array>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace {
+constexpr std::array<std::string_view, 4> kLanguages = {"en", "ru", "de", "fr"};
+}
+
+Localization::Localization(std::filesystem::path folder) : m_folder(std::move(folder)) {}
+
+bool Localization::isKnownLanguage(std::string_view code) {
+    for (auto l : kLanguages) {
+        if (l == code) return true;
+    }
+    return false;
+}
+
+bool Localization::setLanguage(std::string_view code) {
+    if (!isKnownLanguage(code)) {
+        logMessage("unknown language \"" + std::string(code) + "\"; the language stays \"" + m_language + "\"");
+        return false;
+    }
+    m_language = std::string(code);
+    return true;
+}
+
+const Localization::Table& Localization::table(const std::string& code) {
+    if (auto it = m_tables.find(code); it != m_tables.end()) return it->second;
+
+    const std::filesystem::path file = m_folder / (code + ".json");
+    Table table;
+    std::string problem;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        problem = "cannot be opened";
+    } else {
+        std::ostringstream buf;
+        buf << in.rdbuf();
+        nlohmann::json doc = nlohmann::json::parse(buf.str(), nullptr, false);
+        if (doc.is_discarded()) {
+            problem = "is not valid JSON";
+        } else if (!doc.is_object()) {
+            problem = "does not hold an object of texts";
+        } else {
+            for (auto e = doc.begin(); e != doc.end(); ++e) {
+                if (!e.value().is_string()) {
+                    problem = "has a value that is not text (key \"" + e.key() + "\")";
+                    break;
+                }
+                table.emplace(e.key(), e.value().get<std::string>());
+            }
+        }
+    }
+    if (!problem.empty()) {
+        if (code == "en") {
+            logMessage("string table " + file.string() + " " + problem + "; texts show their keys");
+            return m_tables[code] = Table{};
+        }
+        logMessage("string table " + file.string() + " " + problem + "; using English instead");
+        return m_tables[code] = this->table("en");
+    }
+    return m_tables[code] = std::move(table);
+}
+
+std::string Localization::text(std::string_view key) {
+    const Table& t = table(m_language);
+    if (auto it = t.find(key); it != t.end()) return it->second;
+    std::string id = m_language + ":" + std::string(key);
+    if (m_reportedKeys.insert(id).second) {
+        logMessage("no text for key \"" + std::string(key) + "\" in language \"" + m_language + "\"");
+    }
+    return std::string(key);
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+// localization.h: the text of a key in the current language.
+//
+// Every text the player sees comes from a string table: one UTF-8 JSON object per language,
+// <folder>/<code>.json, mapping text keys (case-sensitive identifiers such as "ReactorTemp") to
+// texts. The languages are "en", "ru", "de" and "fr"; English is the fallback. A table is read the
+// first time its language is used. A key the current table lacks gives the key itself and is
+// logged once; a table that is missing or broken is logged with its file name and English is used
+// in its place.
+// Depends on: log.h.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Localization {
+public:
+    // Tables in `folder` (normally dataDir()/assets/lang). The current language starts as "en".
+    explicit Localization(std::filesystem::path folder);
+
+    // Switches to a culture code; an unknown code is logged and changes nothing. Returns whether
+    // the language is now `code`.
+    bool setLanguage(std::string_view code);
+    const std::string& language() const { return m_language; }
+
+    // The text of `key` in the current language, or `key` itself when the table lacks it.
+    std::string text(std::string_view key);
+
+    static bool isKnownLanguage(std::string_view code);
+
+private:
+    using Table = std::map<std::string, std::string, std::less<>>;
+    const Table& table(const std::string& code);
+
+    std::filesystem::path m_folder;
+    std::string m_language = "en";
+    std::map<std::string, Table> m_tables;
+    std::set<std::string> m_reportedKeys;
+};
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+// scene.h: the objects of one loaded scene and the dispatch of their components' life cycle.
+//
+// A scene is made by its builder function (see scene_manager.h): the builder creates objects,
+// adds components, sets their fields and binds buttons while the scene is "building", during
+// which no life-cycle function runs. When the builder returns, activate() awakes and enables
+// every object that is shown, in creation order. The Engine then drives the per-frame phases.
+// Building needs no GPU, so tests build real scenes headless.
+// Depends on: scene_object.h.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/scene_object.h"
+
+namespace engine {
+
+class Engine;
+
+class Scene {
+public:
+    Scene(Engine& engine, std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return m_name; }
+    Engine& engine() const { return m_engine; }
+
+    // Creates a shown object, as a child of `parent` (keeping zero local offset) or as a root.
+    SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
+    // Marks the object and its subtree for destruction at the end of the frame.
+    void destroy(SceneObject& object);
+
+    // The first object with this name, shown or hidden, in creation order; null if none.
+    SceneObject* find(std::string_view name) const;
+    // The first component of type T on any object, in creation order; null if none.
+    template <class T>
+    T* findComponent() const {
+        for (const auto& o : m_objects) {
+            if (auto* c = o->getComponent<T>()) return c;
+        }
+        return nullptr;
+    }
+    // The first component whose type() is named `typeName`; null if none.
+    Component* findComponentByTypeName(std::string_view typeName) const;
+
+    const std::vector<std::unique_ptr<SceneObject>>& objects() const { return m_objects; }
+    bool building() const { return m_building; }
+
+    // Unscaled seconds since the scene's first frame began.
+    double timeSinceLoad() const;
+
+    // Frame phases, called by the Engine.
+    void activate();
+    void runStarts();
+    void runUpdates();
+    void runLateUpdates();
+    void flushDestroyed();
+    void markStarted(double unscaledNow);
+
+private:
+    friend class SceneObject;
+    friend class Component;
+
+    void componentEnabled(Component& c);
+    void componentDisabled(Component& c);
+    void collectSubtree(SceneObject& root, std::vector<SceneObject*>& out);
+    void destroyNow(SceneObject& object);
+
+    Engine& m_engine;
+    std::string m_name;
+    std::vector<std::unique_ptr<SceneObject>> m_objects;
+    std::vector<Component*> m_pendingStart;
+    std::vector<Component*> m_updaters;
+    std::vector<Component*> m_lateUpdaters;
+    std::vector<SceneObject*> m_destroyQueue;
+    bool m_building = true;
+    bool m_unloading = false;
+    double m_startUnscaled = -1;
+};
+
+}  // namespace engine

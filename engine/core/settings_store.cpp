@@ -1,0 +1,199 @@
+#include "engine/core/settings_store.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+SettingsStore::SettingsStore(fs::path folder) : m_folder(std::move(folder)) { load(); }
+
+int32_t SettingsStore::getInt(std::string_view key) const {
+    auto it = m_entries.find(key);
+    if (it == m_entries.end()) return 0;
+    const int32_t* v = std::get_if<int32_t>(&it->second);
+    return v ? *v : 0;
+}
+
+std::string SettingsStore::getString(std::string_view key) const {
+    auto it = m_entries.find(key);
+    if (it == m_entries.end()) return {};
+    const std::string* v = std::get_if<std::string>(&it->second);
+    return v ? *v : std::string();
+}
+
+void SettingsStore::setInt(std::string_view key, int32_t value) {
+    m_entries.insert_or_assign(std::string(key), Entry(value));
+    m_dirty = true;
+}
+
+void SettingsStore::setString(std::string_view key, std::string value) {
+    m_entries.insert_or_assign(std::string(key), Entry(std::move(value)));
+    m_dirty = true;
+}
+
+bool SettingsStore::hasKey(std::string_view key) const { return m_entries.find(key) != m_entries.end(); }
+
+void SettingsStore::deleteKey(std::string_view key) {
+    if (auto it = m_entries.find(key); it != m_entries.end()) {
+        m_entries.erase(it);
+        m_dirty = true;
+    }
+}
+
+bool SettingsStore::keepAside(const std::string& why, bool move) {
+    const fs::path from = file();
+    fs::path to = from;
+    to += ".corrupt";
+    std::error_code ec;
+    for (int n = 1; fs::exists(to, ec) || fs::is_symlink(to, ec); ++n) {
+        to = from;
+        to += ".corrupt." + std::to_string(n);
+    }
+    if (move) {
+        fs::rename(from, to, ec);
+    } else {
+        fs::copy_file(from, to, ec);
+    }
+    if (ec) {
+        m_memoryOnly = true;
+        logMessage("settings file " + from.string() + " " + why + "; it could not be kept aside as " + to.string() +
+                   " (" + ec.message() + "), so it is left untouched and settings stay in memory this session");
+        return false;
+    }
+    logMessage("settings file " + from.string() + " " + why + "; kept it as " + to.string() +
+               (move ? " and started from defaults" : ""));
+    return true;
+}
+
+void SettingsStore::load() {
+    const fs::path path = file();
+    std::error_code ec;
+    if (!fs::exists(path, ec) && !fs::is_symlink(path, ec)) return;
+
+    if (fs::is_directory(path, ec)) {
+        keepAside("is a folder, not a file", true);
+        return;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        keepAside(std::string("cannot be read (") + std::strerror(errno) + ")", true);
+        return;
+    }
+    std::ostringstream buf;
+    buf << in.rdbuf();
+    if (in.bad()) {
+        keepAside("cannot be read (input error)", true);
+        return;
+    }
+    const std::string text = buf.str();
+    in.close();
+
+    json doc = json::parse(text, nullptr, false);
+    if (doc.is_discarded()) {
+        keepAside(text.empty() ? "is empty" : "is not valid JSON (it may be truncated)", true);
+        return;
+    }
+    if (!doc.is_object()) {
+        keepAside("does not hold a JSON object of settings", true);
+        return;
+    }
+    std::string badKeys;
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        const json& v = it.value();
+        if (v.is_string()) {
+            m_entries.insert_or_assign(it.key(), Entry(v.get<std::string>()));
+        } else if (v.is_number_integer() && v.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
+                   v.get<int64_t>() <= std::numeric_limits<int32_t>::max()) {
+            m_entries.insert_or_assign(it.key(), Entry(static_cast<int32_t>(v.get<int64_t>())));
+        } else {
+            badKeys += (badKeys.empty() ? "\"" : ", \"") + it.key() + "\"";
+        }
+    }
+    if (!badKeys.empty()) {
+        keepAside("has values that are neither 32-bit integers nor strings (" + badKeys +
+                      "); those keys start from defaults, the others were kept",
+                  false);
+        m_dirty = true;  // the next flush writes the repaired file
+    }
+}
+
+namespace {
+// Writes all of `data` to a new file and syncs it. Returns 0 or an errno value.
+int writeSynced(const fs::path& path, const std::string& data) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return errno;
+    size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int err = errno;
+            ::close(fd);
+            return err;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return err;
+    }
+    return ::close(fd) == 0 ? 0 : errno;
+}
+
+void syncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+}  // namespace
+
+bool SettingsStore::flush() {
+    if (m_folder.empty() || !m_dirty) return true;
+    if (m_memoryOnly) return false;
+
+    json doc = json::object();
+    for (const auto& [key, value] : m_entries) {
+        if (const int32_t* i = std::get_if<int32_t>(&value)) {
+            doc[key] = *i;
+        } else {
+            doc[key] = std::get<std::string>(value);
+        }
+    }
+    const std::string data = doc.dump(2) + "\n";
+
+    std::error_code ec;
+    fs::create_directories(m_folder, ec);
+    fs::path tmp = file();
+    tmp += ".tmp-" + std::to_string(::getpid());
+    int err = ec ? ec.value() : writeSynced(tmp, data);
+    if (err == 0 && std::rename(tmp.c_str(), file().c_str()) != 0) err = errno;
+    if (err != 0) {
+        ::unlink(tmp.c_str());
+        if (!m_reportedWrite) {
+            m_reportedWrite = true;
+            logMessage("cannot save settings in " + m_folder.string() + " (" + std::strerror(err) +
+                       "); they are kept in memory for this session");
+        }
+        return false;
+    }
+    syncFolder(m_folder);
+    m_dirty = false;
+    return true;
+}
+
+}  // namespace engine

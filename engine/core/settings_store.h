@@ -1,0 +1,61 @@
+// settings_store.h: the player's persistent key-value settings.
+//
+// The store keeps integers and strings by key; a key holds one kind. A missing integer reads 0 and
+// a missing string reads "" (as does a key of the other kind). Writes change memory only; flush()
+// writes the whole store to <folder>/settings.json atomically (temporary file, fsync, rename,
+// fsync of the folder), so a crash leaves the old or the new file, never a torn one. The engine
+// flushes on quit.
+//
+// A file that cannot be read, is not JSON, is truncated or holds something other than an object
+// of integers and strings is never thrown away: it is moved aside as settings.json.corrupt (or
+// .corrupt.N), the readable keys are kept, and the game starts from defaults for the rest, with a
+// log line that says so. A folder that cannot be written is reported once; the game then goes on
+// with the settings in memory.
+// Depends on: log.h.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+class SettingsStore {
+public:
+    using Entry = std::variant<int32_t, std::string>;
+
+    // A store in memory only: flush() does nothing and succeeds.
+    SettingsStore() = default;
+    // A store kept in `folder`; loads settings.json from it now if it exists.
+    explicit SettingsStore(std::filesystem::path folder);
+
+    int32_t getInt(std::string_view key) const;
+    std::string getString(std::string_view key) const;
+    void setInt(std::string_view key, int32_t value);
+    void setString(std::string_view key, std::string value);
+    bool hasKey(std::string_view key) const;
+    void deleteKey(std::string_view key);
+    const std::map<std::string, Entry, std::less<>>& entries() const { return m_entries; }
+
+    // Writes the store if it changed since the last successful write. False when it could not be
+    // written (reported once per store); the values stay in memory.
+    bool flush();
+
+    bool persistent() const { return !m_folder.empty() && !m_memoryOnly; }
+    std::filesystem::path file() const { return m_folder / "settings.json"; }
+
+private:
+    void load();
+    bool keepAside(const std::string& why, bool move);
+
+    std::filesystem::path m_folder;
+    std::map<std::string, Entry, std::less<>> m_entries;
+    bool m_dirty = false;
+    bool m_memoryOnly = false;     // persistence switched off to protect a file we could not move aside
+    bool m_reportedWrite = false;  // the unwritable folder has been reported
+};
+
+}  // namespace engine

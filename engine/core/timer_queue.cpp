@@ -1,0 +1,85 @@
+#include "engine/core/timer_queue.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+int64_t TimerQueue::toTicks(double seconds) { return std::llround(seconds * 1e6); }
+
+void TimerQueue::add(const Component* owner, std::string name, std::function<void()> call, double start,
+                     double delay, double interval) {
+    if (!(interval > 0)) {
+        logMessage("repeating timer \"" + name + "\" needs a positive interval; not registered");
+        return;
+    }
+    const size_t slot = m_timers.size();
+    m_timers.push_back(std::make_unique<Timer>(Timer{owner, std::move(name), std::move(call), start, delay, interval}));
+    m_heap.push_back({dueTicks(*m_timers[slot]), m_nextSeq++, slot});
+    std::push_heap(m_heap.begin(), m_heap.end(), later);
+}
+
+void TimerQueue::cancel(const Component* owner) {
+    for (auto& t : m_timers) {
+        if (t->alive && t->owner == owner) {
+            t->alive = false;
+            ++m_dead;
+        }
+    }
+}
+
+void TimerQueue::cancel(const Component* owner, const std::string& name) {
+    for (auto& t : m_timers) {
+        if (t->alive && t->owner == owner && t->name == name) {
+            t->alive = false;
+            ++m_dead;
+        }
+    }
+}
+
+bool TimerQueue::isInvoking(const Component* owner, const std::string& name) const {
+    return std::any_of(m_timers.begin(), m_timers.end(),
+                       [&](const auto& t) { return t->alive && t->owner == owner && t->name == name; });
+}
+
+int TimerQueue::liveCount() const { return static_cast<int>(m_timers.size()) - m_dead; }
+
+void TimerQueue::run(double now, const std::function<bool()>& keepGoing) {
+    const int64_t nowTicks = toTicks(now);
+    while (!m_heap.empty() && m_heap.front().ticks <= nowTicks) {
+        const Due due = m_heap.front();
+        Timer& t = *m_timers[due.slot];
+        if (t.alive && !keepGoing()) break;
+        std::pop_heap(m_heap.begin(), m_heap.end(), later);
+        m_heap.pop_back();
+        if (!t.alive) continue;
+        // Re-queue before calling: the timer keeps its registration number for later ties.
+        ++t.calls;
+        m_heap.push_back({dueTicks(t), due.seq, due.slot});
+        std::push_heap(m_heap.begin(), m_heap.end(), later);
+        t.call();
+    }
+    if (m_dead > 64 && m_dead * 2 > static_cast<int>(m_timers.size())) compact();
+}
+
+void TimerQueue::compact() {
+    std::vector<size_t> newSlot(m_timers.size(), SIZE_MAX);
+    std::vector<std::unique_ptr<Timer>> kept;
+    for (size_t i = 0; i < m_timers.size(); ++i) {
+        if (!m_timers[i]->alive) continue;
+        newSlot[i] = kept.size();
+        kept.push_back(std::move(m_timers[i]));
+    }
+    std::vector<Due> heap;
+    for (const Due& d : m_heap) {
+        if (newSlot[d.slot] != SIZE_MAX) heap.push_back({d.ticks, d.seq, newSlot[d.slot]});
+    }
+    std::make_heap(heap.begin(), heap.end(), later);
+    m_timers = std::move(kept);
+    m_heap = std::move(heap);
+    m_dead = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+// timer_queue.h: repeating timers on game time.
+//
+// A repeating timer calls one operation of one component: the k-th call (k = 0, 1, ...) is due at
+// start + delay + k * interval, computed afresh for every call so that nothing drifts. Due times
+// are compared in whole microseconds, so calls that are due at the same moment are recognised as
+// such and run in the order their timers were registered. run() fires every call due up to "now"
+// (several calls of one timer after a long frame) and stops as soon as the time scale drops to 0
+// in one of them; the rest wait until game time runs again.
+// Depends on: nothing but the standard library.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Component;
+
+class TimerQueue {
+public:
+    // Registers a timer owned by `owner` (for cancellation; may be null). `interval` must be
+    // positive; a non-positive interval is logged and the timer is not registered.
+    void add(const Component* owner, std::string name, std::function<void()> call, double start, double delay,
+             double interval);
+    // Cancels every timer of `owner`.
+    void cancel(const Component* owner);
+    // Cancels the timers of `owner` with this operation name.
+    void cancel(const Component* owner, const std::string& name);
+    bool isInvoking(const Component* owner, const std::string& name) const;
+    int liveCount() const;
+
+    // Fires the calls due at or before `now` in due order (registration order on ties), as long as
+    // `keepGoing()` returns true before each call.
+    void run(double now, const std::function<bool()>& keepGoing);
+
+    static int64_t toTicks(double seconds);
+
+private:
+    struct Timer {
+        const Component* owner;
+        std::string name;
+        std::function<void()> call;
+        double start, delay, interval;
+        int64_t calls = 0;
+        bool alive = true;
+    };
+    struct Due {
+        int64_t ticks;
+        uint64_t seq;
+        size_t slot;
+    };
+    static bool later(const Due& a, const Due& b) { return a.ticks != b.ticks ? a.ticks > b.ticks : a.seq > b.seq; }
+    int64_t dueTicks(const Timer& t) const { return toTicks(t.start + t.delay + static_cast<double>(t.calls) * t.interval); }
+    void compact();
+
+    // Timers stay at one address while they live, so a call may register or cancel timers.
+    std::vector<std::unique_ptr<Timer>> m_timers;
+    std::vector<Due> m_heap;
+    uint64_t m_nextSeq = 0;
+    int m_dead = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+// transform.h: where a scene object is, relative to its parent.
+//
+// A transform holds a local position, rotation and scale relative to its parent (or to the world
+// for a root object) and the parent/children links of the scene hierarchy. World values are
+// derived through the parent chain on request; nothing is cached, so a write is always seen by
+// the next read. Euler angles are in degrees and compose as z, then x, then y (about fixed axes).
+// Depends on: math.h.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class SceneObject;
+
+enum class Space { Self, World };
+
+class Transform {
+public:
+    explicit Transform(SceneObject& owner) : m_owner(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    SceneObject& sceneObject() const { return m_owner; }
+
+    // Local placement.
+    Vec3 localPosition() const { return m_localPosition; }
+    void setLocalPosition(Vec3 p) { m_localPosition = p; }
+    Quat localRotation() const { return m_localRotation; }
+    void setLocalRotation(Quat q);
+    // The angles last set, or angles in [0, 360) derived from the rotation when it was changed
+    // by other means.
+    Vec3 localEulerAngles() const;
+    void setLocalEulerAngles(Vec3 degrees);
+    Vec3 localScale() const { return m_localScale; }
+    void setLocalScale(Vec3 s) { m_localScale = s; }
+
+    // World placement. For a root object these equal the local values exactly.
+    Vec3 position() const;
+    void setPosition(Vec3 world);
+    Quat rotation() const;
+    void setRotation(Quat world);
+    // Product of the scales up the chain (exact only without rotated non-uniform parents).
+    Vec3 lossyScale() const;
+
+    // Turns about `axis` by `degrees`: in the object's own frame (Self) or the world's.
+    void rotate(Vec3 axis, float degrees, Space space = Space::Self);
+    // Moves by `delta`, given in the object's own rotated frame (Self) or in world axes.
+    void translate(Vec3 delta, Space space = Space::Self);
+
+    Vec3 transformPoint(Vec3 local) const;
+    Vec3 inverseTransformPoint(Vec3 world) const;
+    Vec3 forward() const { return rotation() * Vec3(0, 0, 1); }
+    Vec3 right() const { return rotation() * Vec3(1, 0, 0); }
+    Vec3 up() const { return rotation() * Vec3(0, 1, 0); }
+    Mat4 localToWorldMatrix() const;
+
+    // Hierarchy. setParent(nullptr) makes the object a root. With keepWorld the object keeps its
+    // world position, rotation and (as far as it can be expressed) scale; without, its local
+    // values stay and its world placement moves with the new parent.
+    Transform* parent() const { return m_parent; }
+    void setParent(Transform* parent, bool keepWorld = true);
+    const std::vector<Transform*>& children() const { return m_children; }
+    int childCount() const { return static_cast<int>(m_children.size()); }
+    Transform* child(int i) const { return m_children.at(static_cast<size_t>(i)); }
+    bool isChildOf(const Transform& other) const;
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+    void detachFromParent();
+
+    SceneObject& m_owner;
+    Vec3 m_localPosition{0, 0, 0};
+    Quat m_localRotation{1, 0, 0, 0};
+    Vec3 m_localScale{1, 1, 1};
+    Vec3 m_eulerHint{0, 0, 0};
+    bool m_eulerHintValid = true;
+    Transform* m_parent = nullptr;
+    std::vector<Transform*> m_children;
+};
+
+// Rotation from Euler angles in degrees (z, then x, then y about fixed axes) and back.
+Quat quatFromEuler(Vec3 degrees);
+Vec3 eulerFromQuat(Quat q);
+
+}  // namespace engine

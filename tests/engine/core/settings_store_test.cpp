@@ -1,0 +1,214 @@
+// The settings store: defaults of missing keys, round trips through the file, atomic writes under
+// a killed writer, recovery from corrupt files without losing them, and unwritable folders.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/core/settings_store.h"
+
+namespace fs = std::filesystem;
+using engine::LogCapture;
+using engine::SettingsStore;
+
+namespace {
+
+struct TempFolder {
+    fs::path path;
+    TempFolder() {
+        std::string tmpl = (fs::temp_directory_path() / "fission-settings-XXXXXX").string();
+        path = ::mkdtemp(tmpl.data());
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(path, ec);
+    }
+};
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+
+TEST(SettingsStore, MissingKeysReadAsZeroAndEmptyAndKindsDoNotMix) {
+    SettingsStore s;
+    EXPECT_EQ(s.getInt("nextlevel"), 0);
+    EXPECT_EQ(s.getString("PrefsLang"), "");
+    EXPECT_FALSE(s.hasKey("nextlevel"));
+    s.setInt("nextlevel", 5);
+    s.setString("PrefsLang", "Germany");
+    EXPECT_TRUE(s.hasKey("nextlevel"));
+    EXPECT_EQ(s.getInt("nextlevel"), 5);
+    EXPECT_EQ(s.getString("nextlevel"), "");
+    EXPECT_EQ(s.getInt("PrefsLang"), 0);
+    EXPECT_TRUE(s.flush());  // memory only: nothing to write, nothing fails
+}
+
+TEST(SettingsStore, ValuesSurviveAFlushAndAReloadButNotWithoutAFlush) {
+    TempFolder dir;
+    {
+        SettingsStore s(dir.path);
+        s.setInt("lvlunlocked", -7);
+        s.setString("PrefsLang", "Russian");
+        s.setString("Replay", "Съешь же ещё этих мягких булок");
+        ASSERT_TRUE(s.flush());
+        s.setInt("nextlevel", 3);  // never flushed
+    }
+    SettingsStore again(dir.path);
+    EXPECT_EQ(again.getInt("lvlunlocked"), -7);
+    EXPECT_EQ(again.getString("PrefsLang"), "Russian");
+    EXPECT_EQ(again.getString("Replay"), "Съешь же ещё этих мягких булок");
+    EXPECT_FALSE(again.hasKey("nextlevel"));
+    EXPECT_FALSE(fs::exists(dir.path / "settings.json.corrupt"));
+}
+
+TEST(SettingsStore, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFileNeverATornOne) {
+    TempFolder dir;
+    std::mt19937 gen(12345);
+    for (int round = 0; round < 12; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Each version holds one large, self-consistent value: every key repeats the version.
+            SettingsStore s(dir.path);
+            for (int v = 0;; ++v) {
+                for (int k = 0; k < 200; ++k) s.setInt("key" + std::to_string(k), v);
+                s.setString("pad", std::string(20000, static_cast<char>('a' + v % 26)));
+                s.flush();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(2000 + gen() % 30000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+
+        const fs::path file = dir.path / "settings.json";
+        if (!fs::exists(file)) continue;  // killed before the first rename: no file at all is fine
+        const auto doc = nlohmann::json::parse(readFile(file), nullptr, false);
+        ASSERT_FALSE(doc.is_discarded()) << "round " << round << ": torn file";
+        const int version = doc.at("key0").get<int>();
+        for (int k = 0; k < 200; ++k) ASSERT_EQ(doc.at("key" + std::to_string(k)).get<int>(), version);
+        ASSERT_EQ(doc.at("pad").get<std::string>(), std::string(20000, static_cast<char>('a' + version % 26)));
+    }
+}
+
+struct CorruptCase {
+    const char* name;
+    std::string content;
+    const char* logFragment;
+    friend void PrintTo(const CorruptCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CorruptFile : public ::testing::TestWithParam<CorruptCase> {};
+
+TEST_P(CorruptFile, IsKeptAsideAndTheGameStartsFromDefaults) {
+    TempFolder dir;
+    const fs::path file = dir.path / "settings.json";
+    writeFile(file, GetParam().content);
+    LogCapture log;
+    SettingsStore s(dir.path);
+    EXPECT_EQ(s.getInt("nextlevel"), 0);
+    EXPECT_TRUE(log.contains(GetParam().logFragment)) << (log.lines().empty() ? "" : log.lines()[0]);
+    ASSERT_TRUE(fs::exists(dir.path / "settings.json.corrupt"));
+    EXPECT_EQ(readFile(dir.path / "settings.json.corrupt"), GetParam().content);
+    s.setInt("nextlevel", 2);
+    ASSERT_TRUE(s.flush());
+    EXPECT_EQ(SettingsStore(dir.path).getInt("nextlevel"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CorruptFile,
+    ::testing::Values(CorruptCase{"Garbage", "\x01\x02 not json at all", "not valid JSON"},
+                      CorruptCase{"Truncated", "{\"nextlevel\": 5, \"lvlunl", "not valid JSON"},
+                      CorruptCase{"Empty", "", "is empty"},
+                      CorruptCase{"NotAnObject", "[1, 2, 3]", "does not hold a JSON object"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(SettingsStore, WronglyTypedValuesAreDroppedAloneAndTheOriginalIsKeptAside) {
+    TempFolder dir;
+    const std::string original = R"({"nextlevel": 7, "lvlunlocked": 2.5, "PrefsLang": "France", "huge": 99999999999})";
+    writeFile(dir.path / "settings.json", original);
+    LogCapture log;
+    SettingsStore s(dir.path);
+    EXPECT_EQ(s.getInt("nextlevel"), 7);
+    EXPECT_EQ(s.getString("PrefsLang"), "France");
+    EXPECT_FALSE(s.hasKey("lvlunlocked"));
+    EXPECT_FALSE(s.hasKey("huge"));
+    EXPECT_TRUE(log.contains("\"lvlunlocked\", \"huge\"") || log.contains("\"huge\", \"lvlunlocked\""));
+    EXPECT_EQ(readFile(dir.path / "settings.json.corrupt"), original);
+}
+
+TEST(SettingsStore, AnEarlierCorruptCopyIsNotOverwritten) {
+    TempFolder dir;
+    writeFile(dir.path / "settings.json.corrupt", "first");
+    writeFile(dir.path / "settings.json", "second");
+    LogCapture log;
+    SettingsStore s(dir.path);
+    EXPECT_EQ(readFile(dir.path / "settings.json.corrupt"), "first");
+    EXPECT_EQ(readFile(dir.path / "settings.json.corrupt.1"), "second");
+}
+
+TEST(SettingsStore, AnUnreadableFileIsKeptAside) {
+    TempFolder dir;
+    // A folder where the file should be cannot be read by anyone, root included.
+    fs::create_directory(dir.path / "settings.json");
+    writeFile(dir.path / "settings.json" / "inside", "x");
+    LogCapture log;
+    SettingsStore s(dir.path);
+    EXPECT_TRUE(log.contains("is a folder"));
+    EXPECT_TRUE(fs::exists(dir.path / "settings.json.corrupt" / "inside"));
+    s.setInt("nextlevel", 4);
+    EXPECT_TRUE(s.flush());
+}
+
+TEST(SettingsStore, AnUnwritableFolderIsReportedOnceAndTheValuesStayInMemory) {
+    TempFolder dir;
+    // A folder below a plain file can be created by nobody, root included.
+    writeFile(dir.path / "plain", "x");
+    const fs::path folder = dir.path / "plain" / "fission-control";
+    LogCapture log;
+    SettingsStore s(folder);
+    s.setInt("nextlevel", 9);
+    EXPECT_FALSE(s.flush());
+    s.setInt("nextlevel", 10);
+    EXPECT_FALSE(s.flush());
+    EXPECT_EQ(log.count("cannot save settings"), 1);
+    EXPECT_EQ(s.getInt("nextlevel"), 10);
+}
+
+TEST(SettingsStore, AReadOnlyFolderKeepsItsFileAndTheGameGoesOnInMemory) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root; the unwritable-folder case covers root";
+    TempFolder dir;
+    {
+        SettingsStore s(dir.path);
+        s.setInt("nextlevel", 3);
+        ASSERT_TRUE(s.flush());
+    }
+    fs::permissions(dir.path, fs::perms::owner_read | fs::perms::owner_exec);
+    LogCapture log;
+    SettingsStore s(dir.path);
+    EXPECT_EQ(s.getInt("nextlevel"), 3);
+    s.setInt("nextlevel", 4);
+    EXPECT_FALSE(s.flush());
+    EXPECT_EQ(log.count("cannot save settings"), 1);
+    fs::permissions(dir.path, fs::perms::owner_all);
+    EXPECT_EQ(SettingsStore(dir.path).getInt("nextlevel"), 3);
+}
+
+}  // namespace

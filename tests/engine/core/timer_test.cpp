@@ -1,0 +1,156 @@
+// Repeating timers: first call at the delay, exact k-th call times over long sessions, silence
+// while the time scale is 0, catch-up after a long frame, registration order on ties, and
+// cancellation with the component.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+
+namespace {
+
+using engine::Engine;
+using engine::Scene;
+
+struct Call {
+    std::string what;
+    double at;
+};
+
+// Records each timer call with the game time at which it ran.
+class Ticker : public engine::Component {
+public:
+    Ticker(std::vector<Call>& calls, std::string tag) : m_calls(calls), m_tag(std::move(tag)) {}
+
+    void A() { m_calls.push_back({m_tag + ".A", engine().clock().gameTime()}); }
+    void B() { m_calls.push_back({m_tag + ".B", engine().clock().gameTime()}); }
+    void Pause() {
+        m_calls.push_back({m_tag + ".Pause", engine().clock().gameTime()});
+        engine().clock().setTimeScale(0);
+    }
+
+    const engine::ComponentType& type() const override {
+        static const engine::ComponentType t = engine::TypeBuilder<Ticker>("Ticker")
+                                                   .operation("A", &Ticker::A)
+                                                   .operation("B", &Ticker::B)
+                                                   .operation("Pause", &Ticker::Pause)
+                                                   .build();
+        return t;
+    }
+
+private:
+    std::vector<Call>& m_calls;
+    std::string m_tag;
+};
+
+struct TimerTest : ::testing::Test {
+    Engine engine;
+    std::vector<Call> calls;
+    Ticker* ticker = nullptr;
+
+    void SetUp() override {
+        engine.scenes().registerScene("t", [this](Scene& s) { ticker = &s.createObject("t").addComponent<Ticker>(calls, "t"); });
+        engine.scenes().loadScene("t");
+        engine.frame(0);  // load; game time 0
+    }
+    std::vector<std::string> names() const {
+        std::vector<std::string> n;
+        for (const auto& c : calls) n.push_back(c.what);
+        return n;
+    }
+};
+
+TEST_F(TimerTest, FirstCallComesAtTheDelayThenEveryInterval) {
+    ticker->invokeRepeating("A", 1.0, 0.5);
+    for (int i = 0; i < 49; ++i) engine.frame(0.02);  // t = 0.98
+    EXPECT_TRUE(calls.empty());
+    engine.frame(0.02);  // t = 1.00
+    ASSERT_EQ(calls.size(), 1u);
+    for (int i = 0; i < 25; ++i) engine.frame(0.02);  // t = 1.50
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_NEAR(calls[1].at, 1.5, 1e-9);
+}
+
+TEST_F(TimerTest, ZeroDelayFiresInTheFrameOfRegistration) {
+    ticker->invokeRepeating("A", 0.0, 0.1);
+    engine.frame(0.0);
+    EXPECT_EQ(calls.size(), 1u);
+}
+
+TEST_F(TimerTest, KthCallIsExactAfterTenThousandSecondsOfFrames) {
+    ticker->invokeRepeating("A", 0.0, 0.1);
+    // 500 000 frames of 0.02 s: the accumulated clock drifts by far less than a frame, and every
+    // call must have fired once: 100 001 calls in [0, 10000].
+    for (int i = 0; i < 500000; ++i) engine.frame(0.02);
+    EXPECT_EQ(calls.size(), 100001u);
+    // The last call ran in the frame whose time reached 10000 s, not one earlier or later.
+    EXPECT_NEAR(calls.back().at, 10000.0, 1e-6);
+    EXPECT_NEAR(calls[12345].at, 1234.5, 1e-6);
+}
+
+TEST_F(TimerTest, NothingFiresWhileTheTimeScaleIsZeroAndGameTimeStands) {
+    ticker->invokeRepeating("A", 0.0, 0.1);
+    engine.clock().setTimeScale(0);
+    for (int i = 0; i < 100; ++i) engine.frame(0.02);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(engine.clock().gameTime(), 0.0);
+    EXPECT_NEAR(engine.clock().unscaledTime(), 2.0, 1e-9);
+    engine.clock().setTimeScale(1);
+    engine.frame(0.02);
+    EXPECT_EQ(calls.size(), 1u);
+}
+
+TEST_F(TimerTest, ALongFrameCatchesUpEveryCallInDueOrder) {
+    ticker->invokeRepeating("A", 0.0, 0.25);
+    ticker->invokeRepeating("B", 0.1, 0.5);
+    engine.frame(1.0);
+    EXPECT_THAT(names(), ::testing::ElementsAre("t.A", "t.B", "t.A", "t.A", "t.B", "t.A", "t.A"));
+}
+
+TEST_F(TimerTest, CallsDueAtTheSameMomentRunInRegistrationOrder) {
+    // 0.1 * k and 0.5 * m meet at 0.5, 1.0, 1.5 ... although the doubles differ in their last bits.
+    ticker->invokeRepeating("B", 0.0, 0.1);
+    ticker->invokeRepeating("A", 0.0, 0.5);
+    for (int i = 0; i < 100; ++i) engine.frame(0.02);
+    std::vector<std::string> order;
+    for (const auto& c : calls) {
+        if (c.at > 1.49 && c.at < 1.51) order.push_back(c.what);
+    }
+    EXPECT_THAT(order, ::testing::ElementsAre("t.B", "t.A"));
+}
+
+TEST_F(TimerTest, ACallThatPausesStopsTheRestOfTheFrameUntilTimeRunsAgain) {
+    ticker->invokeRepeating("Pause", 0.0, 1.0);
+    ticker->invokeRepeating("A", 0.0, 1.0);
+    engine.frame(0.0);
+    EXPECT_THAT(names(), ::testing::ElementsAre("t.Pause"));
+    engine.clock().setTimeScale(1);
+    engine.frame(0.02);
+    EXPECT_THAT(names(), ::testing::ElementsAre("t.Pause", "t.A"));
+}
+
+TEST_F(TimerTest, TimersEndWithTheirComponentAndUnknownOperationsAreRefused) {
+    ticker->invokeRepeating("A", 0.0, 0.1);
+    {
+        engine::LogCapture log;
+        ticker->invokeRepeating("NoSuchOperation", 0.0, 0.1);
+        EXPECT_TRUE(log.contains("NoSuchOperation"));
+    }
+    EXPECT_EQ(engine.timers().liveCount(), 1);
+    ticker->setEnabled(false);
+    EXPECT_EQ(engine.timers().liveCount(), 0);
+    ticker->setEnabled(true);
+    ticker->invokeRepeating("A", 0.0, 0.1);
+    engine.activeScene()->destroy(ticker->sceneObject());
+    engine.frame(0.0);
+    EXPECT_EQ(engine.timers().liveCount(), 0);
+    const size_t before = calls.size();
+    for (int i = 0; i < 20; ++i) engine.frame(0.1);
+    EXPECT_EQ(calls.size(), before);
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+// Transforms: local and world placement through parents, Euler angles, rotation about an axis,
+// moving along an axis, world-to-local conversion and re-parenting.
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+
+namespace {
+
+using engine::Quat;
+using engine::Scene;
+using engine::Space;
+using engine::Vec3;
+
+void expectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+struct TransformTest : ::testing::Test {
+    engine::Engine eng;
+    Scene scene{eng, "t"};
+};
+
+TEST_F(TransformTest, ARootObjectsWorldPositionIsItsLocalPositionExactly) {
+    auto& t = scene.createObject("rods").transform();
+    t.setPosition({0.1f, 0.3f, -2.0f});
+    Vec3 p = t.position();
+    p.y = p.y + (1.32f - p.y) * 0.04f;
+    t.setPosition(p);
+    EXPECT_EQ(t.localPosition().y, 0.3f + (1.32f - 0.3f) * 0.04f);
+}
+
+TEST_F(TransformTest, WorldPlacementComposesThroughParentsAndConvertsBack) {
+    auto& parent = scene.createObject("planet").transform();
+    parent.setLocalPosition({10, 0, 0});
+    parent.setLocalEulerAngles({0, 90, 0});
+    parent.setLocalScale({2, 2, 2});
+    auto& child = scene.createObject("patch", &parent.sceneObject()).transform();
+    child.setLocalPosition({1, 0, 0});
+    // Turning +x by 90 degrees about y gives -z in a left-handed frame.
+    expectNear(child.position(), {10, 0, -2});
+    expectNear(parent.inverseTransformPoint({10, 0, -2}), {1, 0, 0});
+    child.setPosition({10, 4, 0});
+    expectNear(child.localPosition(), {0, 2, 0});
+}
+
+TEST_F(TransformTest, EulerAnglesReadBackAsSetAndFromTheRotation) {
+    auto& needle = scene.createObject("needle").transform();
+    needle.setLocalEulerAngles({0, 0, -110});
+    EXPECT_EQ(needle.localEulerAngles(), Vec3(0, 0, -110));  // the angles as given
+    needle.setLocalRotation(needle.localRotation());         // now derived from the rotation
+    expectNear(needle.localEulerAngles(), {0, 0, 250}, 1e-3f);
+    needle.setLocalEulerAngles({30, 45, 60});
+    needle.setLocalRotation(needle.localRotation());
+    expectNear(needle.localEulerAngles(), {30, 45, 60}, 1e-3f);
+}
+
+TEST_F(TransformTest, RotateAboutOwnAxisAccumulates) {
+    auto& pump = scene.createObject("pump").transform();
+    pump.setLocalEulerAngles({90, 0, 0});
+    for (int i = 0; i < 9; ++i) pump.rotate({0, 0, 1}, 10.0f);
+    // Own z after x = 90 is the world's -y: the turn stays about the object's own axis.
+    const Quat expected = engine::quatFromEuler({90, 0, 90});
+    EXPECT_NEAR(std::abs(glm::dot(pump.localRotation(), expected)), 1.0f, 1e-5f);
+}
+
+TEST_F(TransformTest, TranslateInOwnFrameMovesAlongTheViewingAxis) {
+    auto& cam = scene.createObject("Main Camera").transform();
+    cam.setPosition({-1.97f, 7.2f, -13.34f});
+    cam.translate({0, 0, 1});
+    expectNear(cam.position(), {-1.97f, 7.2f, -12.34f});
+    cam.setLocalEulerAngles({0, 90, 0});
+    cam.translate({0, 0, 1});
+    expectNear(cam.position(), {-0.97f, 7.2f, -12.34f});
+    cam.translate({0, 0, 1}, Space::World);
+    expectNear(cam.position(), {-0.97f, 7.2f, -11.34f});
+}
+
+TEST_F(TransformTest, ReparentingKeepsOrDropsTheWorldPlacement) {
+    auto& planet = scene.createObject("planet").transform();
+    planet.setPosition({5, 5, 5});
+    auto& a = scene.createObject("a").transform();
+    a.setPosition({1, 2, 3});
+    a.setParent(&planet, true);
+    expectNear(a.position(), {1, 2, 3});
+    expectNear(a.localPosition(), {-4, -3, -2});
+    auto& b = scene.createObject("b").transform();
+    b.setPosition({1, 2, 3});
+    b.setParent(&planet, false);
+    expectNear(b.position(), {6, 7, 8});
+    EXPECT_EQ(planet.childCount(), 2);
+    b.setParent(nullptr, true);
+    EXPECT_EQ(planet.childCount(), 1);
+    expectNear(b.position(), {6, 7, 8});
+    planet.setParent(&a, true);  // a cycle is refused
+    EXPECT_EQ(planet.parent(), nullptr);
+}
+
+}  // namespace
