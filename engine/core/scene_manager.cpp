@@ -5,6 +5,8 @@
 
 namespace engine {
 
+SceneManager::SceneManager(Engine& engine) : m_engine(engine) {}
+
 SceneManager::~SceneManager() { unload(); }
 
 void SceneManager::registerScene(std::string name, SceneBuilder builder) { m_builders[std::move(name)] = std::move(builder); }

@@ -35,7 +35,7 @@ private:
 
 class SceneManager {
 public:
-    explicit SceneManager(Engine& engine) : m_engine(engine) {}
+    explicit SceneManager(Engine& engine);
     ~SceneManager();
 
     void registerScene(std::string name, SceneBuilder builder);

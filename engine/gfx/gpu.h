@@ -1,0 +1,36 @@
+// gpu.h: the seam between graphics objects and the GPU device.
+//
+// Textures, render targets, meshes and materials keep their data on the CPU and ask the current
+// device for their GPU side. The device (an SDL window's GL context or a headless EGL context,
+// see device.h) makes itself current when it is created. With no device current - logic tests, and
+// headless runs that draw nothing - these calls are skipped: allocation and upload wait until a
+// device first draws with the object, and releases have nothing to free.
+// Depends on: texture.h, render_target.h.
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/gfx/texture.h"
+
+namespace engine::gfx {
+
+class RenderTarget;
+
+class Gpu {
+public:
+    virtual ~Gpu() = default;
+
+    virtual void allocate(const RenderTarget& target) = 0;
+    virtual void setActive(RenderTarget* target) = 0;
+    virtual void clear(bool clearDepth, bool clearColor, Color color) = 0;
+    // Copies a rectangle of the current target into `texture`'s CPU pixels at (destX, destY).
+    virtual void readPixels(Texture& texture, int x, int y, int width, int height, int destX, int destY) = 0;
+    virtual void releaseTexture(GpuHandle& handle) = 0;
+    virtual void releaseRenderTarget(GpuHandle& handle) = 0;
+    virtual void releaseMesh(GpuHandle& handle) = 0;
+
+    // The current device, or null.
+    static Gpu* current();
+    static void setCurrent(Gpu* gpu);
+};
+
+}  // namespace engine::gfx

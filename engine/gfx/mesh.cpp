@@ -1,0 +1,62 @@
+#include "engine/gfx/mesh.h"
+
+#include <algorithm>
+
+#include "engine/gfx/gpu.h"
+#include "engine/gfx/live_objects.h"
+
+namespace engine::gfx {
+
+Mesh::Mesh() { ++liveObjects().meshes; }
+
+Mesh::Mesh(const Mesh& other)
+    : m_vertices(other.m_vertices),
+      m_uv(other.m_uv),
+      m_uv2(other.m_uv2),
+      m_normals(other.m_normals),
+      m_tangents(other.m_tangents),
+      m_triangles(other.m_triangles),
+      m_bounds(other.m_bounds) {
+    ++liveObjects().meshes;
+}
+
+Mesh::~Mesh() {
+    --liveObjects().meshes;
+    if (m_gpu.name != 0) {
+        if (Gpu* gpu = Gpu::current()) gpu->releaseMesh(m_gpu);
+    }
+}
+
+void Mesh::recalculateBounds() {
+    if (m_vertices.empty()) {
+        m_bounds = {};
+        return;
+    }
+    Vec3 lo = m_vertices[0], hi = m_vertices[0];
+    for (const Vec3& v : m_vertices) {
+        lo = glm::min(lo, v);
+        hi = glm::max(hi, v);
+    }
+    m_bounds = {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
+}
+
+void Mesh::recalculateNormals() {
+    std::vector<Vec3> n(m_vertices.size(), Vec3(0));
+    for (size_t i = 0; i + 2 < m_triangles.size(); i += 3) {
+        const auto a = static_cast<size_t>(m_triangles[i]), b = static_cast<size_t>(m_triangles[i + 1]),
+                   c = static_cast<size_t>(m_triangles[i + 2]);
+        if (a >= n.size() || b >= n.size() || c >= n.size()) continue;
+        const Vec3 face = glm::cross(m_vertices[b] - m_vertices[a], m_vertices[c] - m_vertices[a]);
+        n[a] += face;
+        n[b] += face;
+        n[c] += face;
+    }
+    for (Vec3& v : n) {
+        const float len = glm::length(v);
+        v = len > 1e-12f ? v / len : Vec3(0);
+    }
+    m_normals = std::move(n);
+    ++m_version;
+}
+
+}  // namespace engine::gfx

@@ -1,0 +1,64 @@
+// mesh.h: vertex channels and a triangle list, kept on the CPU and uploaded when drawn.
+//
+// Channels: positions, two sets of texture coordinates, normals and tangents, each one entry per
+// vertex (an empty channel is absent). Triangles are three vertex indices each. Any change bumps
+// the version, so the device re-uploads before the next draw. Bounds are recomputed on request.
+// Depends on: engine/core/math.h, texture.h (GpuHandle).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/gfx/texture.h"
+
+namespace engine::gfx {
+
+struct Bounds {
+    Vec3 center{0, 0, 0};
+    Vec3 extents{0, 0, 0};
+    Vec3 min() const { return center - extents; }
+    Vec3 max() const { return center + extents; }
+};
+
+class Mesh {
+public:
+    Mesh();
+    Mesh(const Mesh& other);
+    Mesh& operator=(const Mesh&) = delete;
+    ~Mesh();
+
+    const std::vector<Vec3>& vertices() const { return m_vertices; }
+    void setVertices(std::vector<Vec3> v) { m_vertices = std::move(v); ++m_version; }
+    const std::vector<Vec2>& uv() const { return m_uv; }
+    void setUv(std::vector<Vec2> v) { m_uv = std::move(v); ++m_version; }
+    const std::vector<Vec2>& uv2() const { return m_uv2; }
+    void setUv2(std::vector<Vec2> v) { m_uv2 = std::move(v); ++m_version; }
+    const std::vector<Vec3>& normals() const { return m_normals; }
+    void setNormals(std::vector<Vec3> v) { m_normals = std::move(v); ++m_version; }
+    const std::vector<Vec4>& tangents() const { return m_tangents; }
+    void setTangents(std::vector<Vec4> v) { m_tangents = std::move(v); ++m_version; }
+    const std::vector<int32_t>& triangles() const { return m_triangles; }
+    void setTriangles(std::vector<int32_t> t) { m_triangles = std::move(t); ++m_version; }
+
+    // Axis-aligned box around the positions.
+    void recalculateBounds();
+    const Bounds& bounds() const { return m_bounds; }
+    // Smooth normals: the area-weighted sum of the face normals (b - a) x (c - a) at each vertex.
+    void recalculateNormals();
+
+    uint64_t version() const { return m_version; }
+    GpuHandle& gpu() const { return m_gpu; }
+
+private:
+    std::vector<Vec3> m_vertices;
+    std::vector<Vec2> m_uv, m_uv2;
+    std::vector<Vec3> m_normals;
+    std::vector<Vec4> m_tangents;
+    std::vector<int32_t> m_triangles;
+    Bounds m_bounds;
+    uint64_t m_version = 1;
+    mutable GpuHandle m_gpu;
+};
+
+}  // namespace engine::gfx

@@ -1,0 +1,40 @@
+#include "engine/gfx/render_target.h"
+
+#include "engine/gfx/gpu.h"
+#include "engine/gfx/live_objects.h"
+
+namespace engine::gfx {
+
+namespace {
+RenderTarget* g_active = nullptr;
+}
+
+RenderTarget::RenderTarget(int width, int height, RenderTargetFormat format, bool depth)
+    : m_width(width), m_height(height), m_format(format), m_depth(depth) {
+    ++liveObjects().renderTargets;
+}
+
+RenderTarget::~RenderTarget() {
+    --liveObjects().renderTargets;
+    if (g_active == this) setActive(nullptr);
+    if (m_gpu.name != 0) {
+        if (Gpu* gpu = Gpu::current()) gpu->releaseRenderTarget(m_gpu);
+    }
+}
+
+void RenderTarget::create() {
+    if (Gpu* gpu = Gpu::current(); gpu && !created()) gpu->allocate(*this);
+}
+
+RenderTarget* RenderTarget::active() { return g_active; }
+
+void RenderTarget::setActive(RenderTarget* target) {
+    g_active = target;
+    if (Gpu* gpu = Gpu::current()) gpu->setActive(target);
+}
+
+void RenderTarget::clear(bool clearDepth, bool clearColor, Color color) {
+    if (Gpu* gpu = Gpu::current()) gpu->clear(clearDepth, clearColor, color);
+}
+
+}  // namespace engine::gfx

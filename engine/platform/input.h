@@ -1,0 +1,34 @@
+// input.h: the touches, pointer and keys of the current frame.
+//
+// The window layer (or a scenario) fills this service at the start of each frame; components read
+// it. Touch positions are in window pixels, y downwards; deltaPosition is the movement since the
+// previous frame.
+// Depends on: engine/core/math.h.
+#pragma once
+
+#include <set>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine::platform {
+
+struct Touch {
+    int fingerId = 0;
+    Vec2 position{0, 0};
+    Vec2 deltaPosition{0, 0};
+};
+
+class Input {
+public:
+    int touchCount() const { return static_cast<int>(touches.size()); }
+    const Touch& touch(int i) const { return touches.at(static_cast<size_t>(i)); }
+
+    std::vector<Touch> touches;
+    Vec2 pointer{0, 0};        // mouse position, window pixels
+    bool pointerDown = false;  // the primary button is held
+    Vec2 scroll{0, 0};         // wheel movement this frame
+    std::set<int> keysDown;    // SDL key codes held now
+};
+
+}  // namespace engine::platform

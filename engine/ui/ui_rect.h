@@ -1,0 +1,23 @@
+// ui_rect.h: where an interface element sits on its canvas.
+//
+// An element is a scene object under a Canvas (see canvas.h) with a UiRect. Its rectangle is
+// `size` reference pixels, placed so that its `pivot` (0..1 within the rectangle, (0.5, 0.5) the
+// centre) lies at the `anchor` point of the parent's rectangle (0..1, (0, 0) the bottom left) plus
+// the transform's local position (x, y in reference pixels). The transform's local scale scales
+// the rectangle about the pivot: a bar with its pivot at the left shrinks towards the left.
+// Depends on: engine/core/component.h.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace engine::ui {
+
+class UiRect : public Component {
+public:
+    Vec2 anchor{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 size{100, 100};
+};
+
+}  // namespace engine::ui
