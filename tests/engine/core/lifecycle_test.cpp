@@ -41,8 +41,8 @@ private:
 };
 
 struct LifecycleTest : ::testing::Test {
+    std::vector<std::string> journal;  // outlives the engine, whose teardown still writes to it
     Engine engine;
-    std::vector<std::string> journal;
 
     void load(std::function<void(Scene&)> builder) {
         engine.scenes().registerScene("test", std::move(builder));

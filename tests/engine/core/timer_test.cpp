@@ -48,8 +48,8 @@ private:
 };
 
 struct TimerTest : ::testing::Test {
-    Engine engine;
     std::vector<Call> calls;
+    Engine engine;
     Ticker* ticker = nullptr;
 
     void SetUp() override {
