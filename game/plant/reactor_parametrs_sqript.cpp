@@ -1,0 +1,47 @@
+// reactor_parametrs_sqript.cpp: the plant component's start-up and its twelve repeating timers.
+#include "game/plant/reactor_parametrs_sqript.h"
+
+#include "engine/core/engine.h"
+#include "engine/gfx/material.h"
+#include "game/plant/plant_colors.h"
+#include "game/plant/scene_refs.h"
+
+namespace game {
+
+int32_t ReactorParametrsSqript::nextLevel() const { return engine().settings().getInt("nextlevel"); }
+
+void ReactorParametrsSqript::start() {
+    ReactorDeath = 0;
+    ReactorAlreadyDeath = false;
+    const int32_t level = nextLevel();
+    FireStart = level == 10 ? 160.0f : 40.0f;
+    engine().clock().setTimeScale(1);
+    if (GeneratMaterial) GeneratMaterial->setColor(kGeneratorOrange);
+
+    // Timers due at the same moment run in this order.
+    invokeRepeating("TextShow", 0, 0.5);
+    invokeRepeating("MoneyShow", 0, 1);
+    invokeRepeating("ParametrsShow", 0, 0.1);
+    invokeRepeating("Alert", 0, 1);
+    invokeRepeating("Signals", 0, 1);
+    invokeRepeating("MusicChange", 0, 0.5);
+    invokeRepeating("VoiceAlert", 0, 8);
+    invokeRepeating("EndSearcher", 0, 0.5);
+    invokeRepeating("Explosion", 0, 0.1);
+    invokeRepeating("EarthquakeChance", 30, 22);
+    invokeRepeating("FireChance", FireStart, 27);
+    invokeRepeating("Timer", 1, 1);
+
+    // The mission's script object; any other level runs the plant without a mission.
+    SceneObject* const scripts[] = {Scriptlvl1, Scriptlvl2, Scriptlvl3, Scriptlvl4,  Scriptlvl5,  Scriptlvl6,
+                                    Scriptlvl7, Scriptlvl8, Scriptlvl9, Scriptlvl10, Scriptlvl11, Scriptlvl12};
+    if (level >= 1 && level <= 12) show(scripts[level - 1]);
+}
+
+void ReactorParametrsSqript::SetPause() { engine().clock().setTimeScale(0); }
+
+void ReactorParametrsSqript::SetUnPause() { engine().clock().setTimeScale(1); }
+
+void ReactorParametrsSqript::StartSterjni() { show(VoiceOnceSterjni); }
+
+}  // namespace game

@@ -1,0 +1,116 @@
+// reactor_step.cpp: the plant's physics step (every 0.1 s), the income (every second) and the
+// per-frame motion of the control rods and the pump.
+//
+// Every quantity is a 32-bit float and every expression keeps the grouping written here; the build
+// forbids fused multiply-adds, so a step gives the same bits on every machine.
+#include <cmath>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "game/plant/reactor_parametrs_sqript.h"
+#include "game/plant/scene_refs.h"
+
+namespace game {
+
+void ReactorParametrsSqript::ParametrsShow() {
+    // 1. Clamps.
+    if (TempFuel < 0) TempFuel = 0;
+    if (TempGenerat < 1) TempGenerat = 1;
+    if (Radiation < 0) {
+        Radiation = 0;
+    } else if (Radiation > 10) {
+        Radiation = 10;
+    }
+
+    // 2. Rods; during an earthquake the rods upgrade drives them in, which the next step reads.
+    KSterj = sliderValue(SterjniControl);
+    if (Earthquakelogic && RodsSafelogic && !SelfLogic) {
+        if (engine::ui::Slider* rods = sliderOf(SterjniControl)) rods->setValue(rods->value() - 0.01f);
+    }
+
+    // 3. Pump.
+    KPump = sliderValue(PumpControl);
+    if (Earthquakelogic && !SelfLogic) KPump = 0;
+    if (Fusushima == 1) KPump = 0;
+
+    // 4. Emergency water: only fully open, and only while more than 5 is left.
+    if (sliderValue(WaterSlider) == 1.0f && AvarWater > 5) {
+        AvarWater = AvarWater - 1.1f;
+        TempFuel = TempFuel - 30;
+    }
+    if (AvarWater < 100) AvarWater = AvarWater + 0.2f;
+
+    // 5. Heat balance.
+    const float TR = TempReactor;
+    const float TG = TempGenerat;
+    const float f = FuelAmount / 100;
+    float F = (f * 0.45f) + (TempFuel + ((KSterj * 13) * f));
+    float TR2;
+    float TG2;
+    if (GeneratLogic) {
+        const float pump = ((KPump * -10) * ((TR - TG) + 1)) / (TR + 1);
+        F = F + pump * (1 - Fusushima);
+        TR2 = TR + ((F - TR) * 0.01f);
+        TG2 = (TG - KCoolgenerat) + ((((TR2 - TG) + 1) * (KPump * 3)) / (TR2 + 1));
+    } else {
+        TR2 = TR + ((F - TR) * 0.01f);
+        TG2 = 0;
+    }
+    TempFuel = F;
+    TempReactor = TR2;
+    Power = (TG2 * KGenerator) * KTurbine;
+    TempGenerat = TG2;
+    Pressure = MaxPressure * (((TR2 / MaxReactorTemp) * 4) / 3);
+
+    // 6. Fuel (burnt from mission 5 on), radiation decay and the worker's dose.
+    if (nextLevel() >= 5) FuelAmount = FuelAmount - 0.037f;
+    Radiation = Radiation - 0.01f;
+    if (FuelAmount < 0) FuelAmount = 0;
+    if (Radiation > 0 && !Radiationlogic) HPWorker = HPWorker - Radiation / 50;
+
+    // 7. Bars and the reactor's colour.
+    showDisplays();
+
+    // 8. Relief valve: caps the pressure at 95 % of the limit, venting radioactive steam.
+    if (KlapanLogic) {
+        const float cap = 0.95f * MaxPressure;
+        if (Pressure > cap) {
+            Pressure = cap;
+            Radiation = Radiation + 0.014f;
+            show(ParKlapan);
+        }
+        if (Pressure < cap) hide(ParKlapan);
+    }
+
+    // 9. The worker.
+    if (HPWorker < 0) KillWorker();
+
+    // 10. The controls answer only with a fit worker and outside earthquakes and the missions' events.
+    const bool controls = WorkerLogic && (!Earthquakelogic || SelfLogic) && Fusushima != 1 && Chern != 1;
+    if (engine::ui::Slider* rods = sliderOf(SterjniControl)) rods->interactable = controls;
+    if (engine::ui::Slider* pump = sliderOf(PumpControl)) pump->interactable = controls;
+
+    // 11. The generator.
+    if (TempGenerat > MaxGeneratorTemp + 1) KillGenerat();
+}
+
+void ReactorParametrsSqript::MoneyShow() { Money = Money + std::trunc(Power * 0.5f); }
+
+void ReactorParametrsSqript::update() {
+    // The rods close 4 % of the gap to their height each frame (not scaled by frame time).
+    if (Sterjni) {
+        engine::Vec3 p = Sterjni->transform().position();
+        p.y = p.y + (KSterj * 1.32f - p.y) * 0.04f;
+        Sterjni->transform().setPosition(p);
+    }
+    if (Nasos) {
+        Nasos->transform().rotate({0, 0, 1}, KPump * 10);
+        if (auto* hum = Nasos->getComponent<engine::audio::AudioSource>()) {
+            hum->pitch = 0.4f + 0.5f * KPump;
+            hum->volume = 0.5f * KPump;
+        }
+    }
+    turnNeedles();
+}
+
+}  // namespace game

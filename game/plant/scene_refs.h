@@ -1,0 +1,48 @@
+// scene_refs.h: small helpers through which the plant's components touch their scene objects.
+//
+// The plant's fields point at objects the scene owns. A field the scene left unset is a fault of
+// the scene, not a reason to crash: every helper does nothing for a null object or an object
+// without the wanted component.
+// Depends on: engine/core/scene_object.h, engine/ui (label, slider).
+#pragma once
+
+#include <string>
+
+#include "engine/core/scene_object.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+
+namespace game {
+
+inline void setShown(engine::SceneObject* object, bool shown) {
+    if (object) object->setActive(shown);
+}
+inline void show(engine::SceneObject* object) { setShown(object, true); }
+inline void hide(engine::SceneObject* object) { setShown(object, false); }
+
+// Hides and shows again, so that what plays when the object is shown starts from the beginning.
+inline void replay(engine::SceneObject* object) {
+    hide(object);
+    show(object);
+}
+
+inline engine::ui::Slider* sliderOf(const engine::SceneObject* object) {
+    return object ? object->getComponent<engine::ui::Slider>() : nullptr;
+}
+
+inline float sliderValue(const engine::SceneObject* object) {
+    const engine::ui::Slider* slider = sliderOf(object);
+    return slider ? slider->value() : 0.0f;
+}
+
+// The number as the player sees it: its integer part, truncated toward zero, in decimal digits.
+std::string integerText(float value);
+
+inline void setLabelText(engine::SceneObject* object, std::string text) {
+    if (!object) return;
+    if (auto* label = object->getComponent<engine::ui::Label>()) label->text = std::move(text);
+}
+
+inline void showNumber(engine::SceneObject* object, float value) { setLabelText(object, integerText(value)); }
+
+}  // namespace game
