@@ -1,0 +1,50 @@
+// load_all_text.h: the plant scene's label binding.
+//
+// When it starts it re-applies the language stored under "PrefsLang" and then writes the text of
+// each of its 80 labels from its text key, in a fixed order. Most labels show the key equal to
+// their field's name; the buttons that appear on several panels share one key (`Replay3` shows
+// "NextLevel", `ToMainMenu2` to `ToMainMenu4` and `ToMenu` show "ToMainMenu", `Transl5_3` shows
+// the text of "Transl5_1", and so on; the table in load_all_text.cpp has them all).
+// Depends on: engine/core, frontend/label_text.h, frontend/stored_language.h.
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/component.h"
+
+namespace frontend {
+
+class LoadAllText : public engine::Component {
+public:
+    engine::SceneObject *Power = nullptr, *RestoreGenerator = nullptr, *FuelRecharge = nullptr, *RestoreWorker = nullptr, *FireFightText = nullptr;
+    engine::SceneObject *ReactorTemp = nullptr, *GenerTemp = nullptr, *ReactorPressure = nullptr, *Radiation = nullptr, *Menu = nullptr;
+    engine::SceneObject *Upgrade = nullptr, *Time = nullptr, *Energy = nullptr, *NextLevel1 = nullptr, *NextLevel2 = nullptr;
+    engine::SceneObject *Pause = nullptr, *ToMainMenu = nullptr, *ToMainMenu2 = nullptr, *ToMainMenu3 = nullptr, *ToMainMenu4 = nullptr;
+    engine::SceneObject *ContinueGame = nullptr, *ContinueGame1 = nullptr, *Replay = nullptr, *Replay1 = nullptr, *Replay2 = nullptr;
+    engine::SceneObject *Replay3 = nullptr, *Music = nullptr, *Next = nullptr, *Next2 = nullptr, *Next3 = nullptr;
+    engine::SceneObject *ReactorDestroyed = nullptr, *TimeIsOver = nullptr, *YouWon = nullptr, *Safe = nullptr, *Effective = nullptr;
+    engine::SceneObject *Others = nullptr, *Upgrades = nullptr, *GameCompleted = nullptr, *Rate = nullptr, *ToMenu = nullptr;
+    engine::SceneObject *KlapanDes = nullptr, *RadiationDes = nullptr, *FireDes = nullptr, *RodsDes = nullptr, *SelfDes = nullptr;
+    engine::SceneObject *WaterDes = nullptr, *TurbineDes = nullptr, *ReactorDes = nullptr, *RefuelDes = nullptr, *Transl1_1 = nullptr;
+    engine::SceneObject *Transl1_2 = nullptr, *Transl2_1 = nullptr, *Transl2_2 = nullptr, *Transl2_3 = nullptr, *Transl2_4 = nullptr;
+    engine::SceneObject *Transl2_5 = nullptr, *Transl2_6 = nullptr, *Transl3_1 = nullptr, *Transl3_2 = nullptr, *Transl3_3 = nullptr;
+    engine::SceneObject *Transl3_4 = nullptr, *Transl4_1 = nullptr, *Transl5_1 = nullptr, *Transl5_2 = nullptr, *Transl5_3 = nullptr;
+    engine::SceneObject *Transl6_1 = nullptr, *Transl7_1 = nullptr, *Transl8_1 = nullptr, *Transl9_1 = nullptr, *Transl10_1 = nullptr;
+    engine::SceneObject *Transl11_1 = nullptr, *Transl11_2 = nullptr, *Transl11_3 = nullptr, *Transl12_0 = nullptr, *Transl12_1 = nullptr;
+    engine::SceneObject *Transl12_2 = nullptr, *Transl12_3 = nullptr, *FireText = nullptr, *EarthText = nullptr, *ShareText = nullptr;
+
+    const engine::ComponentType& type() const override;
+
+    // The fields in the order they are written, with the key each one shows.
+    struct Binding {
+        std::string_view field;
+        std::string_view key;
+        engine::SceneObject* LoadAllText::*member;
+    };
+    static const Binding kBindings[80];
+
+protected:
+    void start() override;
+};
+
+}  // namespace frontend
