@@ -16,22 +16,33 @@ namespace frontend {
 
 class LoadAllText : public engine::Component {
 public:
-    engine::SceneObject *Power = nullptr, *RestoreGenerator = nullptr, *FuelRecharge = nullptr, *RestoreWorker = nullptr, *FireFightText = nullptr;
-    engine::SceneObject *ReactorTemp = nullptr, *GenerTemp = nullptr, *ReactorPressure = nullptr, *Radiation = nullptr, *Menu = nullptr;
-    engine::SceneObject *Upgrade = nullptr, *Time = nullptr, *Energy = nullptr, *NextLevel1 = nullptr, *NextLevel2 = nullptr;
-    engine::SceneObject *Pause = nullptr, *ToMainMenu = nullptr, *ToMainMenu2 = nullptr, *ToMainMenu3 = nullptr, *ToMainMenu4 = nullptr;
-    engine::SceneObject *ContinueGame = nullptr, *ContinueGame1 = nullptr, *Replay = nullptr, *Replay1 = nullptr, *Replay2 = nullptr;
-    engine::SceneObject *Replay3 = nullptr, *Music = nullptr, *Next = nullptr, *Next2 = nullptr, *Next3 = nullptr;
-    engine::SceneObject *ReactorDestroyed = nullptr, *TimeIsOver = nullptr, *YouWon = nullptr, *Safe = nullptr, *Effective = nullptr;
-    engine::SceneObject *Others = nullptr, *Upgrades = nullptr, *GameCompleted = nullptr, *Rate = nullptr, *ToMenu = nullptr;
-    engine::SceneObject *KlapanDes = nullptr, *RadiationDes = nullptr, *FireDes = nullptr, *RodsDes = nullptr, *SelfDes = nullptr;
-    engine::SceneObject *WaterDes = nullptr, *TurbineDes = nullptr, *ReactorDes = nullptr, *RefuelDes = nullptr, *Transl1_1 = nullptr;
-    engine::SceneObject *Transl1_2 = nullptr, *Transl2_1 = nullptr, *Transl2_2 = nullptr, *Transl2_3 = nullptr, *Transl2_4 = nullptr;
-    engine::SceneObject *Transl2_5 = nullptr, *Transl2_6 = nullptr, *Transl3_1 = nullptr, *Transl3_2 = nullptr, *Transl3_3 = nullptr;
-    engine::SceneObject *Transl3_4 = nullptr, *Transl4_1 = nullptr, *Transl5_1 = nullptr, *Transl5_2 = nullptr, *Transl5_3 = nullptr;
-    engine::SceneObject *Transl6_1 = nullptr, *Transl7_1 = nullptr, *Transl8_1 = nullptr, *Transl9_1 = nullptr, *Transl10_1 = nullptr;
-    engine::SceneObject *Transl11_1 = nullptr, *Transl11_2 = nullptr, *Transl11_3 = nullptr, *Transl12_0 = nullptr, *Transl12_1 = nullptr;
-    engine::SceneObject *Transl12_2 = nullptr, *Transl12_3 = nullptr, *FireText = nullptr, *EarthText = nullptr, *ShareText = nullptr;
+    engine::SceneObject *Power = nullptr, *RestoreGenerator = nullptr, *FuelRecharge = nullptr;
+    engine::SceneObject *RestoreWorker = nullptr, *FireFightText = nullptr, *ReactorTemp = nullptr;
+    engine::SceneObject *GenerTemp = nullptr, *ReactorPressure = nullptr, *Radiation = nullptr;
+    engine::SceneObject *Menu = nullptr, *Upgrade = nullptr, *Time = nullptr;
+    engine::SceneObject *Energy = nullptr, *NextLevel1 = nullptr, *NextLevel2 = nullptr;
+    engine::SceneObject *Pause = nullptr, *ToMainMenu = nullptr, *ToMainMenu2 = nullptr;
+    engine::SceneObject *ToMainMenu3 = nullptr, *ToMainMenu4 = nullptr, *ContinueGame = nullptr;
+    engine::SceneObject *ContinueGame1 = nullptr, *Replay = nullptr, *Replay1 = nullptr;
+    engine::SceneObject *Replay2 = nullptr, *Replay3 = nullptr, *Music = nullptr;
+    engine::SceneObject *Next = nullptr, *Next2 = nullptr, *Next3 = nullptr;
+    engine::SceneObject *ReactorDestroyed = nullptr, *TimeIsOver = nullptr, *YouWon = nullptr;
+    engine::SceneObject *Safe = nullptr, *Effective = nullptr, *Others = nullptr;
+    engine::SceneObject *Upgrades = nullptr, *GameCompleted = nullptr, *Rate = nullptr;
+    engine::SceneObject *ToMenu = nullptr, *KlapanDes = nullptr, *RadiationDes = nullptr;
+    engine::SceneObject *FireDes = nullptr, *RodsDes = nullptr, *SelfDes = nullptr;
+    engine::SceneObject *WaterDes = nullptr, *TurbineDes = nullptr, *ReactorDes = nullptr;
+    engine::SceneObject *RefuelDes = nullptr, *Transl1_1 = nullptr, *Transl1_2 = nullptr;
+    engine::SceneObject *Transl2_1 = nullptr, *Transl2_2 = nullptr, *Transl2_3 = nullptr;
+    engine::SceneObject *Transl2_4 = nullptr, *Transl2_5 = nullptr, *Transl2_6 = nullptr;
+    engine::SceneObject *Transl3_1 = nullptr, *Transl3_2 = nullptr, *Transl3_3 = nullptr;
+    engine::SceneObject *Transl3_4 = nullptr, *Transl4_1 = nullptr, *Transl5_1 = nullptr;
+    engine::SceneObject *Transl5_2 = nullptr, *Transl5_3 = nullptr, *Transl6_1 = nullptr;
+    engine::SceneObject *Transl7_1 = nullptr, *Transl8_1 = nullptr, *Transl9_1 = nullptr;
+    engine::SceneObject *Transl10_1 = nullptr, *Transl11_1 = nullptr, *Transl11_2 = nullptr;
+    engine::SceneObject *Transl11_3 = nullptr, *Transl12_0 = nullptr, *Transl12_1 = nullptr;
+    engine::SceneObject *Transl12_2 = nullptr, *Transl12_3 = nullptr, *FireText = nullptr;
+    engine::SceneObject *EarthText = nullptr, *ShareText = nullptr;
 
     const engine::ComponentType& type() const override;
 

@@ -62,13 +62,13 @@ public:
     float MaxPressure = 100;
 
     // Incident state.
-    float End = 0;          // earthquake countdown, lowered every second
-    float EarthMax = 0;     // duration drawn at the last earthquake's onset
+    float End = 0;           // earthquake countdown, lowered every second
+    float EarthMax = 0;      // duration drawn at the last earthquake's onset
     float EarthTimer = 100;  // written 0 at an onset; nothing reads it
-    float FireTimer = 0;    // seconds since fire fighting began
-    float FireStart = 0;    // delay of the first fire check, set at start-up
-    float Fusushima = 0;    // 1 while the pump-loss event of mission 11 is in force
-    float Chern = 0;        // 1 while the control-loss event of mission 12 is in force
+    float FireTimer = 0;     // seconds since fire fighting began
+    float FireStart = 0;     // delay of the first fire check, set at start-up
+    float Fusushima = 0;     // 1 while the pump-loss event of mission 11 is in force
+    float Chern = 0;         // 1 while the control-loss event of mission 12 is in force
 
     // Flags.
     bool WorkerLogic = true;
@@ -107,8 +107,8 @@ public:
     SceneObject *SignalReactor = nullptr, *SignalGenerator = nullptr, *SignalPressure = nullptr,
                 *SignalRadiation = nullptr, *StateOn = nullptr, *StateOff = nullptr, *Siren = nullptr;
     SceneObject *VoiceOnceSterjni = nullptr, *VoiceHighReactor1Temp = nullptr, *VoiceHighReactor2Temp = nullptr,
-                *VoiceHighGeneratorTemp = nullptr, *VoiceHighPressureTemp = nullptr,
-                *VoiceHighRadiationTemp = nullptr, *VoiceBadPressure = nullptr, *VoiceBadOverHeated = nullptr;
+                *VoiceHighGeneratorTemp = nullptr, *VoiceHighPressureTemp = nullptr, *VoiceHighRadiationTemp = nullptr,
+                *VoiceBadPressure = nullptr, *VoiceBadOverHeated = nullptr;
     SceneObject *MusicLow = nullptr, *MusicHigh = nullptr;
     SceneObject *BadEnd = nullptr, *SteamAway = nullptr, *ExplosionObject = nullptr;
     SceneObject *MiddleEnd = nullptr, *GoodEnd = nullptr;  // no operation uses them
@@ -117,7 +117,7 @@ public:
                 *ReactorGraph = nullptr, *ReFuelGraph = nullptr;
     SceneObject *RadiationObj = nullptr, *RadiationMove = nullptr, *SelfObj = nullptr, *WaterObj = nullptr,
                 *WaterGraphObj = nullptr, *ReFuelObj = nullptr, *ReFuelObj2 = nullptr;
-    SceneObject *lvl1 = nullptr;
+    SceneObject* lvl1 = nullptr;
     SceneObject *Scriptlvl1 = nullptr, *Scriptlvl2 = nullptr, *Scriptlvl3 = nullptr, *Scriptlvl4 = nullptr,
                 *Scriptlvl5 = nullptr, *Scriptlvl6 = nullptr, *Scriptlvl7 = nullptr, *Scriptlvl8 = nullptr,
                 *Scriptlvl9 = nullptr, *Scriptlvl10 = nullptr, *Scriptlvl11 = nullptr, *Scriptlvl12 = nullptr;
