@@ -83,22 +83,27 @@ class TypeBuilder {
 public:
     explicit TypeBuilder(std::string name) : m_type(std::move(name)) {}
 
-    template <class M>
-    TypeBuilder& field(std::string name, M T::*member) {
+    // Members may belong to T or to a base class of T.
+    template <class M, class C>
+    TypeBuilder& field(std::string name, M C::*member) {
+        static_assert(std::is_base_of_v<C, T>, "the field must be a member of the class or of a base");
         m_type.addField({std::move(name), detail::kindOf<M>(),
                          [member](const Component& c) -> Value { return static_cast<const T&>(c).*member; },
                          [member](Component& c, const Value& v) { static_cast<T&>(c).*member = std::get<M>(v); }});
         return *this;
     }
 
-    TypeBuilder& operation(std::string name, void (T::*fn)()) {
+    template <class C>
+    TypeBuilder& operation(std::string name, void (C::*fn)()) {
+        static_assert(std::is_base_of_v<C, T>, "the operation must be a member of the class or of a base");
         m_type.addOperation({std::move(name), ValueKind::None,
                              [fn](Component& c, const Value&) { (static_cast<T&>(c).*fn)(); }});
         return *this;
     }
 
-    template <class A>
-    TypeBuilder& operation(std::string name, void (T::*fn)(A)) {
+    template <class C, class A>
+    TypeBuilder& operation(std::string name, void (C::*fn)(A)) {
+        static_assert(std::is_base_of_v<C, T>, "the operation must be a member of the class or of a base");
         using Arg = std::remove_cvref_t<A>;
         m_type.addOperation({std::move(name), detail::kindOf<Arg>(),
                              [fn](Component& c, const Value& v) { (static_cast<T&>(c).*fn)(std::get<Arg>(v)); }});

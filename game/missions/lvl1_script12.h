@@ -1,0 +1,28 @@
+// lvl1_script12.h: mission 12, the safety test.
+//
+// The player pushes the reactor above 2300 with the rods slider at its very top (which needs the
+// new reactor and the relief valve); five seconds after the slide that follows, the controls stop
+// answering for good, the cooling and the generator repair disappear, and the mission is won by
+// getting the reactor below 300. There is no time limit.
+// Depends on: energy_mission_script.h.
+#pragma once
+
+#include "game/missions/energy_mission_script.h"
+
+namespace game {
+
+class lvl1_script12 : public EnergyMissionScript {
+public:
+    float DestroyTime = 0;  // the mission time after which the controls are lost
+    SceneObject *Cooling = nullptr, *BuyGener = nullptr;
+
+    void Find();
+
+    static const engine::ComponentType& staticType();
+    const engine::ComponentType& type() const override { return staticType(); }
+
+protected:
+    void start() override;
+};
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#include "game/missions/mission_win.h"
+
+#include "engine/core/engine.h"
+#include "game/plant/scene_refs.h"
+
+namespace game {
+
+void writeWinKeys(engine::Engine& engine, int32_t n) {
+    engine::SettingsStore& store = engine.settings();
+    store.setInt("nextlevel", n + 1);
+    if (store.getInt("lvlunlocked") <= n) store.setInt("lvlunlocked", n + 1);
+}
+
+void winMission(engine::Engine& engine, int32_t n, engine::SceneObject* winPanel, engine::SceneObject* music) {
+    engine.clock().setTimeScale(0);
+    show(winPanel);
+    hide(music);
+    writeWinKeys(engine, n);
+}
+
+}  // namespace game
