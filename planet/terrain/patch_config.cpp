@@ -1,0 +1,91 @@
+// patch_config.cpp: the quality tables and the shared read-back pair.
+#include "planet/terrain/patch_config.h"
+
+#include <array>
+#include <string>
+
+#include "engine/core/log.h"
+
+namespace planet {
+
+using engine::gfx::FilterMode;
+using engine::gfx::WrapMode;
+
+namespace {
+
+struct PatchQualityRow {
+    uint16_t patchSize, atmosSlices, atmosStacks;
+};
+constexpr std::array<PatchQualityRow, 5> kPatchQualities = {{
+    {7, 96, 72},     // Minimum
+    {11, 96, 72},    // Low
+    {17, 128, 96},   // Standard
+    {21, 128, 96},   // High
+    {33, 128, 96},   // Maximum
+}};
+
+struct NormalQualityRow {
+    uint16_t maxHeightMapSize;
+    std::array<uint16_t, 6> levels;
+    size_t levelCount;
+};
+constexpr std::array<NormalQualityRow, 5> kNormalQualities = {{
+    {64, {64}, 1},                                  // Minimum
+    {128, {128, 128, 128, 64}, 4},                  // Low
+    {256, {256, 256, 128, 128, 128, 64}, 6},        // Standard
+    {256, {256, 256, 256, 128}, 4},                 // High
+    {512, {512, 512, 256, 256, 256, 128}, 6},       // Maximum
+}};
+
+// Index of a quality value into its table; unknown values are logged and read as Standard.
+size_t qualityIndex(int32_t value, const char* what) {
+    if (value >= 0 && value < 5) return static_cast<size_t>(value);
+    engine::logMessage(std::string("[ORRERY1] Unknown ") + what + " " + std::to_string(value) +
+                       "; Standard is used instead.");
+    return 2;
+}
+
+}  // namespace
+
+CPatchConfig::CPatchConfig(en_PatchQuality patchQuality, en_NormalQuality normalQuality, bool filteredHeights) {
+    const PatchQualityRow& p = kPatchQualities[qualityIndex(static_cast<int32_t>(patchQuality), "patch quality")];
+    m_PatchSize = p.patchSize;
+    m_AtmosSlices = p.atmosSlices;
+    m_AtmosStacks = p.atmosStacks;
+
+    const NormalQualityRow& n = kNormalQualities[qualityIndex(static_cast<int32_t>(normalQuality), "normal quality")];
+    m_MaxHeightMapSize = n.maxHeightMapSize;
+    m_LevelHeightMapRes.assign(n.levels.begin(), n.levels.begin() + static_cast<std::ptrdiff_t>(n.levelCount));
+
+    m_LowResHeightMapSize = m_PatchSize;
+    m_GridSize = static_cast<uint16_t>(m_PatchSize * m_PatchSize);
+
+    const FilterMode filter = filteredHeights ? FilterMode::Bilinear : FilterMode::Point;
+    m_LowResHeightmapTex = std::make_unique<engine::gfx::Texture>(m_LowResHeightMapSize, m_LowResHeightMapSize);
+    m_LowResHeightmapTex->setAnisoLevel(0);
+    m_LowResHeightmapTex->setFilter(filter);
+    m_LowResHeightmapTex->setWrap(WrapMode::Clamp);
+    m_LowResHeightmapTex->apply();
+
+    m_LowResHeightmapRT = std::make_unique<engine::gfx::RenderTarget>(
+        m_LowResHeightMapSize, m_LowResHeightMapSize, engine::gfx::RenderTargetFormat::RGBA8, false);
+    m_LowResHeightmapRT->setAnisoLevel(0);
+    m_LowResHeightmapRT->setPowerOfTwo(false);
+    m_LowResHeightmapRT->setWrap(WrapMode::Clamp);
+    m_LowResHeightmapRT->setFilter(filter);
+    m_LowResHeightmapRT->create();
+}
+
+uint16_t CPatchConfig::MaxSplitLevel() const { return static_cast<uint16_t>(m_LevelHeightMapRes.size() - 1); }
+
+uint16_t CPatchConfig::LevelHeightMapRes(uint16_t level) const {
+    const size_t last = m_LevelHeightMapRes.size() - 1;
+    return m_LevelHeightMapRes[level < last ? level : last];
+}
+
+void CPatchConfig::Destroy() {
+    m_LowResHeightmapTex.reset();
+    m_LowResHeightmapRT.reset();
+}
+
+}  // namespace planet

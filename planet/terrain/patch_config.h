@@ -1,0 +1,60 @@
+// patch_config.h: the numbers that size every terrain patch of a planet.
+//
+// A planet's patch quality gives the patch size P (vertices along an edge: 7, 11, 17, 21 or 33;
+// always odd, so an edge halves evenly for a coarser neighbour) and the atmosphere divisions; its
+// normal quality gives a table of height-map resolutions by split level (levels past the table's
+// end reuse its last entry). The configuration also owns the one P x P read-back texture and
+// 8-bit render target that all patches share, in turn, to bring their packed heights to the CPU.
+// The render target is allocated at once when a graphics device is current, otherwise at first
+// use. A new configuration is made at every planet rebuild.
+// Depends on: patch_quality.h, engine/gfx/texture.h, engine/gfx/render_target.h, engine/core/log.h.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/gfx/render_target.h"
+#include "engine/gfx/texture.h"
+#include "planet/terrain/patch_quality.h"
+
+namespace planet {
+
+class CPatchConfig {
+public:
+    // A quality outside the five named values is logged and taken as Standard.
+    CPatchConfig(en_PatchQuality patchQuality, en_NormalQuality normalQuality, bool filteredHeights);
+    CPatchConfig(const CPatchConfig&) = delete;
+    CPatchConfig& operator=(const CPatchConfig&) = delete;
+
+    uint16_t PatchSize() const { return m_PatchSize; }
+    uint16_t GridSize() const { return m_GridSize; }
+    uint16_t MaxHeightMapSize() const { return m_MaxHeightMapSize; }
+    uint16_t LowResHeightMapSize() const { return m_LowResHeightMapSize; }
+    uint16_t AtmosSlices() const { return m_AtmosSlices; }
+    uint16_t AtmosStacks() const { return m_AtmosStacks; }
+    // Null after Destroy().
+    engine::gfx::Texture* LowResHeightmapTex() const { return m_LowResHeightmapTex.get(); }
+    engine::gfx::RenderTarget* LowResHeightmapRT() const { return m_LowResHeightmapRT.get(); }
+
+    // The deepest level the resolution table names: its length minus one.
+    uint16_t MaxSplitLevel() const;
+    // The height-map resolution of a split level; deeper levels get the table's last entry.
+    uint16_t LevelHeightMapRes(uint16_t level) const;
+
+    // Releases the read-back texture and render target; harmless when called again.
+    void Destroy();
+
+private:
+    uint16_t m_PatchSize = 0;
+    uint16_t m_MaxHeightMapSize = 0;
+    uint16_t m_LowResHeightMapSize = 0;
+    uint16_t m_AtmosSlices = 0;
+    uint16_t m_AtmosStacks = 0;
+    std::vector<uint16_t> m_LevelHeightMapRes;
+    uint16_t m_GridSize = 0;
+    std::unique_ptr<engine::gfx::Texture> m_LowResHeightmapTex;
+    std::unique_ptr<engine::gfx::RenderTarget> m_LowResHeightmapRT;
+};
+
+}  // namespace planet

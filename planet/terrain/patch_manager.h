@@ -1,0 +1,40 @@
+// patch_manager.h: the sixteen triangle lists that every terrain patch of a planet draws with.
+//
+// A patch is a P x P vertex grid (index = row * P + column, row 0 along the top edge, column 0
+// along the left). Its triangles depend only on which of its four edges border a coarser
+// neighbour: such a "reduced" edge leaves out every second outer vertex, so that it has as many
+// segments as the neighbour has along the same stretch. Entry k of Patches() is the list for edge
+// mask k (bit 1 top, 2 right, 4 bottom, 8 left reduced). Each list is laid out in five sections,
+// always in this order: the inner block (rows and columns 1 ... P - 2), then the top, right,
+// bottom and left strips between an outer row or column and its inner neighbour. Every list covers
+// the square once, and every triangle runs counter-clockwise when drawn with columns growing to
+// the right and rows growing downwards. The lists are built once per planet rebuild and shared by
+// all its patches: a change of neighbour levels swaps a mesh's list, it never builds one.
+// Depends on: patch_config.h.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "planet/terrain/patch_config.h"
+
+namespace planet {
+
+class CPatchManager {
+public:
+    // Builds the lists for masks 0, 1, ... 15 in this order.
+    explicit CPatchManager(const CPatchConfig& config);
+
+    const std::vector<std::vector<int32_t>>& Patches() const { return m_patches; }
+
+private:
+    // Number of indices in the list of a mask for patch size P, in 16-bit arithmetic:
+    // 6 (P - 3)^2 for the inner block plus, per edge, 6 (P - 2) when full or
+    // 3 (((2P - 4) >> 2) + (P - 2)) when reduced.
+    static uint16_t ListLength(uint16_t patchSize, uint8_t edges);
+    void GenGrid(uint8_t edges, const CPatchConfig& config);
+
+    std::vector<std::vector<int32_t>> m_patches;
+};
+
+}  // namespace planet

@@ -1,0 +1,15 @@
+// planet.cpp: the planet's default relief and the making of its patch grids.
+#include "planet/terrain/planet.h"
+
+namespace planet {
+
+CPlanet::CPlanet() {
+    layers.emplace_back(NoiseLayerType::Turbulence, engine::Vec3(0, 0, 0), 16, 0.52f, 0.1f, 0.0f, 2.0f, 2, 1.0f);
+}
+
+void CPlanet::BuildPatchGrids() {
+    m_PatchConfig = std::make_unique<CPatchConfig>(m_PatchQuality, m_NormalQuality, m_FilteredHeights);
+    m_PatchManager = std::make_unique<CPatchManager>(*m_PatchConfig);
+}
+
+}  // namespace planet

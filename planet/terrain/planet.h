@@ -1,0 +1,144 @@
+// planet.h: the planet component's settings and the state its quadtree nodes share.
+//
+// CPlanet sits on the scene object that stands for one planet. Its public fields are the settings
+// a scene gives it (the constructor's values are the defaults): size and detail thresholds, the
+// noise layers of the relief, surface textures with their tilings and lookup bands, atmosphere
+// and fog values. Every node of the planet's six face quadtrees reaches them through its
+// m_Planet reference, and also reads and writes the shared state below: the frame statistics of
+// the level-of-detail walk (reset by the per-frame driver at the start of every frame) and the
+// objects built for the whole planet (patch configuration, index grids, colour lookup), which
+// the planet owns and replaces at every rebuild. Textures, the sun and the camera belong to the
+// scene.
+// Depends on: patch_config.h, patch_manager.h, noise_layer.h, planet/resources/lut_layer.h,
+// planet/resources/lut_generator.h, engine/core/component.h.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "planet/resources/lut_generator.h"
+#include "planet/resources/lut_layer.h"
+#include "planet/terrain/noise_layer.h"
+#include "planet/terrain/patch_config.h"
+#include "planet/terrain/patch_manager.h"
+#include "planet/terrain/patch_quality.h"
+
+namespace engine {
+class Transform;
+}
+namespace engine::gfx {
+class Camera;
+class Texture;
+}  // namespace engine::gfx
+
+namespace planet {
+
+class CQuadtree;
+
+class CPlanet : public engine::Component {
+public:
+    CPlanet();
+
+    // Makes the patch configuration from m_PatchQuality, m_NormalQuality and m_FilteredHeights,
+    // then the sixteen index grids for it, replacing the previous ones (part of a rebuild).
+    void BuildPatchGrids();
+
+    // Shared state. The frame statistics are read and written by the nodes; the rest is read.
+    uint16_t HighestSplitLevel() const { return m_HighestSplitLevel; }
+    void SetHighestSplitLevel(uint16_t level) { m_HighestSplitLevel = level; }
+    bool Splitted() const { return m_Splitted; }
+    void SetSplitted(bool splitted) { m_Splitted = splitted; }
+    bool Rejoined() const { return m_Rejoined; }
+    void SetRejoined(bool rejoined) { m_Rejoined = rejoined; }
+    float MinCamDist() const { return m_MinCamDist; }
+    void SetMinCamDist(float dist) { m_MinCamDist = dist; }
+    CQuadtree* CloserNode() const { return m_CloserNode; }
+    void SetCloserNode(CQuadtree* node) { m_CloserNode = node; }
+    // Null until the planet is built.
+    CPatchManager* PatchManager() const { return m_PatchManager.get(); }
+    CPatchConfig* PatchConfig() const { return m_PatchConfig.get(); }
+    CLutGenerator* LutGen() const { return m_LutGen.get(); }
+    float AtmosRadius() const { return m_AtmosRadius; }
+    engine::Vec3 InvSunPos() const { return m_InvSunPos; }
+    engine::Vec3 SunDir() const { return m_SunDir; }
+
+    // Settings.
+    bool m_Sphere = true;     // patch vertices projected onto the sphere; false keeps flat cube faces
+    bool m_Wysiwyg = false;   // not read by the renderer
+    engine::Transform* m_SunTransform = nullptr;  // its position gives the sun direction
+    engine::gfx::Camera* m_Camera = nullptr;      // drives the level of detail; the main camera if none
+    en_PatchQuality m_PatchQuality = en_PatchQuality::Standard;
+    en_NormalQuality m_NormalQuality = en_NormalQuality::Standard;
+    float m_Radius = 64;            // half-edge of the cube, radius of the sphere
+    float m_Temperature = 2;        // "_temperature" of the patches
+    float m_WaterLevel = 0.1f;      // normalised height of the water surface
+    float m_HeightScale = 1;        // world height of one normalised height unit
+    float m_NormalMultiplier = 16;  // steepness factor of the normal pass
+    int32_t m_MaxSplitLevel = 10;   // a node splits only while its level is below this
+    float m_SizeSplit = 5;          // a leaf splits when its squared camera distance < size^2 * this
+    float m_SizeRejoin = 8;         // children rejoin when the parent's squared distance > size^2 * this
+    bool m_EnablePhysics = false;   // patches get mesh colliders
+    float m_GravityPower = 8;       // not read by the renderer
+    int32_t m_MinPhysicsSplitLevel = 0;
+    int32_t m_MinShadowsSplitLevel = 10;
+    bool m_FilteredHeights = true;  // bilinear (true) or nearest-pixel height maps
+    std::vector<CNoiseLayer> layers;
+    const engine::gfx::Texture* m_WaterTex = nullptr;
+    const engine::gfx::Texture* m_WaterNormal = nullptr;
+    float m_WaterTexTile = 1;
+    float m_WaterSpeed = 0.1f;  // "_frame" = game time * this
+    const engine::gfx::Texture* m_SnowTex = nullptr;
+    float m_SnowTexTile = 16;
+    const engine::gfx::Texture* m_BaseTex = nullptr;
+    float m_BaseTexTile = 32;
+    const engine::gfx::Texture* m_Diffuse1Tex = nullptr;
+    const engine::gfx::Texture* m_Diffuse2Tex = nullptr;
+    const engine::gfx::Texture* m_Diffuse3Tex = nullptr;
+    const engine::gfx::Texture* m_Diffuse4Tex = nullptr;
+    float m_Diffuse1TexTile = 32;
+    float m_Diffuse2TexTile = 32;
+    float m_Diffuse3TexTile = 32;
+    float m_Diffuse4TexTile = 32;
+    CLutLayer m_Diffuse1LutLayer;
+    CLutLayer m_Diffuse2LutLayer;
+    CLutLayer m_Diffuse3LutLayer;
+    CLutLayer m_Diffuse4LutLayer;
+    const engine::gfx::Texture* m_ShapeTop = nullptr;
+    const engine::gfx::Texture* m_ShapeBottom = nullptr;
+    const engine::gfx::Texture* m_ShapeLeft = nullptr;
+    const engine::gfx::Texture* m_ShapeRight = nullptr;
+    const engine::gfx::Texture* m_ShapeFront = nullptr;
+    const engine::gfx::Texture* m_ShapeBack = nullptr;
+    bool hasAtmosphere = false;
+    float m_AtmosScale = 1;  // m_AtmosRadius = m_Radius + m_HeightScale * m_AtmosScale
+    engine::Color m_AtmosColor1 = engine::Color(0.8f, 0.8f, 1.1f, 1) * 0.4f;
+    engine::Color m_AtmosColor2 = engine::Color(0.3f, 0.3f, 1.3f, 1) * 0.3f;
+    float m_sunIntensity = 2;
+    float m_MinAtmosAlpha = 0.8f;
+    float m_HorizonHeight = 1;
+    float m_HorizonIntensity = 32;
+    float m_HorizonPower = 5;
+    float m_FogIntensity = 0;
+    float m_FogMaxAlpha = 0;
+    float m_FogHeight = 0.5f;
+    float m_FogNear = 5;
+    float m_FogFar = 50;
+
+private:
+    float m_AtmosRadius = 0;
+    engine::Vec3 m_InvSunPos{0, 0, 0};
+    engine::Vec3 m_SunDir{0, 0, 0};
+    float m_MinCamDist = 9999999;
+    CQuadtree* m_CloserNode = nullptr;
+    uint16_t m_HighestSplitLevel = 0;
+    bool m_Splitted = false;
+    bool m_Rejoined = false;
+    std::unique_ptr<CPatchManager> m_PatchManager;
+    std::unique_ptr<CPatchConfig> m_PatchConfig;
+    std::unique_ptr<CLutGenerator> m_LutGen;
+};
+
+}  // namespace planet

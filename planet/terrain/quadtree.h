@@ -1,0 +1,132 @@
+// quadtree.h: a node of one cube face's quadtree of terrain patches.
+//
+// The planet is a cube of half-edge R (its radius) whose faces are projected onto the sphere of
+// radius R. A face is given by three unit axes: m_Up, its outward normal; m_Front, an axis in its
+// plane; and m_Right = m_Front x m_Up. Its texture coordinate u grows along m_Right and v along
+// -m_Front. Each face is the root of a quadtree: a node covers a square of the face (corners in
+// the order of bounding_volume.h) and, while it is a leaf, owns one terrain patch of P x P
+// vertices. Child i of a node is the quarter at its corner i, so every node keeps its face's
+// orientation.
+//
+// Each node also knows the node across each of its four edges (m_Neighbors, indexed by
+// en_NeighborDirection). A link names a node of the same split level or coarser; the two sides of
+// an edge are linked one at a time. Leaves whose neighbour is coarser draw that edge with a reduced
+// index grid (m_Edges picks the list of patch_manager.h), and the vertices along a shared edge are
+// copied from one patch to the other (GapFix) so that both meshes meet exactly.
+//
+// A node owns its two volumes, mesh arrays, render target, mesh and children; the planet, the
+// face's shape texture, the scene object (owned by the scene, destroyed by the node) and the
+// collider on it are referred to. Constructors expect a planet whose patch configuration exists.
+// Depends on: bounding_volume.h, neighbor.h, planet_math.h, planet.h, engine/gfx, engine/physics.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/gfx/mesh.h"
+#include "engine/gfx/render_target.h"
+#include "planet/terrain/bounding_volume.h"
+#include "planet/terrain/neighbor.h"
+#include "planet/terrain/planet_math.h"
+
+namespace engine {
+class SceneObject;
+}
+namespace engine::gfx {
+class Texture;
+}
+namespace engine::physics {
+class MeshCollider;
+}
+
+namespace planet {
+
+class CPlanet;
+
+class CQuadtree {
+public:
+    // The root of the face with outward normal `up` and in-plane axis `front`.
+    CQuadtree(engine::Vec3 up, engine::Vec3 front, CPlanet* planet, const engine::gfx::Texture* shapeTex);
+    // One quarter of `parent`: `volume` holds its four corners and uvs (see ChildVolumes); the node
+    // takes it over and adds the extended corners.
+    CQuadtree(CQuadtree* parent, CBoundingVolume volume);
+    CQuadtree(const CQuadtree&) = delete;
+    CQuadtree& operator=(const CQuadtree&) = delete;
+
+    // The volumes of the four children, in child order: each child's corners are the parent's
+    // corner i, the midpoints of the two edges meeting there and the centre m_Center; its uvs are
+    // cut the same way from the parent's uvs. exvertices are left empty for the child to fill.
+    std::array<CBoundingVolume, 4> ChildVolumes() const;
+
+    // Links edge `direction` to `pToNode`, which sees the shared edge as `directionFromThere`; if
+    // `pToNode` is split, to its child that touches this node instead (linking that child back).
+    // Links to a node without children set only this side. A null `pToNode` links nothing.
+    void SetNeighbor(en_NeighborDirection direction, CQuadtree* pToNode, en_NeighborDirection directionFromThere);
+    // A copy of the record of edge `direction`.
+    TNeighbor GetNeighbor(en_NeighborDirection direction) const;
+    // Third pass of the planet's frame: each leaf recomputes its edge mask if its links changed,
+    // then repairs the seams its gap-fix mask names and clears the mask.
+    void RefreshGaps();
+
+    // The next direction clockwise (left is followed by top) and the previous one.
+    static constexpr uint8_t NEXT_EDGE(uint8_t e) { return e == 3 ? 0 : static_cast<uint8_t>(e + 1); }
+    static constexpr uint8_t PREV_EDGE(uint8_t e) { return e == 0 ? 3 : static_cast<uint8_t>(e - 1); }
+
+    CPlanet* m_Planet = nullptr;
+    std::vector<engine::Vec3> vertices;  // patch mesh positions, row by row from the top edge
+    std::vector<engine::Vec2> uvs;       // coordinates into m_NormalMapRT
+    std::vector<engine::Vec3> vols;      // positions on the cube face before projection
+    std::vector<engine::Vec2> uvvols;    // face coordinates
+    std::vector<engine::Vec4> tangents;
+    uint16_t m_SplitLevel = 0;  // a root is 0
+    bool m_HasChildren = false;
+    bool m_NeedsTerrain = true;  // the patch must be generated before it is drawn
+    bool m_NeedsReedge = true;   // m_Edges must be recomputed
+    float m_Size = 0;            // edge length of the node's square on the cube face
+    float m_LastCamDist = 0;     // last squared camera distance seen by the level-of-detail walk
+    engine::Vec3 m_Up{0, 0, 0}, m_Front{0, 0, 0}, m_Right{0, 0, 0};
+    engine::Vec3 m_SFront{0, 0, 0};  // unit direction from the centre towards the top edge, on the sphere
+    engine::Vec3 m_SUp{0, 0, 0};     // unit outward direction at the centre, on the sphere
+    CBoundingVolume m_Volume;        // corners on the cube face
+    CBoundingVolume m_SVolume;       // corners projected onto the sphere
+    Plane m_Plane;                   // plane of the face
+    engine::Vec3 m_Center{0, 0, 0};   // centre of the square on the face
+    engine::Vec3 m_SCenter{0, 0, 0};  // m_Center on the sphere (lifted to the patch top once generated)
+    engine::Vec3 m_Normal{0, 0, 0};   // the face normal
+    int32_t m_HeightMapRes = 0;
+    std::unique_ptr<engine::gfx::RenderTarget> m_NormalMapRT;
+    const engine::gfx::Texture* m_ShapeTex = nullptr;
+    engine::SceneObject* m_GameObj = nullptr;
+    std::unique_ptr<engine::gfx::Mesh> m_Mesh;
+    engine::physics::MeshCollider* m_MeshCollider = nullptr;
+    std::array<std::unique_ptr<CQuadtree>, 4> m_Children;
+    CQuadtree* m_Parent = nullptr;
+    uint8_t m_NeedsRejoinCount = 0;
+    std::array<TNeighbor, 4> m_Neighbors;
+    uint8_t m_Edges = 0;       // bit i: the node across edge i is coarser
+    uint8_t m_GapFixMask = 0;  // bit i: the seam along edge i must be repaired
+
+private:
+    friend struct QuadtreeProbe;  // tests drive the private steps one by one
+
+    void GenVolume();
+    // Corners pushed out by one grid step along the face's right and up axes, into m_Volume.
+    void AddExtendedCorners();
+    // Flags of a node that has just been made: nothing linked, everything to be done.
+    void ResetLinksAndFlags();
+
+    // Gives the four children the outer links of this node.
+    void Relink();
+    // Recomputes m_Edges and swaps the patch's triangle list when it changed.
+    void Reedge();
+    // Repairs the seams of the edges in `directionsMask` whose neighbour has no children.
+    void GapFix(uint8_t directionsMask);
+    void GapFixEdge(uint8_t i);
+    // Hands `vertices` to the mesh again and rebuilds the collider over it.
+    void RefreshMeshVertices();
+};
+
+}  // namespace planet
