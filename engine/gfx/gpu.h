@@ -5,14 +5,16 @@
 // see device.h) makes itself current when it is created. With no device current - logic tests, and
 // headless runs that draw nothing - these calls are skipped: allocation and upload wait until a
 // device first draws with the object, and releases have nothing to free.
-// Depends on: texture.h, render_target.h.
+// Depends on: texture.h, render_target.h, quad.h.
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/gfx/quad.h"
 #include "engine/gfx/texture.h"
 
 namespace engine::gfx {
 
+class Material;
 class RenderTarget;
 
 class Gpu {
@@ -27,6 +29,11 @@ public:
     virtual void releaseTexture(GpuHandle& handle) = 0;
     virtual void releaseRenderTarget(GpuHandle& handle) = 0;
     virtual void releaseMesh(GpuHandle& handle) = 0;
+    // Draws one immediate-mode quad into the current target (see quad.h). A device that cannot
+    // draw quads leaves this empty.
+    virtual void drawQuad(int width, int height, const Material& material, int pass, const QuadVertices& vertices) {
+        (void)width, (void)height, (void)material, (void)pass, (void)vertices;
+    }
 
     // The current device, or null.
     static Gpu* current();

@@ -1,140 +1,100 @@
+// primitives.cpp: boxes, planes and spheres with outward-facing triangles.
 #include "engine/gfx/primitives.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace engine::gfx {
 
 namespace {
 
-constexpr float kTwoPi = 6.28318530718f;
-constexpr float kPi = 3.14159265359f;
-
-// Collects vertices and triangles; every triangle is wound to face along its vertices' normals.
 struct Builder {
     std::vector<Vec3> positions, normals;
     std::vector<Vec2> uvs;
+    std::vector<Vec4> tangents;
     std::vector<int32_t> triangles;
 
-    int32_t vertex(Vec3 p, Vec3 n, Vec2 uv) {
-        positions.push_back(p);
-        normals.push_back(n);
-        uvs.push_back(uv);
-        return static_cast<int32_t>(positions.size() - 1);
-    }
-
-    // Drops triangles without area (the ones that meet at a sphere's poles).
-    void triangle(int32_t a, int32_t b, int32_t c) {
-        const Vec3 face = glm::cross(positions[b] - positions[a], positions[c] - positions[a]);
-        if (glm::dot(face, face) < 1e-14f) return;
-        const Vec3 outward = normals[a] + normals[b] + normals[c];
-        if (glm::dot(face, outward) < 0) std::swap(b, c);
+    // A triangle whose front is on the side `outward` points to.
+    void triangle(int32_t a, int32_t b, int32_t c, Vec3 outward) {
+        const Vec3 n = glm::cross(positions[b] - positions[a], positions[c] - positions[a]);
+        if (glm::dot(n, outward) < 0) std::swap(b, c);
         triangles.insert(triangles.end(), {a, b, c});
-    }
-
-    void quad(int32_t a, int32_t b, int32_t c, int32_t d) {
-        triangle(a, b, c);
-        triangle(a, c, d);
-    }
-
-    // A surface sampled on a (rows + 1) x (columns + 1) grid of vertices.
-    template <class Sample>
-    void grid(int rows, int columns, Sample sample) {
-        const int32_t first = static_cast<int32_t>(positions.size());
-        for (int r = 0; r <= rows; ++r) {
-            for (int c = 0; c <= columns; ++c) {
-                const Vec2 uv(static_cast<float>(c) / static_cast<float>(columns),
-                              static_cast<float>(r) / static_cast<float>(rows));
-                Vec3 p, n;
-                sample(uv, p, n);
-                vertex(p, n, uv);
-            }
-        }
-        const int32_t stride = columns + 1;
-        for (int r = 0; r < rows; ++r) {
-            for (int c = 0; c < columns; ++c) {
-                const int32_t i = first + r * stride + c;
-                quad(i, i + 1, i + stride + 1, i + stride);
-            }
-        }
     }
 
     std::unique_ptr<Mesh> finish() {
         auto mesh = std::make_unique<Mesh>();
         mesh->setVertices(std::move(positions));
-        mesh->setNormals(std::move(normals));
         mesh->setUv(std::move(uvs));
+        mesh->setNormals(std::move(normals));
+        mesh->setTangents(std::move(tangents));
         mesh->setTriangles(std::move(triangles));
         mesh->recalculateBounds();
         return mesh;
     }
 };
 
-// The point of a circle around y at `angle` (0 along +x, a quarter turn along +z).
-Vec3 around(float angle) { return {std::cos(angle), 0, std::sin(angle)}; }
+// One flat quad face: centre c, half axes u and v, outward normal n.
+void face(Builder& b, Vec3 c, Vec3 u, Vec3 v, Vec3 n) {
+    const auto first = static_cast<int32_t>(b.positions.size());
+    const Vec2 corners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    for (const Vec2& k : corners) {
+        b.positions.push_back(c + u * k.x + v * k.y);
+        b.normals.push_back(n);
+        b.uvs.push_back((k + Vec2(1)) * 0.5f);
+        b.tangents.push_back(Vec4(glm::normalize(u), 1));
+    }
+    b.triangle(first, first + 1, first + 2, n);
+    b.triangle(first, first + 2, first + 3, n);
+}
 
 }  // namespace
 
 std::unique_ptr<Mesh> makeBox(Vec3 size) {
     Builder b;
     const Vec3 h = size * 0.5f;
-    const Vec3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-    for (int axis = 0; axis < 3; ++axis) {
-        for (float side : {-1.0f, 1.0f}) {
-            const Vec3 n = axes[axis] * side;
-            const Vec3 u = axes[(axis + 1) % 3] * h[(axis + 1) % 3];
-            const Vec3 v = axes[(axis + 2) % 3] * h[(axis + 2) % 3];
-            const Vec3 centre = n * h[axis];
-            const int32_t a = b.vertex(centre - u - v, n, {0, 0});
-            const int32_t c = b.vertex(centre + u - v, n, {1, 0});
-            const int32_t d = b.vertex(centre + u + v, n, {1, 1});
-            const int32_t e = b.vertex(centre - u + v, n, {0, 1});
-            b.quad(a, c, d, e);
-        }
-    }
+    const Vec3 x(h.x, 0, 0), y(0, h.y, 0), z(0, 0, h.z);
+    face(b, x, z, y, {1, 0, 0});
+    face(b, -x, z, y, {-1, 0, 0});
+    face(b, y, x, z, {0, 1, 0});
+    face(b, -y, x, z, {0, -1, 0});
+    face(b, z, x, y, {0, 0, 1});
+    face(b, -z, x, y, {0, 0, -1});
     return b.finish();
 }
 
-std::unique_ptr<Mesh> makeCylinder(float radius, float height, int segments) {
-    segments = std::max(segments, 3);
+std::unique_ptr<Mesh> makePlane(float size) {
     Builder b;
-    const float half = height * 0.5f;
-    b.grid(1, segments, [&](Vec2 uv, Vec3& p, Vec3& n) {
-        n = around(uv.x * kTwoPi);
-        p = n * radius + Vec3(0, uv.y * height - half, 0);
-    });
-    for (float side : {-1.0f, 1.0f}) {
-        const Vec3 n(0, side, 0);
-        const int32_t centre = b.vertex({0, side * half, 0}, n, {0.5f, 0.5f});
-        const int32_t ring = static_cast<int32_t>(b.positions.size());
-        for (int s = 0; s < segments; ++s) {
-            const Vec3 dir = around(static_cast<float>(s) / static_cast<float>(segments) * kTwoPi);
-            b.vertex(dir * radius + Vec3(0, side * half, 0), n, {0.5f + 0.5f * dir.x, 0.5f + 0.5f * dir.z});
-        }
-        for (int s = 0; s < segments; ++s) b.triangle(centre, ring + s, ring + (s + 1) % segments);
-    }
+    face(b, Vec3(0), Vec3(size * 0.5f, 0, 0), Vec3(0, 0, size * 0.5f), {0, 1, 0});
     return b.finish();
 }
 
 std::unique_ptr<Mesh> makeSphere(float radius, int rings, int segments) {
+    rings = std::max(rings, 3);
+    segments = std::max(segments, 3);
     Builder b;
-    b.grid(std::max(rings, 2), std::max(segments, 3), [&](Vec2 uv, Vec3& p, Vec3& n) {
-        const float polar = uv.y * kPi;  // 0 at the bottom pole
-        n = around(uv.x * kTwoPi) * std::sin(polar) + Vec3(0, -std::cos(polar), 0);
-        p = n * radius;
-    });
-    return b.finish();
-}
-
-std::unique_ptr<Mesh> makeTorus(float majorRadius, float minorRadius, int majorSegments, int minorSegments) {
-    Builder b;
-    b.grid(std::max(minorSegments, 3), std::max(majorSegments, 3), [&](Vec2 uv, Vec3& p, Vec3& n) {
-        const Vec3 dir = around(uv.x * kTwoPi);
-        const float tube = uv.y * kTwoPi;
-        n = dir * std::cos(tube) + Vec3(0, std::sin(tube), 0);
-        p = dir * majorRadius + n * minorRadius;
-    });
+    const float pi = std::numbers::pi_v<float>;
+    for (int r = 0; r <= rings; ++r) {
+        const float theta = pi * static_cast<float>(r) / static_cast<float>(rings);
+        for (int s = 0; s <= segments; ++s) {
+            const float phi = 2 * pi * static_cast<float>(s) / static_cast<float>(segments);
+            const Vec3 n(std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi));
+            b.positions.push_back(n * radius);
+            b.normals.push_back(n);
+            b.uvs.push_back({static_cast<float>(s) / segments, 1 - static_cast<float>(r) / rings});
+            b.tangents.push_back({-std::sin(phi), 0, std::cos(phi), 1});
+        }
+    }
+    const int row = segments + 1;
+    for (int r = 0; r < rings; ++r) {
+        for (int s = 0; s < segments; ++s) {
+            const int32_t a = r * row + s, c = (r + 1) * row + s;
+            const Vec3 out = b.normals[a] + b.normals[c + 1];
+            if (r > 0) b.triangle(a, a + 1, c + 1, out);
+            if (r < rings - 1) b.triangle(a, c + 1, c, out);
+        }
+    }
     return b.finish();
 }
 

@@ -1,0 +1,211 @@
+// device_draw.cpp: the device's drawing: material binding, texture units, meshes and quads.
+#include <epoxy/gl.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/gfx/device.h"
+#include "engine/gfx/mesh.h"
+#include "engine/gfx/render_target.h"
+#include "engine/gfx/texture.h"
+
+namespace engine::gfx {
+
+namespace {
+
+bool isEngineUniform(const std::string& name) { return name.size() > 2 && name[0] == 'u' && name[1] == '_'; }
+
+// The value a material gives a float or vector uniform: its float or vector property of that
+// name, else the shader's initialiser.
+std::array<float, 4> propertyValue(const Material& m, const std::string& name, const ShaderUniform& u) {
+    if (auto f = m.floats().find(name); f != m.floats().end()) return {f->second, 0, 0, 0};
+    if (auto v = m.vectors().find(name); v != m.vectors().end()) return {v->second.x, v->second.y, v->second.z, v->second.w};
+    return u.defaults;
+}
+
+}  // namespace
+
+const ShaderProgram* Device::useMaterial(const Material& material, int pass) {
+    const ShaderProgram* p = m_shaders.program(material.shaderName(), pass);
+    m_nextUnit = 0;
+    if (!p) return nullptr;
+    glUseProgram(p->program);
+    int unit = 0;
+    for (const auto& [name, u] : p->uniforms) {
+        if (isEngineUniform(name)) continue;
+        if (u.isSampler()) {
+            bindTexture(material.getTexture(name), unit);
+            glUniform1i(u.location, unit);
+            ++unit;
+            continue;
+        }
+        if (u.arraySize != 1) continue;
+        const std::array<float, 4> v = propertyValue(material, name, u);
+        switch (u.type) {
+            case GL_FLOAT: glUniform1f(u.location, v[0]); break;
+            case GL_FLOAT_VEC2: glUniform2f(u.location, v[0], v[1]); break;
+            case GL_FLOAT_VEC3: glUniform3f(u.location, v[0], v[1], v[2]); break;
+            case GL_FLOAT_VEC4: glUniform4f(u.location, v[0], v[1], v[2], v[3]); break;
+            case GL_INT:
+            case GL_BOOL: glUniform1i(u.location, static_cast<int>(v[0])); break;
+            default: break;  // matrices and other kinds are not material properties
+        }
+    }
+    m_nextUnit = unit;
+    return p;
+}
+
+void Device::bindTexture(const TextureRef& texture, int unit) {
+    GLuint name = m_white;
+    if (const auto* const* t = std::get_if<const Texture*>(&texture); t && *t) {
+        uploadTexture(**t);
+        if ((*t)->gpu().name) name = (*t)->gpu().name;
+    } else if (const auto* const* rt = std::get_if<const RenderTarget*>(&texture); rt && *rt) {
+        ensureTarget(**rt);
+        if ((*rt)->created()) name = (*rt == m_active) ? feedbackCopy(**rt) : (*rt)->gpu().name;
+    }
+    bindGlTexture(name, unit);
+}
+
+void Device::bindGlTexture(uint32_t glName, int unit) {
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    glBindTexture(GL_TEXTURE_2D, glName);
+    glActiveTexture(GL_TEXTURE0 + ScratchUnit);
+}
+
+uint32_t Device::feedbackCopy(const RenderTarget& target) {
+    const bool half = target.format() == RenderTargetFormat::RGBAHalf;
+    GLuint& copy = m_feedback[{target.width(), target.height(), half}];
+    if (!copy) {
+        glGenTextures(1, &copy);
+        glBindTexture(GL_TEXTURE_2D, copy);
+        glTexImage2D(GL_TEXTURE_2D, 0, half ? GL_RGBA16F : GL_RGBA8, target.width(), target.height(), 0, GL_RGBA,
+                     half ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE, nullptr);
+    }
+    // The active target's framebuffer is bound for reading: copy its colour as it stands now.
+    glBindTexture(GL_TEXTURE_2D, copy);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, target.width(), target.height());
+    applySampling(copy, target.filter(), target.wrap(), target.anisoLevel());
+    return copy;
+}
+
+bool Device::uploadMesh(const Mesh& mesh) {
+    GpuHandle& h = mesh.gpu();
+    if (h.name != 0 && h.uploadedVersion == mesh.version()) return !m_badMeshes.count(&h);
+    // Runs once per version, so a bad mesh is reported once until it changes.
+    const size_t n = mesh.vertices().size();
+    const std::vector<int32_t>& tris = mesh.triangles();
+    bool bad = false;
+    for (int32_t index : tris) bad = bad || index < 0 || static_cast<size_t>(index) >= n;
+    if (h.name == 0) {
+        glGenVertexArrays(1, &h.name);
+        glGenBuffers(1, &h.aux);
+        glGenBuffers(1, &h.aux2);
+        m_handles[&h] = KindMesh;
+    }
+    h.uploadedVersion = mesh.version();
+    if (bad) {
+        logMessage("mesh of " + std::to_string(n) + " vertices has triangle indices out of range; it is not drawn");
+        m_badMeshes.insert(&h);
+        return false;
+    }
+    m_badMeshes.erase(&h);
+
+    // One buffer, channel after channel; a channel whose length differs from the positions' is left out.
+    struct Channel {
+        GLuint attribute;
+        GLint components;
+        const void* data;
+        size_t count;
+    };
+    const Channel channels[] = {
+        {AttrPosition, 3, mesh.vertices().data(), mesh.vertices().size()},
+        {AttrUv0, 2, mesh.uv().data(), mesh.uv().size()},
+        {AttrUv1, 2, mesh.uv2().data(), mesh.uv2().size()},
+        {AttrNormal, 3, mesh.normals().data(), mesh.normals().size()},
+        {AttrTangent, 4, mesh.tangents().data(), mesh.tangents().size()},
+    };
+    size_t total = 0;
+    for (const Channel& c : channels) total += c.count == n ? n * c.components * sizeof(float) : 0;
+    glBindVertexArray(h.name);
+    glBindBuffer(GL_ARRAY_BUFFER, h.aux);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(total), nullptr, GL_STATIC_DRAW);
+    size_t offset = 0;
+    for (const Channel& c : channels) {
+        if (c.count != n || n == 0) {
+            glDisableVertexAttribArray(c.attribute);
+            continue;
+        }
+        const size_t bytes = n * c.components * sizeof(float);
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes), c.data);
+        glEnableVertexAttribArray(c.attribute);
+        glVertexAttribPointer(c.attribute, c.components, GL_FLOAT, GL_FALSE, 0,
+                              reinterpret_cast<const void*>(static_cast<uintptr_t>(offset)));
+        offset += bytes;
+    }
+    for (GLuint unused : {static_cast<GLuint>(AttrColor), static_cast<GLuint>(AttrUv2)}) glDisableVertexAttribArray(unused);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, h.aux2);
+    const size_t indexCount = tris.size() - tris.size() % 3;
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(int32_t)), tris.data(),
+                 GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    m_indexCounts[&h] = static_cast<int32_t>(indexCount);
+    return true;
+}
+
+void Device::drawMesh(const Mesh& mesh) {
+    if (!uploadMesh(mesh)) return;
+    const int32_t count = m_indexCounts[&mesh.gpu()];
+    if (count == 0) return;
+    glBindVertexArray(mesh.gpu().name);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+}
+
+void Device::applyRenderState(const RenderState& state) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(state.depthWrite ? GL_TRUE : GL_FALSE);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (state.blend) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDisable(GL_BLEND);
+    }
+    glFrontFace(GL_CW);
+    if (state.cull == RenderState::Cull::Off) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+        glCullFace(state.cull == RenderState::Cull::Back ? GL_BACK : GL_FRONT);
+    }
+}
+
+void Device::drawQuad(int width, int height, const Material& material, int pass, const QuadVertices& vertices) {
+    if (width <= 0 || height <= 0) return;
+    const ShaderProgram* p = useMaterial(material, pass);
+    if (!p) return;
+    const Mat4 ortho = glm::ortho(0.0f, 1.0f, 0.0f, 1.0f, -1.0f, 1.0f);
+    p->setMat4("u_proj", ortho);
+    p->setMat4("u_mvp", ortho);
+    p->setMat4("u_view", Mat4(1));
+    p->setMat4("u_model", Mat4(1));
+    p->setVec2("u_viewportSize", Vec2(width, height));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glViewport(0, 0, width, height);
+    glBindBuffer(GL_ARRAY_BUFFER, m_quadVbo);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(QuadVertices), vertices.data());
+    glBindVertexArray(m_quadVao);
+    glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+    glBindVertexArray(0);
+    glViewport(0, 0, targetWidth(), targetHeight());
+}
+
+}  // namespace engine::gfx

@@ -1,0 +1,196 @@
+// Render targets and quad passes on the real GL path: formats and clears, allocation, the quad's
+// units and orientation, the viewport, passes that read their own target, read-back into textures.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/gfx/material.h"
+#include "engine/gfx/render_target.h"
+#include "gpu_fixture.h"
+
+namespace {
+
+using engine::Color;
+using engine::Vec3;
+using engine::Vec4;
+using engine::gfx::Material;
+using engine::gfx::RenderTarget;
+using engine::gfx::RenderTargetFormat;
+using gfxtest::fullQuad;
+using gfxtest::GpuTest;
+
+using TargetQuadTest = GpuTest;
+
+struct ClearCase {
+    const char* name;
+    RenderTargetFormat format;
+    Color clear;
+    Vec4 expected;  // what reads back
+};
+
+TEST_F(TargetQuadTest, TargetsKeepTheirPrecisionAfterAClear) {
+    const ClearCase cases[] = {
+        {"8-bit rounds to 1/255 and clamps", RenderTargetFormat::RGBA8, {0.25f, -3.0f, 7.0f, 0.5f},
+         {64 / 255.0f, 0, 1, 128 / 255.0f}},
+        {"half float keeps negatives, large values and fractions", RenderTargetFormat::RGBAHalf,
+         {-2.5f, 1000.5f, 0.125f, 1.0f}, {-2.5f, 1000.5f, 0.125f, 1.0f}},
+    };
+    for (const ClearCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderTarget target(8, 4, c.format, false);
+        RenderTarget::setActive(&target);
+        RenderTarget::clear(false, true, c.clear);
+        const auto pixels = device->readPixelsFloat(0, 0, 8, 4);
+        ASSERT_EQ(pixels.size(), 32u);
+        for (const Vec4& p : pixels) {
+            EXPECT_NEAR(p.x, c.expected.x, 1e-6);
+            EXPECT_NEAR(p.y, c.expected.y, 1e-6);
+            EXPECT_NEAR(p.z, c.expected.z, 1e-6);
+            EXPECT_NEAR(p.w, c.expected.w, 1e-6);
+        }
+        RenderTarget::setActive(nullptr);
+    }
+}
+
+TEST_F(TargetQuadTest, TargetIsAllocatedByCreateOrAtFirstUseAndStartsTransparentBlack) {
+    RenderTarget made(4, 4, RenderTargetFormat::RGBA8, true);
+    RenderTarget lazy(4, 4, RenderTargetFormat::RGBAHalf, false);
+    EXPECT_FALSE(made.created());
+    made.create();
+    EXPECT_TRUE(made.created());
+    EXPECT_FALSE(lazy.created());
+    RenderTarget::setActive(&lazy);
+    EXPECT_TRUE(lazy.created());
+    for (const Vec4& p : device->readPixelsFloat(0, 0, 4, 4)) EXPECT_EQ(p, Vec4(0));
+    RenderTarget::setActive(nullptr);
+}
+
+// Affine fields over the quad (so both triangles interpolate the same plane), one per unit.
+Vec3 field(int unit, float x, float y) {
+    switch (unit) {
+        case 0: return {0.5f * (x + 1), 0.5f * (1 - y), 0.25f};
+        case 1: return {100 + 8 * x, 50 + 4 * y, 7 - 2 * x + y};
+        default: return {-3 * x, 2 * y + 1, 0.5f * x - 0.5f * y};
+    }
+}
+
+TEST_F(TargetQuadTest, EachPassReadsItsOwnUnitInterpolatedOverTheTarget) {
+    RenderTarget target(4, 4, RenderTargetFormat::RGBAHalf, false);
+    auto quad = fullQuad();
+    for (auto& v : quad) {
+        v.unit0 = field(0, v.position.x, v.position.y);
+        v.unit1 = field(1, v.position.x, v.position.y);
+        v.unit2 = field(2, v.position.x, v.position.y);
+    }
+    Material material("QuadUnits");
+    for (int unit = 0; unit < 3; ++unit) {
+        SCOPED_TRACE("unit " + std::to_string(unit));
+        RenderTarget::setActive(&target);
+        RenderTarget::clear(false, true, Color(0, 0, 0, 0));
+        engine::gfx::drawQuad(4, 4, material, unit, quad);
+        const auto pixels = device->readPixelsFloat(0, 0, 4, 4);
+        RenderTarget::setActive(nullptr);
+        for (int row = 0; row < 4; ++row) {
+            for (int col = 0; col < 4; ++col) {
+                // Row 0 is the bottom row, where the quad's y = -1 edge lies.
+                const float x = (col + 0.5f) / 4 * 2 - 1, y = (row + 0.5f) / 4 * 2 - 1;
+                const Vec3 want = field(unit, x, y);
+                const Vec4 got = pixels[static_cast<size_t>(row * 4 + col)];
+                EXPECT_NEAR(got.x, want.x, 0.07) << "row " << row << " col " << col;
+                EXPECT_NEAR(got.y, want.y, 0.07) << "row " << row << " col " << col;
+                EXPECT_NEAR(got.z, want.z, 0.07) << "row " << row << " col " << col;
+                EXPECT_EQ(got.w, 1.0f);
+            }
+        }
+    }
+}
+
+TEST_F(TargetQuadTest, QuadCoversOnlyItsViewportInTheUnitOrthographicProjection) {
+    struct Case {
+        int width, height;
+    };
+    RenderTarget target(8, 8, RenderTargetFormat::RGBA8, false);
+    Material red("UnitOrtho");
+    red.setColor(Color(1, 0, 0, 1));
+    engine::gfx::QuadVertices quad;
+    quad[0].position = {0, 0, 0};
+    quad[1].position = {1, 0, 0};
+    quad[2].position = {1, 1, 0};
+    quad[3].position = {0, 1, 0};
+    for (const Case c : {Case{8, 8}, Case{4, 2}, Case{1, 8}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        RenderTarget::setActive(&target);
+        RenderTarget::clear(false, true, Color(0, 0, 1, 1));
+        engine::gfx::drawQuad(c.width, c.height, red, 0, quad);
+        const auto bytes = readBytes();
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                const bool inside = x < c.width && y < c.height;
+                const uint8_t* p = &bytes[static_cast<size_t>(y * 8 + x) * 4];
+                EXPECT_EQ(p[0], inside ? 255 : 0) << x << "," << y;
+                EXPECT_EQ(p[2], inside ? 0 : 255) << x << "," << y;
+            }
+        }
+        // The viewport is the whole target again for what follows.
+        EXPECT_EQ(device->targetWidth(), 8);
+    }
+    RenderTarget::setActive(nullptr);
+}
+
+TEST_F(TargetQuadTest, PassesThatSampleTheirOwnTargetAccumulate) {
+    RenderTarget target(4, 4, RenderTargetFormat::RGBAHalf, false);
+    target.setFilter(engine::gfx::FilterMode::Point);
+    Material add("Accumulate");
+    add.setTexture("_previous", &target);
+    add.setVector("_amount", Vec4(0.5f, 1, 2, -0.25f));
+    RenderTarget::setActive(&target);
+    RenderTarget::clear(false, true, Color(0, 0, 0, 0));
+    for (int octave = 0; octave < 3; ++octave) engine::gfx::drawQuad(4, 4, add, 0, fullQuad());
+    for (const Vec4& p : device->readPixelsFloat(0, 0, 4, 4)) EXPECT_EQ(p, Vec4(1.5f, 3, 6, -0.75f));
+    RenderTarget::setActive(nullptr);
+}
+
+TEST_F(TargetQuadTest, ReadPixelsCopiesTheTargetBottomRowFirstIntoTheTexture) {
+    RenderTarget target(4, 4, RenderTargetFormat::RGBA8, false);
+    Material red("UnitOrtho");
+    red.setColor(Color(1, 0, 0, 1));
+    engine::gfx::QuadVertices quad;
+    quad[0].position = {0, 0, 0};
+    quad[1].position = {1, 0, 0};
+    quad[2].position = {1, 1, 0};
+    quad[3].position = {0, 1, 0};
+    RenderTarget::setActive(&target);
+    RenderTarget::clear(false, true, Color(0, 1, 0, 1));
+    engine::gfx::drawQuad(4, 1, red, 0, quad);  // the bottom row only
+
+    engine::gfx::Texture texture(6, 6);
+    texture.readPixels(0, 0, 4, 2, 1, 2);
+    RenderTarget::setActive(nullptr);
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 6; ++x) {
+            const uint8_t* p = texture.pixelBytes(x, y);
+            const bool copied = x >= 1 && x < 5 && (y == 2 || y == 3);
+            const int r = copied && y == 2 ? 255 : 0, g = copied && y == 3 ? 255 : 0, a = copied ? 255 : 0;
+            EXPECT_EQ(p[0], r) << x << "," << y;
+            EXPECT_EQ(p[1], g) << x << "," << y;
+            EXPECT_EQ(p[3], a) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(TargetQuadTest, ReadPixelsKeepsToTheTargetAndTheTexture) {
+    RenderTarget target(4, 4, RenderTargetFormat::RGBA8, false);
+    RenderTarget::setActive(&target);
+    RenderTarget::clear(false, true, Color(1, 1, 1, 1));
+    engine::gfx::Texture texture(3, 3);
+    texture.readPixels(2, -1, 10, 10, 1, 0);  // runs off the target and off the texture
+    RenderTarget::setActive(nullptr);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            const bool copied = x >= 1 && y >= 1;  // target columns 2-3, rows 0-1 land at (1..2, 1..2)
+            EXPECT_EQ(texture.pixelBytes(x, y)[0], copied ? 255 : 0) << x << "," << y;
+        }
+    }
+}
+
+}  // namespace
