@@ -2,9 +2,11 @@
 //
 // A press by the player (a click or tap released over the button) runs the actions in the order
 // they were added, if the button is enabled for input and shown. click() does exactly what such a
-// press does, for code that presses a button on the player's behalf. Its look (normal, hover,
-// pressed, disabled tints of the object's Image) is drawn by the interface.
-// Depends on: engine/core/component.h.
+// press does, for code that presses a button on the player's behalf. Its look is a tint of the
+// Image on the same object: normal, hover (pointer over it), pressed (held and over it) and
+// disabled (not interactable). A disabled button still takes the pointer, so what lies below it
+// gets nothing either.
+// Depends on: engine/core/component.h, pointer_receiver.h.
 #pragma once
 
 #include <functional>
@@ -12,10 +14,11 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/ui/pointer_receiver.h"
 
 namespace engine::ui {
 
-class Button : public Component {
+class Button : public Component, public PointerReceiver {
 public:
     bool interactable = true;
     Color normalTint{1, 1, 1, 1};
@@ -32,6 +35,16 @@ public:
         for (const auto& a : actions) a();
         return true;
     }
+
+    // The tint of the button's look in its present state.
+    Color currentTint() const {
+        if (!interactable) return disabledTint;
+        if (pointerPressed() && pointerInside()) return pressedTint;
+        if (pointerInside()) return hoverTint;
+        return normalTint;
+    }
+
+    void onPointerClick(const PointerEvent&) override { click(); }
 
 private:
     std::vector<std::function<void()>> m_actions;

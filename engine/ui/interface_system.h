@@ -3,10 +3,16 @@
 // One InterfaceSystem is attached to the engine as a service (engine.emplaceService<InterfaceSystem>())
 // by whoever runs a window or renders interface frames. Each frame the window layer hands it the
 // pointer (mouse and touches, in window pixels) before the updates, and the renderer asks it for
-// the draw list of every shown canvas after the 3D view is drawn.
-// Depends on: draw_list.h, engine/core/scene.h.
+// the draw list of every shown canvas after the 3D view is drawn. The system keeps the font and
+// its glyph atlas; everything else is laid out afresh from the scene on every call, so objects
+// may be moved, shown, hidden or destroyed at any time.
+// Depends on: draw_list.h, engine/core/scene.h, the other files of engine/ui.
 #pragma once
 
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -14,7 +20,8 @@
 
 namespace engine {
 class Scene;
-}
+class SceneObject;
+}  // namespace engine
 
 namespace engine::ui {
 
@@ -29,15 +36,51 @@ struct PointerInput {
     std::vector<TouchPoint> touches;
 };
 
+struct InterfaceOptions {
+    // The font: this file if given, otherwise the best match of the family through fontconfig.
+    std::string fontFamily = "DejaVu Sans";
+    std::filesystem::path fontFile;
+};
+
+// An axis-aligned rectangle in window pixels (y down).
+struct WindowRect {
+    float x = 0, y = 0, width = 0, height = 0;
+    Vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+};
+
+class TextRenderer;
+class PointerDispatcher;
+
 class InterfaceSystem {
 public:
     InterfaceSystem();
+    explicit InterfaceSystem(InterfaceOptions options);
     ~InterfaceSystem();
+    InterfaceSystem(const InterfaceSystem&) = delete;
+    InterfaceSystem& operator=(const InterfaceSystem&) = delete;
 
     // Turns this frame's pointer into clicks, drags, enters and exits on the scene's elements.
     void handlePointer(Scene& scene, const PointerInput& input, Vec2 viewportPixels);
-    // Lays out and lists what the scene's shown canvases draw at this viewport size.
+    // Lays out and lists what the scene's shown canvases draw at this viewport size. The list and
+    // the textures it points to stay valid until the next call (the glyph atlas is replaced by a
+    // larger one when it fills up).
     const DrawList& draw(Scene& scene, Vec2 viewportPixels);
+
+    // The topmost shown element at `position` that takes the pointer, or null.
+    SceneObject* elementAt(Scene& scene, Vec2 position, Vec2 viewportPixels) const;
+    // The bounds in window pixels of a shown element's rectangle; none when the object is hidden
+    // or not on a shown canvas. Window tests aim real clicks with it.
+    std::optional<WindowRect> elementBounds(Scene& scene, const SceneObject& element, Vec2 viewportPixels) const;
+
+    // Whether a font was found (it is looked for when first needed); without one, labels draw nothing.
+    bool hasFont();
+    // The glyph atlas as it stands (white, coverage in alpha); null before the first text is drawn.
+    const gfx::Texture* fontAtlas() const;
+
+private:
+    std::unique_ptr<TextRenderer> m_text;
+    std::unique_ptr<PointerDispatcher> m_pointer;
+    DrawList m_drawList;
 };
 
 }  // namespace engine::ui

@@ -1,8 +1,11 @@
 // label.h: a line or block of UTF-8 text on the interface.
 //
-// The text is drawn inside the element's rectangle (UiRect) with the given alignment. With
-// shrinkToFit the font size is reduced as far as needed for the text to stay inside its box, so
-// long German or Russian texts do not spill out.
+// The text is drawn inside the element's rectangle (UiRect) with the given alignment, in the
+// interface's font (DejaVu Sans, found through fontconfig). Lines break at line feeds and, with
+// wrap, at spaces where the next word would pass the right edge; a single word wider than the box
+// stays whole. With shrinkToFit the font size is reduced as far as needed for the text to stay
+// inside its box, so long German or Russian texts do not spill out. A character the font lacks is
+// drawn as the font's box for missing characters; bytes that are not valid UTF-8 draw as U+FFFD.
 // Depends on: engine/core/component.h.
 #pragma once
 
@@ -14,6 +17,7 @@
 namespace engine::ui {
 
 enum class TextAlign { Left, Center, Right };
+enum class TextVerticalAlign { Top, Middle, Bottom };
 
 class Label : public Component {
 public:
@@ -21,6 +25,7 @@ public:
     Color color{1, 1, 1, 1};
     float fontSize = 32;  // reference pixels
     TextAlign align = TextAlign::Center;
+    TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
     bool shrinkToFit = true;
     bool wrap = true;  // break lines at spaces to fit the width
 };

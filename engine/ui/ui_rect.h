@@ -4,7 +4,12 @@
 // `size` reference pixels, placed so that its `pivot` (0..1 within the rectangle, (0.5, 0.5) the
 // centre) lies at the `anchor` point of the parent's rectangle (0..1, (0, 0) the bottom left) plus
 // the transform's local position (x, y in reference pixels). The transform's local scale scales
-// the rectangle about the pivot: a bar with its pivot at the left shrinks towards the left.
+// the rectangle about the pivot: a bar with its pivot at the left shrinks towards the left. Its
+// local rotation about z turns the element about the pivot (a gauge needle). Children are placed in
+// their parent's rectangle and follow its scale and rotation.
+// With fillParent the rectangle is the parent's rectangle instead (anchor and size are ignored;
+// the local position still moves it and the pivot is the point it scales about). A scene object
+// under a canvas without a UiRect is placed as if it had one with fillParent.
 // Depends on: engine/core/component.h.
 #pragma once
 
@@ -18,6 +23,7 @@ public:
     Vec2 anchor{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
     Vec2 size{100, 100};
+    bool fillParent = false;
 };
 
 }  // namespace engine::ui

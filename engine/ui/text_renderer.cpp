@@ -1,0 +1,58 @@
+// text_renderer.cpp: from a label on a laid-out element to glyph quads in window pixels.
+#include "engine/ui/text_renderer.h"
+
+#include <cmath>
+
+#include "engine/ui/text_layout.h"
+#include "engine/ui/utf8.h"
+
+namespace engine::ui {
+
+Font* TextRenderer::font() {
+    if (!m_looked) {
+        m_looked = true;
+        m_font = Font::load(m_options);
+    }
+    return m_font.get();
+}
+
+void TextRenderer::drawLabel(DrawWriter& out, const Label& label, const LaidOutElement& e) {
+    if (label.text.empty()) return;
+    Font* f = font();
+    if (!f) return;
+    // Window pixels per unit of the element's frame, along its two axes.
+    const float kx = glm::length(e.toWindow.xAxis);
+    const float ky = glm::length(e.toWindow.yAxis);
+    if (!(kx > 0) || !(ky > 0)) return;
+    const int pixelSize = static_cast<int>(std::lround(label.fontSize * ky));
+    if (pixelSize < 1) return;
+
+    const Vec2 box = e.size() * ky;  // the rectangle in glyph pixels
+    const TextStyle style{label.align, label.verticalAlign, label.wrap, label.shrinkToFit};
+    const TextBlock block = layoutText(*f, decodeUtf8(label.text), style, box.x, box.y, pixelSize);
+    if (block.glyphs.empty()) return;
+    if (!m_atlas) m_atlas = std::make_unique<GlyphAtlas>();
+
+    const bool snap = e.toWindow.axisAligned();
+    const float invK = 1.0f / ky;  // glyph pixels to units of the element's frame
+    for (const PlacedGlyph& g : block.glyphs) {
+        const GlyphAtlas::Entry* entry = m_atlas->glyph(*f, g.glyphIndex, block.pixelSize);
+        if (!entry || entry->width == 0) continue;
+        const float left = std::round(g.penX) + static_cast<float>(entry->left);
+        const float top = std::round(g.baseline) - static_cast<float>(entry->top);
+        const float x0 = e.rectMin.x + left * invK, x1 = x0 + static_cast<float>(entry->width) * invK;
+        const float y0 = e.rectMax.y - top * invK, y1 = y0 - static_cast<float>(entry->rows) * invK;
+        Vec2 corners[4] = {e.toWindow.apply({x0, y0}), e.toWindow.apply({x1, y0}), e.toWindow.apply({x1, y1}),
+                           e.toWindow.apply({x0, y1})};
+        if (snap) {  // whole pixels keep small text crisp
+            const Vec2 shift = glm::round(corners[0]) - corners[0];
+            for (Vec2& c : corners) c += shift;
+        }
+        const auto w = static_cast<float>(m_atlas->width()), h = static_cast<float>(m_atlas->height());
+        const Vec2 uv0{static_cast<float>(entry->x) / w, static_cast<float>(entry->y) / h};
+        const Vec2 uv1{static_cast<float>(entry->x + entry->width) / w, static_cast<float>(entry->y + entry->rows) / h};
+        out.quad(corners, uv0, uv1, label.color, &m_atlas->texture());
+    }
+}
+
+}  // namespace engine::ui

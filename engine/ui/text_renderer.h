@@ -1,0 +1,45 @@
+// text_renderer.h: the interface's font and glyph atlas, and the quads of a label.
+//
+// The font is looked for the first time text is drawn (or hasFont() is asked); when there is none,
+// that is logged once and labels draw nothing. Glyphs are rasterised at the label's size in window
+// pixels, so text stays sharp at every window size; on elements that are not rotated, glyphs sit
+// on whole pixels.
+// Depends on: font.h, glyph_atlas.h, text_layout.h, element_layout.h, draw_writer.h, label.h.
+#pragma once
+
+#include <memory>
+
+#include "engine/ui/draw_writer.h"
+#include "engine/ui/element_layout.h"
+#include "engine/ui/font.h"
+#include "engine/ui/glyph_atlas.h"
+#include "engine/ui/interface_system.h"
+#include "engine/ui/label.h"
+
+namespace engine::ui {
+
+class TextRenderer {
+public:
+    explicit TextRenderer(InterfaceOptions options) : m_options(std::move(options)) {}
+
+    // The font, loaded when first asked for; null when none was found.
+    Font* font();
+    // The atlas, or null before the first glyph was needed.
+    GlyphAtlas* atlas() { return m_atlas.get(); }
+    uint64_t atlasGeneration() const { return m_atlas ? m_atlas->generation() : 0; }
+
+    // Appends the glyph quads of the label on element `e`.
+    void drawLabel(DrawWriter& out, const Label& label, const LaidOutElement& e);
+    // Marks the atlas for upload when glyphs were added.
+    void flush() {
+        if (m_atlas) m_atlas->flush();
+    }
+
+private:
+    InterfaceOptions m_options;
+    bool m_looked = false;
+    std::unique_ptr<Font> m_font;
+    std::unique_ptr<GlyphAtlas> m_atlas;
+};
+
+}  // namespace engine::ui
