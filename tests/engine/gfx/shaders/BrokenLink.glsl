@@ -1,11 +1,11 @@
-// Test shader: both stages compile, but the fragment stage reads a value no vertex stage writes.
+// Test shader: both stages compile, but the fragment stage calls a function nobody defines.
 #ifdef VERTEX
 in vec3 a_position;
 void main() { gl_Position = vec4(a_position, 1.0); }
 #endif
 
 #ifdef FRAGMENT
-in vec3 v_neverWritten;
+float neverDefined(float x);
 out vec4 o_color;
-void main() { o_color = vec4(v_neverWritten, 1.0); }
+void main() { o_color = vec4(neverDefined(1.0)); }
 #endif

@@ -1,0 +1,221 @@
+// Textures and materials on the real GL path: upload orientation and lazy re-upload, sampling
+// settings changed after creation, properties bound by name, units in order, shader defaults,
+// and shaders that cannot be built.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/gfx/material.h"
+#include "engine/gfx/render_target.h"
+#include "gpu_fixture.h"
+
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+using engine::Vec4;
+using engine::gfx::FilterMode;
+using engine::gfx::Material;
+using engine::gfx::RenderTarget;
+using engine::gfx::RenderTargetFormat;
+using engine::gfx::Texture;
+using engine::gfx::WrapMode;
+
+class TextureMaterialTest : public gfxtest::GpuTest {
+protected:
+    // Draws `material` into a 1x1 half-float target with every vertex's unit 0 at (u, v): the
+    // one pixel shows the texture sampled exactly there.
+    Vec4 sampleAt(const Material& material, float u, float v) {
+        RenderTarget::setActive(&probe);
+        RenderTarget::clear(false, true, Color(0, 0, 0, 0));
+        auto quad = gfxtest::fullQuad();
+        for (auto& vertex : quad) vertex.unit0 = {u, v, 0};
+        engine::gfx::drawQuad(1, 1, material, 0, quad);
+        const Vec4 p = device->readPixelsFloat(0, 0, 1, 1).at(0);
+        RenderTarget::setActive(nullptr);
+        return p;
+    }
+
+    // 2x2: row 0 = red, green; row 1 = blue, white.
+    static Texture quadrants() {
+        Texture t(2, 2);
+        t.setPixels({{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 1, 1}});
+        t.apply();
+        return t;
+    }
+
+    RenderTarget probe{1, 1, RenderTargetFormat::RGBAHalf, false};
+};
+
+void expectColor(Vec4 got, Vec4 want, float tolerance = 0.01f) {
+    EXPECT_NEAR(got.x, want.x, tolerance);
+    EXPECT_NEAR(got.y, want.y, tolerance);
+    EXPECT_NEAR(got.z, want.z, tolerance);
+    EXPECT_NEAR(got.w, want.w, tolerance);
+}
+
+TEST_F(TextureMaterialTest, RowZeroOfATextureIsSampledAtVZero) {
+    Texture t = quadrants();
+    t.setFilter(FilterMode::Point);
+    Material m("SampleTex");
+    m.setTexture("_Tex", &t);
+    struct Case {
+        float u, v;
+        Vec4 want;
+    };
+    for (const Case c : {Case{0.25f, 0.25f, {1, 0, 0, 1}}, Case{0.75f, 0.25f, {0, 1, 0, 1}},
+                         Case{0.25f, 0.75f, {0, 0, 1, 1}}, Case{0.75f, 0.75f, {1, 1, 1, 1}}}) {
+        SCOPED_TRACE(std::to_string(c.u) + "," + std::to_string(c.v));
+        expectColor(sampleAt(m, c.u, c.v), c.want);
+    }
+}
+
+TEST_F(TextureMaterialTest, PixelsReachTheGpuWhenAppliedAndNotBefore) {
+    Texture t = quadrants();
+    t.setFilter(FilterMode::Point);
+    Material m("SampleTex");
+    m.setTexture("_Tex", &t);
+    expectColor(sampleAt(m, 0.25f, 0.25f), {1, 0, 0, 1});
+    t.setPixel(0, 0, Color(0, 0, 0, 1));
+    expectColor(sampleAt(m, 0.25f, 0.25f), {1, 0, 0, 1});  // not applied: the GPU copy stands
+    t.apply();
+    expectColor(sampleAt(m, 0.25f, 0.25f), {0, 0, 0, 1});
+}
+
+TEST_F(TextureMaterialTest, FilteringAndWrappingChangedAfterCreationTakeEffect) {
+    Texture t = quadrants();
+    Material m("SampleTex");
+    m.setTexture("_Tex", &t);
+    t.setFilter(FilterMode::Bilinear);
+    expectColor(sampleAt(m, 0.5f, 0.25f), {0.5f, 0.5f, 0, 1});  // between red and green
+    t.setFilter(FilterMode::Point);
+    const Vec4 point = sampleAt(m, 0.5f, 0.25f);
+    EXPECT_TRUE(point == Vec4(1, 0, 0, 1) || point == Vec4(0, 1, 0, 1)) << point.x << " " << point.y;
+
+    t.setWrap(WrapMode::Repeat);
+    expectColor(sampleAt(m, 1.25f, 0.25f), {1, 0, 0, 1});  // wraps round to the first column
+    t.setWrap(WrapMode::Clamp);
+    expectColor(sampleAt(m, 1.25f, 0.25f), {0, 1, 0, 1});  // held at the last column
+}
+
+TEST_F(TextureMaterialTest, RenderTargetFilteringChangedAfterDrawingTakesEffect) {
+    // Left pixel 0, right pixel 1, then sampled half way between.
+    RenderTarget target(2, 1, RenderTargetFormat::RGBAHalf, false);
+    Material white("UnitOrtho");
+    engine::gfx::QuadVertices quad;
+    quad[0].position = {0, 0, 0};
+    quad[1].position = {1, 0, 0};
+    quad[2].position = {1, 1, 0};
+    quad[3].position = {0, 1, 0};
+    RenderTarget::setActive(&target);
+    RenderTarget::clear(false, true, Color(0, 0, 0, 0));
+    RenderTarget::setActive(nullptr);
+    // Draw only the right half: a 2x1 viewport would cover both, so shift the quad.
+    for (auto& v : quad) v.position.x = 0.5f + 0.5f * v.position.x;
+    RenderTarget::setActive(&target);
+    engine::gfx::drawQuad(2, 1, white, 0, quad);
+    RenderTarget::setActive(nullptr);
+
+    Material m("SampleTex");
+    m.setTexture("_Tex", &target);
+    target.setFilter(FilterMode::Bilinear);
+    expectColor(sampleAt(m, 0.5f, 0.5f), {0.5f, 0.5f, 0.5f, 0.5f});
+    target.setFilter(FilterMode::Point);
+    const float r = sampleAt(m, 0.5f, 0.5f).x;
+    EXPECT_TRUE(r == 0.0f || r == 1.0f) << r;
+}
+
+TEST_F(TextureMaterialTest, PropertiesAreBoundByNameAndUnknownOnesIgnored) {
+    Texture white(1, 1);
+    white.setPixels({{1, 1, 1, 1}});
+    Material m("SampleTex");
+    m.setTexture("_Tex", &white);
+    m.setColor("_Tint", Color(0.5f, 0.25f, 1, 1));
+    m.setFloat("_Add", 0.25f);
+    m.setVector("_Vec2", Vec4(0.125f, 2, 9, 9));  // a vec2 takes the first two components
+    m.setFloat("_NotInTheShader", 5);
+    m.setTexture("_AlsoNotThere", &white);
+    engine::LogCapture log;
+    expectColor(sampleAt(m, 0.5f, 0.5f), {0.5f + 0.25f + 0.125f, 0.25f + 2, 1, 1});
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(TextureMaterialTest, UnsetPropertiesTakeTheShadersInitialisersAfterAnotherMaterialSetThem) {
+    Texture white(1, 1);
+    white.setPixels({{1, 1, 1, 1}});
+    Material tinted("SampleTex");
+    tinted.setTexture("_Tex", &white);
+    tinted.setColor("_Tint", Color(0.25f, 0.25f, 0.25f, 1));
+    tinted.setFloat("_Add", 0.5f);
+    Material plain("SampleTex");
+    plain.setTexture("_Tex", &white);
+    expectColor(sampleAt(tinted, 0.5f, 0.5f), {0.75f, 0.25f, 0.25f, 1});
+    expectColor(sampleAt(plain, 0.5f, 0.5f), {1, 1, 1, 1});  // _Tint = vec4(1.0), _Add = 0.0
+}
+
+TEST_F(TextureMaterialTest, TexturesGoToTheirOwnUnitsAndUnsetOnesAreWhite) {
+    Texture red(1, 1), green(1, 1);
+    red.setPixels({{1, 0, 0, 1}});
+    green.setPixels({{0, 1, 0, 1}});
+    struct Case {
+        const char* name;
+        const Texture* a;
+        const Texture* b;
+        Vec4 want;  // (red of _A, green of _B)
+    };
+    for (const Case& c : {Case{"a red, b green", &red, &green, {1, 1, 0, 1}},
+                          Case{"a green, b red", &green, &red, {0, 0, 0, 1}},
+                          Case{"only b set", nullptr, &red, {1, 0, 0, 1}}}) {
+        SCOPED_TRACE(c.name);
+        Material m("TwoTextures");
+        if (c.a) m.setTexture("_A", c.a);
+        if (c.b) m.setTexture("_B", c.b);
+        expectColor(sampleAt(m, 0.5f, 0.5f), c.want);
+    }
+}
+
+TEST_F(TextureMaterialTest, AShaderThatCannotBeBuiltLogsOnceAndDrawsNothing) {
+    struct Case {
+        const char* shader;
+        const char* problem;
+        const char* compilerWords;  // part of the compiler's own message, or ""
+    };
+    const Case cases[] = {
+        {"NoSuchShader", "not found", ""},
+        {"BrokenCompile", "does not compile (fragment stage)", "undefinedThing"},
+        {"BrokenLink", "does not link", "neverDefined"},
+        {"../shaders/Ui", "is not a valid shader name", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shader);
+        Material m(c.shader);
+        RenderTarget target(2, 2, RenderTargetFormat::RGBA8, false);
+        RenderTarget::setActive(&target);
+        RenderTarget::clear(false, true, Color(0.2f, 0.4f, 0.6f, 1));
+        const auto before = readBytes();
+        engine::LogCapture log;
+        engine::gfx::drawQuad(2, 2, m, 0, gfxtest::fullQuad());
+        engine::gfx::drawQuad(2, 2, m, 0, gfxtest::fullQuad());
+        EXPECT_EQ(readBytes(), before);
+        RenderTarget::setActive(nullptr);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.count(std::string("\"") + c.shader + "\""), 1);
+        EXPECT_TRUE(log.contains(c.problem)) << log.lines()[0];
+        EXPECT_TRUE(log.contains(c.compilerWords)) << log.lines()[0];
+    }
+}
+
+TEST_F(TextureMaterialTest, EachPassIsBuiltOnItsOwnAndAFailingPassLeavesTheOthers) {
+    // Programs are cached per (name, pass): two passes of one shader are two programs, and a
+    // broken shader is reported for each pass asked for.
+    EXPECT_NE(device->shaders().program("QuadUnits", 0), nullptr);
+    EXPECT_NE(device->shaders().program("QuadUnits", 1), nullptr);
+    engine::LogCapture log;
+    EXPECT_EQ(device->shaders().program("BrokenCompile", 0), nullptr);
+    EXPECT_EQ(device->shaders().program("BrokenCompile", 1), nullptr);
+    EXPECT_EQ(log.count("BrokenCompile"), 2);
+    EXPECT_EQ(device->shaders().programCount(), 2);
+}
+
+}  // namespace
