@@ -17,6 +17,8 @@ std::atomic<uint64_t> g_passes{0};
 
 }  // namespace
 
+uint64_t PointerReceiver::latestPass() { return g_passes.load(); }
+
 PointerDispatcher::Pointer PointerDispatcher::read(const PointerInput& input) {
     Pointer p;
     const bool mousePressHeld = m_source == Source::Mouse && m_down;
@@ -74,7 +76,8 @@ void PointerDispatcher::handle(const std::vector<LaidOutElement>& elements, cons
 
     const Pointer p = read(input);
     const Vec2 delta = p.position - m_last;
-    const int hit = p.present ? topmostAt(elements, p.position) : -1;
+    // A lifted finger is still where it was last seen for its release.
+    const int hit = p.present || m_down ? topmostAt(elements, p.position) : -1;
     std::vector<char> chain(elements.size(), 0);  // the hit element and its parents
     for (int i = hit; i >= 0; i = elements[static_cast<size_t>(i)].parent) chain[static_cast<size_t>(i)] = 1;
     auto event = [&](const Bound& b) { return eventFor(elements[static_cast<size_t>(b.element)], p.position, delta); };

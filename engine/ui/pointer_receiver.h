@@ -41,12 +41,14 @@ public:
     virtual void onDrag(const PointerEvent&) {}
     virtual void onPointerClick(const PointerEvent&) {}
 
-    // Whether the pointer is over the element now, and whether a press on it is still held.
-    bool pointerInside() const { return m_inside; }
-    bool pointerPressed() const { return m_pressed; }
+    // Whether the pointer is over the element now, and whether a press on it is still held; both
+    // false once the element missed the latest pass of the pointer (it was hidden).
+    bool pointerInside() const { return m_inside && m_seenPass == latestPass(); }
+    bool pointerPressed() const { return m_pressed && m_seenPass == latestPass(); }
 
 private:
     friend class PointerDispatcher;
+    static uint64_t latestPass();
     bool m_inside = false;
     bool m_pressed = false;
     uint64_t m_seenPass = 0;  // the dispatcher pass that last saw this receiver shown
