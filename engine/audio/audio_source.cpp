@@ -1,20 +1,51 @@
 #include "engine/audio/audio_source.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/sound_bank.h"
 #include "engine/audio/sound_output.h"
+#include "engine/audio/subtitles.h"
 #include "engine/core/engine.h"
 
 namespace engine::audio {
 
+float AudioSource::appliedPitch() const {
+    return std::isnan(pitch) ? 1.0f : std::clamp(pitch, kMinPitch, kMaxPitch);
+}
+
+float AudioSource::appliedVolume() const { return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
+
 void AudioSource::play() {
     if (m_playing) stop();
+    if (!isActiveAndEnabled()) return;
+    m_clip = SoundBank::of(engine()).clip(clip);
+    if (!m_clip) return;
+    Engine& e = engine();
     m_playing = true;
-    if (SoundOutput* out = engine().service<SoundOutput>()) out->start(*this);
+    m_time = 0;
+    m_startFrame = e.clock().frameCount();
+    m_sentPitch = appliedPitch();
+    m_sentVolume = appliedVolume();
+    if (!m_clip->text.empty()) {
+        Subtitles::of(e).show(m_clip->text, e.clock().unscaledTime(), m_clip->seconds() / m_sentPitch, this);
+    }
+    if (SoundOutput* out = e.service<SoundOutput>()) out->start(*this);
 }
 
 void AudioSource::stop() {
-    if (!m_playing) return;
+    if (m_playing) halt(false);
+}
+
+void AudioSource::halt(bool reachedEnd) {
     m_playing = false;
-    if (SoundOutput* out = engine().service<SoundOutput>()) out->stop(*this);
+    Engine& e = engine();
+    if (!m_clip->text.empty()) Subtitles::of(e).clear(this);
+    if (SoundOutput* out = e.service<SoundOutput>()) {
+        if (reachedEnd) out->finished(*this);
+        else out->stop(*this);
+    }
+    m_clip.reset();
 }
 
 void AudioSource::onEnable() {
@@ -22,5 +53,25 @@ void AudioSource::onEnable() {
 }
 
 void AudioSource::onDisable() { stop(); }
+
+void AudioSource::update() {
+    if (!m_playing) return;
+    const GameClock& clock = engine().clock();
+    // The frame in which the sound started was already under way: its time is not the clip's.
+    if (clock.frameCount() != m_startFrame) m_time += static_cast<double>(clock.unscaledDeltaTime()) * appliedPitch();
+    const double length = m_clip->seconds();
+    if (m_time >= length) {
+        if (!looping()) {
+            halt(true);
+            return;
+        }
+        m_time = length > 0 ? std::fmod(m_time, length) : 0.0;
+    }
+    if (appliedPitch() != m_sentPitch || appliedVolume() != m_sentVolume) {
+        m_sentPitch = appliedPitch();
+        m_sentVolume = appliedVolume();
+        if (SoundOutput* out = engine().service<SoundOutput>()) out->changed(*this);
+    }
+}
 
 }  // namespace engine::audio

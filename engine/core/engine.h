@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 
@@ -80,6 +81,17 @@ public:
         auto owned = std::make_shared<T>(std::forward<Args>(args)...);
         T& ref = *owned;
         m_services[std::type_index(typeid(T))] = owned;
+        m_serviceOrder.push_back(owned);
+        return ref;
+    }
+    // Attaches an implementation of an interface; service<Interface>() then finds it (a silent or
+    // recording sound output in tests, the SDL mixer in the game).
+    template <class Interface, class Impl, class... Args>
+    Impl& emplaceServiceAs(Args&&... args) {
+        static_assert(std::is_base_of_v<Interface, Impl>, "the implementation must derive from the interface");
+        auto owned = std::make_shared<Impl>(std::forward<Args>(args)...);
+        Impl& ref = *owned;
+        m_services[std::type_index(typeid(Interface))] = std::shared_ptr<Interface>(owned);
         m_serviceOrder.push_back(owned);
         return ref;
     }

@@ -1,0 +1,121 @@
+#include "engine/audio/instruments.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/audio/dsp.h"
+
+namespace engine::audio::instruments {
+
+namespace {
+
+using dsp::kTwoPi;
+
+double timeOf(size_t i) { return static_cast<double>(i) / dsp::kSampleRate; }
+
+std::vector<float> buffer(double seconds) { return std::vector<float>(static_cast<size_t>(dsp::samplesFor(seconds))); }
+
+// Attack ramp, then hold; a release of `release` seconds after `hold`.
+double envelope(double t, double attack, double hold, double release) {
+    if (t < attack) return 0.5 - 0.5 * std::cos(std::numbers::pi * t / attack);
+    if (t < hold) return 1.0;
+    const double r = (t - hold) / release;
+    return r >= 1.0 ? 0.0 : 0.5 + 0.5 * std::cos(std::numbers::pi * r);
+}
+
+// The highest harmonic below 0.45 of the sample rate, so nothing folds back.
+int harmonicLimit(double hz, int wanted) {
+    return std::max(1, std::min(wanted, static_cast<int>(0.45 * dsp::kSampleRate / hz)));
+}
+
+}  // namespace
+
+std::vector<float> pluck(double hz, double decaySeconds) {
+    std::vector<float> x = buffer(decaySeconds * 5.0);
+    const int top = harmonicLimit(hz, 4);
+    for (size_t i = 0; i < x.size(); ++i) {
+        const double t = timeOf(i);
+        double v = 0;
+        for (int k = 1; k <= top; ++k) v += std::sin(kTwoPi * hz * k * t) / std::pow(k, 1.5) * std::exp(-t * k / decaySeconds);
+        x[i] = static_cast<float>(v * std::min(1.0, t / 0.002));
+    }
+    dsp::fadeEnds(x, 64);
+    return x;
+}
+
+std::vector<float> pad(double hz, double seconds, double attack, double release) {
+    std::vector<float> x = buffer(seconds + release);
+    const double detune = std::pow(2.0, 4.0 / 1200.0);  // 4 cents
+    for (size_t i = 0; i < x.size(); ++i) {
+        const double t = timeOf(i);
+        const double v = std::sin(kTwoPi * hz * detune * t) + std::sin(kTwoPi * hz / detune * t + 1.0) +
+                         0.3 * std::sin(kTwoPi * hz * 2.0 * t + 2.0);
+        x[i] = static_cast<float>(v * envelope(t, attack, seconds, release));
+    }
+    return x;
+}
+
+std::vector<float> bass(double hz, double seconds) {
+    std::vector<float> x = buffer(seconds + 0.01);
+    const int top = harmonicLimit(hz, 14);
+    for (size_t i = 0; i < x.size(); ++i) {
+        const double t = timeOf(i);
+        double v = 0;
+        for (int k = 1; k <= top; ++k) v += std::sin(kTwoPi * hz * k * t) / std::pow(k, 1.3);
+        x[i] = static_cast<float>(v * std::exp(-t / 0.12) * envelope(t, 0.003, seconds, 0.01));
+    }
+    return x;
+}
+
+std::vector<float> tremolo(double hz, double seconds, double tremoloHz) {
+    std::vector<float> x = buffer(seconds + 0.15);
+    const int top = harmonicLimit(hz, 8);
+    for (size_t i = 0; i < x.size(); ++i) {
+        const double t = timeOf(i);
+        double v = 0;
+        for (int k = 1; k <= top; ++k) v += std::sin(kTwoPi * hz * k * t + 0.3 * k) / k;
+        const double shake = 0.6 + 0.4 * std::sin(kTwoPi * tremoloHz * t);
+        x[i] = static_cast<float>(v * shake * envelope(t, 0.08, seconds, 0.15));
+    }
+    return x;
+}
+
+std::vector<float> lead(double hz, double seconds) {
+    std::vector<float> x = buffer(seconds + 0.05);
+    const int top = harmonicLimit(hz, 9);
+    for (size_t i = 0; i < x.size(); ++i) {
+        const double t = timeOf(i);
+        const double vibrato = 0.004 * std::sin(kTwoPi * 5.5 * t) * std::min(1.0, t / 0.3);
+        double v = 0;
+        for (int k = 1; k <= top; k += 2) v += std::sin(kTwoPi * hz * (1.0 + vibrato) * k * t) / k;
+        x[i] = static_cast<float>(v * envelope(t, 0.01, seconds, 0.05));
+    }
+    return x;
+}
+
+std::vector<float> kick() {
+    std::vector<float> x = buffer(0.3);
+    double phase = 0;
+    for (size_t i = 0; i < x.size(); ++i) {
+        const double t = timeOf(i);
+        phase += kTwoPi * (45.0 + 85.0 * std::exp(-t / 0.03)) / dsp::kSampleRate;
+        x[i] = static_cast<float>(std::sin(phase) * std::exp(-t / 0.1) * std::min(1.0, t / 0.001));
+    }
+    dsp::fadeEnds(x, 64);
+    return x;
+}
+
+std::vector<float> hat(uint32_t seed) {
+    std::vector<float> x = buffer(0.08);
+    dsp::Noise noise(seed);
+    dsp::HighPass first(7000), second(7000);
+    for (size_t i = 0; i < x.size(); ++i) {
+        const double t = timeOf(i);
+        x[i] = static_cast<float>(second.process(first.process(noise.next())) * std::exp(-t / 0.018));
+    }
+    dsp::fadeEnds(x, 16);
+    return x;
+}
+
+}  // namespace engine::audio::instruments

@@ -1,0 +1,40 @@
+// subtitles.h: the line of text that goes with the spoken warning playing now.
+//
+// A voice that starts playing puts its words up for as long as it lasts; when it stops early (its
+// object hidden) it takes them down again, and a newer voice replaces an older one's line. Times
+// are the engine's unscaled seconds, so subtitles run on through a pause like the voices do. A
+// scene shows the line with a SubtitleLabel (subtitle_label.h).
+// Depends on: nothing but the standard library (of() needs engine/core/engine.h).
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace engine::audio {
+
+class Subtitles {
+public:
+    // The subtitles of `engine`, attached as a service on first use.
+    static Subtitles& of(Engine& engine);
+
+    // Shows `text` from unscaled time `now` for `seconds`, on behalf of `owner` (any address that
+    // identifies the speaker), replacing the line shown before.
+    void show(std::string text, double now, double seconds, const void* owner);
+    // Takes the line down if `owner` put it up; otherwise leaves it.
+    void clear(const void* owner);
+
+    // The line at unscaled time `now`, or "" when none is up or it has run out.
+    std::string current(double now) const;
+    // The unscaled time at which the line comes down (meaningful while current() is not empty).
+    double until() const { return m_until; }
+
+private:
+    std::string m_text;
+    double m_until = 0;
+    const void* m_owner = nullptr;
+};
+
+}  // namespace engine::audio
