@@ -111,7 +111,7 @@ TEST_F(ForwardRendererTest, ALitBoxShowsItsColourInTheMiddleAndTheBackgroundArou
     render();
     const auto centre = pixel(Size / 2, Size / 2);
     // ambient 0.22 + half a light falling straight on the face
-    EXPECT_NEAR(centre.r, 255 * (0.22 + 0.5), 2);
+    EXPECT_NEAR(centre.x, 255 * (0.22 + 0.5), 2);
     EXPECT_EQ(centre.g, 0);
     EXPECT_EQ(centre.b, 0);
     const auto corner = pixel(1, 1);
@@ -145,7 +145,7 @@ TEST_F(ForwardRendererTest, LightsReachTheBoxOnlyWhenShownFacingItAndInRange) {
         l.range = c.range;
         if (c.hidden) l.sceneObject().setActive(false);
         render();
-        EXPECT_NEAR(pixel(Size / 2, Size / 2).r, std::min(c.red, 255.0), 3);
+        EXPECT_NEAR(pixel(Size / 2, Size / 2).x, std::min(c.red, 255.0), 3);
     }
 }
 
@@ -195,7 +195,7 @@ TEST_F(ForwardRendererTest, TheShadowLightDarkensReceiversBehindCasters) {
         render();
         // The box's shadow on the floor falls between x = 0.25 and 1.75.
         const glm::ivec2 inShadow = project({1.2f, 0, 0}), inLight = project({-2.5f, 0, 0});
-        const int shadowRed = pixel(inShadow.x, inShadow.y).r, litRed = pixel(inLight.x, inLight.y).r;
+        const int shadowRed = pixel(inShadow.x, inShadow.y).x, litRed = pixel(inLight.x, inLight.y).x;
         EXPECT_EQ(litRed, 255);
         if (c.shadowed) {
             EXPECT_NEAR(shadowRed, 0.22 * 255, 3);

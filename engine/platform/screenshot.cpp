@@ -1,0 +1,60 @@
+// screenshot.cpp: screenshot requests, the player's screenshot folder and PNG writing.
+#include "engine/platform/screenshot.h"
+
+#include <stb_image_write.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/paths.h"
+
+namespace engine::platform {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> ScreenshotService::writePending(int width, int height, const std::vector<uint8_t>& rgba) {
+    std::vector<fs::path> written;
+    for (const fs::path& path : m_pending) {
+        const std::string error = writePng(path, width, height, rgba);
+        if (error.empty()) {
+            written.push_back(path);
+        } else {
+            logMessage("screenshot " + path.string() + " not written: " + error);
+        }
+    }
+    m_pending.clear();
+    return written;
+}
+
+bool captureScreenshot(Engine& engine, const fs::path& path) {
+    ScreenshotService* service = engine.service<ScreenshotService>();
+    if (!service || !service->hasFrameSource()) {
+        logMessage("screenshot " + path.string() + " not taken: no window or headless frame draws this game's frames");
+        return false;
+    }
+    service->request(path);
+    return true;
+}
+
+fs::path screenshotPath(const std::string& fileName) { return userDataDir() / "screenshots" / fileName; }
+
+std::string writePng(const fs::path& path, int width, int height, const std::vector<uint8_t>& rgba) {
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) {
+        return "the frame has no pixels";
+    }
+    std::error_code ec;
+    if (path.has_parent_path()) {
+        fs::create_directories(path.parent_path(), ec);
+        if (ec) return "cannot create the folder " + path.parent_path().string() + " (" + ec.message() + ")";
+    }
+    errno = 0;
+    if (!stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4)) {
+        return errno ? std::string(std::strerror(errno)) : std::string("the file cannot be written");
+    }
+    return "";
+}
+
+}  // namespace engine::platform

@@ -1,0 +1,113 @@
+// window.cpp: SDL window and GL context, the input and render hooks, the real-time frame loop.
+#include "engine/platform/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/engine.h"
+#include "engine/gfx/device.h"
+#include "engine/platform/frame_renderer.h"
+#include "engine/platform/input.h"
+#include "engine/platform/sdl_input.h"
+#include "engine/ui/interface_system.h"
+
+namespace engine::platform {
+
+namespace {
+[[noreturn]] void fail(const std::string& step) {
+    const std::string reason = SDL_GetError();
+    throw std::runtime_error("game window: " + step + " failed: " + reason);
+}
+}  // namespace
+
+GameWindow::GameWindow(Engine& engine, const WindowOptions& options) : m_engine(engine) {
+    // Touches stay touches and the mouse stays the mouse: the interface gets both, once each.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("starting SDL's video");
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                std::max(options.width, 1), std::max(options.height, 1), flags);
+    if (!m_window) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        fail("opening the window");
+    }
+    m_context = SDL_GL_CreateContext(m_window);
+    if (!m_context) {
+        SDL_DestroyWindow(m_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        fail("creating an OpenGL 3.3 core context");
+    }
+    SDL_GL_SetSwapInterval(1);  // vsync where the driver offers it
+    m_device = std::make_unique<gfx::Device>();
+    const Vec2 size = pixelSize();
+    m_device->setWindowFrame(static_cast<int>(size.x), static_cast<int>(size.y));
+    m_renderer = std::make_unique<FrameRenderer>(engine, *m_device);
+    m_input = std::make_unique<SdlInput>();
+    if (!engine.service<Input>()) engine.emplaceService<Input>();
+
+    engine.setInputHook([this](Scene& scene) { pumpEvents(scene); });
+    engine.setRenderHook([this](Scene& scene) {
+        const Vec2 pixels = pixelSize();
+        m_device->setWindowFrame(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+        m_renderer->render(scene);
+        SDL_GL_SwapWindow(m_window);
+    });
+}
+
+GameWindow::~GameWindow() {
+    m_engine.setInputHook(nullptr);
+    m_engine.setRenderHook(nullptr);
+    m_renderer.reset();
+    m_device.reset();
+    SDL_GL_DeleteContext(m_context);
+    SDL_DestroyWindow(m_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Vec2 GameWindow::pixelSize() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(m_window, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void GameWindow::pumpEvents(Scene& scene) {
+    int pointsW = 0, pointsH = 0;
+    SDL_GetWindowSize(m_window, &pointsW, &pointsH);
+    const Vec2 pixels = pixelSize();
+    const Vec2 perPoint(pointsW > 0 ? pixels.x / static_cast<float>(pointsW) : 1.0f,
+                        pointsH > 0 ? pixels.y / static_cast<float>(pointsH) : 1.0f);
+    m_input->beginFrame();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT ||
+            (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
+            m_open = false;
+        }
+        m_input->handle(event, pixels, perPoint);
+    }
+    m_input->writeTo(*m_engine.service<Input>());
+    m_engine.service<ui::InterfaceSystem>()->handlePointer(scene, m_input->pointer(), pixels);
+}
+
+void GameWindow::run() {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (m_open && !m_engine.quitRequested()) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double dt = std::min(static_cast<double>(now - last) / frequency, MaxFrameSeconds);
+        last = now;
+        m_engine.frame(dt);
+    }
+}
+
+}  // namespace engine::platform

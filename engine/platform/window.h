@@ -1,0 +1,70 @@
+// window.h: the game in a window: SDL2, an OpenGL 3.3 core context, the device, and the frame loop.
+//
+// A GameWindow opens a resizable, hi-DPI aware window (or a fullscreen one at the desktop's size)
+// with vsync, creates the GPU device on its context and installs two engine hooks:
+//   input:  SDL's events -> the engine's platform::Input service (touches, mouse, keys), then
+//           ui::InterfaceSystem::handlePointer for this frame's pointer;
+//   render: the frame renderer (3D view, interface, screenshots), then the buffer swap.
+// run() drives engine frames with the real elapsed time, at most MaxFrameSeconds per frame, until
+// the window is closed or engine.requestQuit(). Code that drives frames itself (a scripted run in
+// a window) calls the engine's frame functions and checks isOpen().
+// Depends on: engine/core/engine.h, engine/gfx/device.h, frame_renderer.h, sdl_input.h, SDL2.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+
+struct SDL_Window;
+
+namespace engine {
+class Engine;
+class Scene;
+namespace gfx {
+class Device;
+}
+}  // namespace engine
+
+namespace engine::platform {
+
+class FrameRenderer;
+class SdlInput;
+
+struct WindowOptions {
+    std::string title = "Fission Control";
+    int width = 1280, height = 720;  // window units; ignored when fullscreen
+    bool fullscreen = false;
+};
+
+class GameWindow {
+public:
+    static constexpr double MaxFrameSeconds = 0.25;
+
+    // Throws std::runtime_error with SDL's reason when no window or GL 3.3 context can be made.
+    GameWindow(Engine& engine, const WindowOptions& options);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    // Runs frames until the window closes or the engine is asked to quit.
+    void run();
+    bool isOpen() const { return m_open; }
+
+    // The drawable size in pixels.
+    Vec2 pixelSize() const;
+    gfx::Device& device() { return *m_device; }
+    FrameRenderer& renderer() { return *m_renderer; }
+
+private:
+    void pumpEvents(Scene& scene);
+    Engine& m_engine;
+    SDL_Window* m_window = nullptr;
+    void* m_context = nullptr;  // SDL_GLContext
+    std::unique_ptr<gfx::Device> m_device;
+    std::unique_ptr<FrameRenderer> m_renderer;
+    std::unique_ptr<SdlInput> m_input;
+    bool m_open = true;
+};
+
+}  // namespace engine::platform
