@@ -112,8 +112,8 @@ TEST_F(ForwardRendererTest, ALitBoxShowsItsColourInTheMiddleAndTheBackgroundArou
     const auto centre = pixel(Size / 2, Size / 2);
     // ambient 0.22 + half a light falling straight on the face
     EXPECT_NEAR(centre.x, 255 * (0.22 + 0.5), 2);
-    EXPECT_EQ(centre.g, 0);
-    EXPECT_EQ(centre.b, 0);
+    EXPECT_EQ(centre.y, 0);
+    EXPECT_EQ(centre.z, 0);
     const auto corner = pixel(1, 1);
     EXPECT_EQ(corner, glm::u8vec4(0, 0, 255, 255));
     EXPECT_EQ(renderer->lastDrawCount(), 1);
