@@ -1,0 +1,183 @@
+// The SDL2_mixer output: what it plays reaches the device at the source's pitch and volume and
+// follows their changes; stopping silences it; channels are handed back; with no device the game
+// runs silent and says so once. The device is SDL's "disk" driver, which writes what the mixer
+// plays to a file in real time; the silent cases use the "dummy" driver and a driver that does
+// not exist.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/mixer_output.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "tests/engine/audio/signal.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Engine;
+using engine::Scene;
+using engine::audio::AudioSource;
+using engine::audio::MixerOutput;
+
+// A game with `count` sources of `clip` (hidden until shown) and a mixer output.
+struct Game {
+    Engine engine;
+    MixerOutput& out = MixerOutput::attach(engine);
+    std::vector<AudioSource*> sources;
+
+    Game(const std::string& clip, int count, bool loop = true) {
+        engine.scenes().registerScene("sound", [&](Scene& s) {
+            for (int i = 0; i < count; ++i) {
+                engine::SceneObject& o = s.createObject("Speaker" + std::to_string(i));
+                sources.push_back(&o.addComponent<AudioSource>());
+                sources.back()->clip = clip;
+                sources.back()->loop = loop;
+                o.setActive(false);
+            }
+        });
+        engine.scenes().loadScene("sound");
+        engine.frame(0.02);
+    }
+    // Runs frames of 20 ms in real time.
+    void play(double seconds) {
+        for (double t = 0; t < seconds; t += 0.02) {
+            engine.frame(0.02);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+};
+
+struct DiskDevice : ::testing::Test {
+    fs::path file = fs::temp_directory_path() / ("fission-mixer-" + std::to_string(::getpid()) + ".raw");
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    }
+    void TearDown() override { fs::remove(file); }
+
+    // The left channel of what the device was given, as floats.
+    std::vector<float> recorded() const {
+        std::ifstream in(file, std::ios::binary);
+        std::vector<int16_t> raw;
+        int16_t frame[2];
+        while (in.read(reinterpret_cast<char*>(frame), sizeof frame)) raw.push_back(frame[0]);
+        std::vector<float> left(raw.size());
+        for (size_t i = 0; i < raw.size(); ++i) left[i] = raw[i] / 32768.0f;
+        return left;
+    }
+};
+
+// The sounding stretch of a recording, split in `parts` equal pieces.
+std::vector<std::vector<float>> soundingParts(const std::vector<float>& x, int parts) {
+    size_t first = 0, last = x.size();
+    while (first < x.size() && x[first] == 0) ++first;
+    while (last > first && x[last - 1] == 0) --last;
+    std::vector<std::vector<float>> out;
+    const size_t len = (last - first) / static_cast<size_t>(parts);
+    for (int p = 0; p < parts; ++p) {
+        const auto from = x.begin() + static_cast<long>(first + static_cast<size_t>(p) * len);
+        out.emplace_back(from, from + static_cast<long>(len));
+    }
+    return out;
+}
+
+TEST_F(DiskDevice, PlaysAtThePitchAndVolumeOfItsSourceAndFollowsTheirChanges) {
+    {
+        Game game("alarm", 1);
+        ASSERT_TRUE(game.out.audible());
+        AudioSource& alarm = *game.sources[0];
+        alarm.sceneObject().setActive(true);
+        game.play(0.6);
+        alarm.pitch = 2;
+        game.play(0.6);
+        alarm.volume = 0.5f;
+        game.play(0.6);
+        alarm.sceneObject().setActive(false);
+        game.play(0.3);
+    }
+    const auto parts = soundingParts(recorded(), 3);
+    ASSERT_GT(parts[0].size(), 44100u / 4) << "the device heard less than 0.75 s";
+    // The alarm's 880 Hz tone crosses zero 1760 times a second, twice that an octave up.
+    EXPECT_NEAR(audio_test::crossingsPerSecond(parts[0], 44100, 0.02f), 1760, 90);
+    EXPECT_NEAR(audio_test::crossingsPerSecond(parts[1], 44100, 0.02f), 3520, 180);
+    EXPECT_NEAR(audio_test::crossingsPerSecond(parts[2], 44100, 0.02f), 3520, 180);
+    EXPECT_NEAR(audio_test::rms(parts[2]) / audio_test::rms(parts[1]), 0.5, 0.05);
+}
+
+TEST_F(DiskDevice, StoppingSilencesAtOnceAndOneShotsHandTheirChannelBack) {
+    {
+        Game game("click", 2, false);
+        AudioSource& click = *game.sources[0];
+        click.sceneObject().setActive(true);
+        EXPECT_EQ(game.out.busyChannels(), 1);
+        game.play(0.2);  // the click is 45 ms
+        EXPECT_FALSE(click.isPlaying());
+        EXPECT_EQ(game.out.busyChannels(), 0);
+
+        AudioSource& hum = *game.sources[1];
+        hum.clip = "pump";
+        hum.loop = true;
+        hum.sceneObject().setActive(true);
+        game.play(0.3);
+        hum.stop();
+        EXPECT_EQ(game.out.busyChannels(), 0);
+        game.play(0.3);
+    }
+    const std::vector<float> x = recorded();
+    // Two sounds, each of them once: the click, a gap, 0.3 s of hum, then silence to the end.
+    size_t last = x.size();
+    while (last > 0 && x[last - 1] == 0) --last;
+    EXPECT_GT(x.size() - last, 44100u / 10) << "still sounding after the stop";
+    const auto hum = soundingParts(std::vector<float>(x.begin() + static_cast<long>(last) - 44100 / 5,
+                                                      x.begin() + static_cast<long>(last)), 1)[0];
+    EXPECT_GT(audio_test::rms(hum), 0.1);
+}
+
+TEST_F(DiskDevice, WhenEveryChannelIsBusyTheNextSoundIsNotHeardAndThatIsLoggedOnce) {
+    engine::LogCapture log;
+    Game game("pump", MixerOutput::kChannels + 2);
+    for (AudioSource* s : game.sources) s->sceneObject().setActive(true);
+    EXPECT_EQ(game.out.busyChannels(), MixerOutput::kChannels);
+    EXPECT_EQ(log.count("channels are busy"), 1);
+    game.sources[0]->stop();
+    game.sources.back()->play();  // a channel is free again
+    EXPECT_EQ(game.out.busyChannels(), MixerOutput::kChannels);
+    EXPECT_TRUE(game.sources.back()->isPlaying());
+}
+
+class NoDevice : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(NoDevice, TheGameRunsSilentSaysSoOnceAndSourcesBehaveAsEver) {
+    setenv("SDL_AUDIODRIVER", GetParam(), 1);
+    engine::LogCapture log;
+    Game game("click", 3, false);
+    EXPECT_FALSE(game.out.audible());
+    for (AudioSource* s : game.sources) s->sceneObject().setActive(true);
+    EXPECT_TRUE(game.sources[0]->isPlaying());
+    game.engine.frame(0.1);
+    EXPECT_FALSE(game.sources[0]->isPlaying());  // ended after its 45 ms as it would aloud
+    EXPECT_EQ(game.out.busyChannels(), 0);
+    EXPECT_EQ(log.count("the game runs silent"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, NoDevice, ::testing::Values("dummy", "no-such-driver"),
+                         [](const auto& p) { return std::string(p.param[0] == 'd' ? "Dummy" : "Missing"); });
+
+TEST(MixerOutput, ASecondEngineInTheProcessRunsSilentBesideTheFirst) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+    engine::LogCapture log;
+    MixerOutput first;
+    MixerOutput second;
+    EXPECT_TRUE(first.audible());
+    EXPECT_FALSE(second.audible());
+    EXPECT_TRUE(log.contains("already holds the sound device"));
+}
+
+}  // namespace
