@@ -1,0 +1,135 @@
+// demo_scene.h: the scene the frame and window tests look at, and how to read their screenshots.
+//
+// A red lit box in the middle of a 640x480 view, a Russian label top left and a German label top
+// right (both yellow), a button bottom left that changes the German label (to green "Ventil
+// offen") and a slider bottom right. Interface reference resolution = the window's, so reference
+// pixels are window pixels.
+// Depends on: engine/core, engine/gfx, engine/ui, stb_image.
+#pragma once
+
+#include <stb_image.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/scene.h"
+#include "engine/gfx/camera.h"
+#include "engine/gfx/light.h"
+#include "engine/gfx/material.h"
+#include "engine/gfx/mesh_renderer.h"
+#include "engine/gfx/primitives.h"
+#include "engine/gfx/resource_holder.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/ui_rect.h"
+
+namespace platformtest {
+
+constexpr int ViewWidth = 640, ViewHeight = 480;
+
+// Window-pixel rectangles (top-left origin) of the elements, as the scene places them.
+struct Box {
+    int x0, y0, x1, y1;
+    int centerX() const { return (x0 + x1) / 2; }
+    int centerY() const { return (y0 + y1) / 2; }
+};
+constexpr Box RussianLabel{10, 10, 310, 70};
+constexpr Box GermanLabel{330, 10, 630, 70};
+constexpr Box ToggleButton{10, 410, 210, 470};
+constexpr Box RodsSlider{330, 430, 630, 470};
+constexpr Box RedBox{290, 210, 350, 270};  // well inside the box's image
+
+inline engine::SceneObject& element(engine::Scene& scene, const char* name, engine::SceneObject& parent,
+                                    engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 offset) {
+    engine::SceneObject& o = scene.createObject(name, &parent);
+    auto& rect = o.addComponent<engine::ui::UiRect>();
+    rect.anchor = anchor;
+    rect.pivot = anchor;
+    rect.size = size;
+    o.transform().setLocalPosition({offset.x, offset.y, 0});
+    return o;
+}
+
+inline void buildDemoScene(engine::Scene& scene) {
+    using namespace engine;
+    auto& holder = scene.createObject("Resources").addComponent<gfx::ResourceHolder>();
+
+    SceneObject& camera = scene.createObject("Main Camera");
+    camera.transform().setPosition({0, 0, -5});
+    camera.addComponent<gfx::Camera>().background = Color(0.1f, 0.1f, 0.12f, 1);
+    SceneObject& sun = scene.createObject("Sun");
+    sun.transform().setRotation(glm::angleAxis(glm::radians(20.0f), Vec3(0, 1, 0)));
+    sun.addComponent<gfx::Light>().lightType = gfx::LightType::Directional;
+
+    SceneObject& box = scene.createObject("Reactor");
+    box.transform().setRotation(glm::angleAxis(glm::radians(25.0f), Vec3(0, 1, 0)));
+    box.addComponent<gfx::MeshFilter>().mesh = &holder.keep(gfx::makeBox(Vec3(1.5f)));
+    auto& red = holder.make<gfx::Material>("Lit");
+    red.setColor(Color(0.9f, 0.1f, 0.05f, 1));
+    box.addComponent<gfx::MeshRenderer>().material = &red;
+
+    SceneObject& canvasObject = scene.createObject("Canvas");
+    canvasObject.addComponent<ui::Canvas>().referenceResolution = Vec2(ViewWidth, ViewHeight);
+
+    auto label = [&](const char* name, Vec2 anchor, Vec2 offset, const char* text) -> ui::Label& {
+        auto& l = element(scene, name, canvasObject, anchor, {300, 60}, offset).addComponent<ui::Label>();
+        l.text = text;
+        l.color = Color(1, 1, 0, 1);
+        l.fontSize = 30;
+        return l;
+    };
+    label("Russian", {0, 1}, {10, -10}, "Реактор работает");
+    ui::Label& german = label("German", {1, 1}, {-10, -10}, "Ventil geschlossen");
+
+    SceneObject& button = element(scene, "Toggle", canvasObject, {0, 0}, {200, 60}, {10, 10});
+    button.addComponent<ui::Image>().color = Color(0.8f, 0.8f, 0.8f, 1);
+    button.addComponent<ui::Button>().addListener([&german] {
+        german.text = "Ventil offen";
+        german.color = Color(0, 1, 0, 1);
+    });
+    SceneObject& caption = scene.createObject("Caption", &button);
+    caption.addComponent<ui::UiRect>().fillParent = true;
+    auto& captionLabel = caption.addComponent<ui::Label>();
+    captionLabel.text = "Öffnen";
+    captionLabel.color = Color(0, 0, 0, 1);
+    captionLabel.fontSize = 28;
+
+    element(scene, "Rods", canvasObject, {1, 0}, {300, 40}, {-10, 10}).addComponent<ui::Slider>();
+}
+
+// A decoded PNG, RGBA, top row first.
+struct Png {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+    const uint8_t* at(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
+    // Pixels in the box for which `test(r, g, b)` holds.
+    template <class F>
+    int count(const Box& b, F test) const {
+        int n = 0;
+        for (int y = b.y0; y < b.y1; ++y) {
+            for (int x = b.x0; x < b.x1; ++x) n += test(at(x, y)[0], at(x, y)[1], at(x, y)[2]) ? 1 : 0;
+        }
+        return n;
+    }
+};
+
+inline Png loadPng(const std::filesystem::path& path) {
+    Png png;
+    int channels = 0;
+    stbi_uc* data = stbi_load(path.c_str(), &png.width, &png.height, &channels, 4);
+    if (!data) return png;
+    png.rgba.assign(data, data + static_cast<size_t>(png.width) * png.height * 4);
+    stbi_image_free(data);
+    return png;
+}
+
+inline bool isYellow(int r, int g, int b) { return r > 200 && g > 200 && b < 90; }
+inline bool isGreen(int r, int g, int b) { return g > 200 && r < 90 && b < 90; }
+inline bool isRed(int r, int g, int b) { return r > 150 && r > 3 * g && r > 3 * b; }  // lit red, highlights included
+
+}  // namespace platformtest
