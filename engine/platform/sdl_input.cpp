@@ -11,10 +11,14 @@ void SdlInput::beginFrame() {
             it = m_fingers.erase(it);
         } else {
             it->second.delta = Vec2(0);
+            it->second.pressedThisFrame = false;
             ++it;
         }
     }
     m_scroll = Vec2(0);
+    if (m_releaseNextFrame) m_mouseDown = false;
+    m_releaseNextFrame = false;
+    m_pressedThisFrame = false;
 }
 
 int SdlInput::freeFingerId() const {
@@ -29,7 +33,7 @@ void SdlInput::handle(const SDL_Event& event, Vec2 drawable, Vec2 pixelsPerPoint
     switch (event.type) {
         case SDL_FINGERDOWN: {
             const Vec2 at(event.tfinger.x * drawable.x, event.tfinger.y * drawable.y);
-            m_fingers[event.tfinger.fingerId] = Finger{freeFingerId(), at, Vec2(0), false};
+            m_fingers[event.tfinger.fingerId] = Finger{freeFingerId(), at, Vec2(0), false, true};
             break;
         }
         case SDL_FINGERMOTION:
@@ -50,7 +54,16 @@ void SdlInput::handle(const SDL_Event& event, Vec2 drawable, Vec2 pixelsPerPoint
         case SDL_MOUSEBUTTONUP:
             if (event.button.which == SDL_TOUCH_MOUSEID) break;
             m_mouse = Vec2(static_cast<float>(event.button.x), static_cast<float>(event.button.y)) * pixelsPerPoint;
-            if (event.button.button == SDL_BUTTON_LEFT) m_mouseDown = event.type == SDL_MOUSEBUTTONDOWN;
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            if (event.type == SDL_MOUSEBUTTONDOWN) {
+                m_mouseDown = true;
+                m_pressedThisFrame = true;
+                m_releaseNextFrame = false;
+            } else if (m_pressedThisFrame) {
+                m_releaseNextFrame = true;  // the interface sees the press first
+            } else {
+                m_mouseDown = false;
+            }
             break;
         case SDL_MOUSEWHEEL:
             m_scroll += Vec2(static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y));
@@ -76,7 +89,8 @@ ui::PointerInput SdlInput::pointer() const {
     p.down = m_mouseDown;
     p.hasMouse = true;
     for (const auto& [sdlId, finger] : m_fingers) {
-        if (!finger.lifted) p.touches.push_back({finger.id, finger.position});
+        // A finger lifted in the frame it went down still counts as down for this one frame.
+        if (!finger.lifted || finger.pressedThisFrame) p.touches.push_back({finger.id, finger.position});
     }
     return p;
 }

@@ -3,8 +3,10 @@
 // The window feeds every event of a frame to handle(), after beginFrame(). Positions are window
 // pixels (drawable pixels on hi-DPI screens), y downwards. A finger keeps a small id (the lowest
 // free one) from touch-down to lift; its deltaPosition is the movement since the previous frame;
-// a lifted finger is still listed in the frame it was lifted in, then dropped. Touch and mouse
-// are kept apart (SDL is told not to turn one into the other).
+// a lifted finger is still listed in the frame it was lifted in, then dropped. A press and its
+// release within one frame (a quick click or tap) reach the interface as a press in that frame
+// and the release in the next, so no click is lost. Touch and mouse are kept apart (SDL is told
+// not to turn one into the other).
 // Depends on: input.h, engine/ui/interface_system.h (PointerInput), SDL2.
 #pragma once
 
@@ -35,11 +37,14 @@ private:
         int id;
         Vec2 position, delta;
         bool lifted;
+        bool pressedThisFrame;
     };
     int freeFingerId() const;
     std::map<int64_t, Finger> m_fingers;  // by SDL finger id
     Vec2 m_mouse{0, 0};
     bool m_mouseDown = false;
+    bool m_pressedThisFrame = false;
+    bool m_releaseNextFrame = false;
     Vec2 m_scroll{0, 0};
     std::set<int> m_keys;
 };

@@ -28,7 +28,10 @@ protected:
         eng.scenes().loadScene("demo");
     }
     void TearDown() override {
-        if (const char* keep = std::getenv("FISSION_KEEP_SHOTS"); keep && *keep) fs::copy(folder, keep, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        // FISSION_KEEP_SHOTS=DIR keeps the screenshots for a person to look at.
+        if (const char* keep = std::getenv("FISSION_KEEP_SHOTS"); keep && *keep && fs::exists(folder)) {
+            fs::copy(folder, keep, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        }
         fs::remove_all(folder);
     }
 

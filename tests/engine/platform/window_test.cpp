@@ -1,0 +1,146 @@
+// The game in a real window under a private Xvfb: a lit box, a Russian and a German label, a
+// button and a slider; a real click (xdotool) on the button changes the German label, a real drag
+// moves the slider, and the screenshot the game writes shows the box and the labels in their
+// colours.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "demo_scene.h"
+#include "engine/core/engine.h"
+#include "engine/platform/input.h"
+#include "engine/platform/screenshot.h"
+#include "engine/platform/window.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "x_display.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace platformtest;
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        display = std::make_unique<XDisplay>(ViewWidth, ViewHeight);
+        eng.scenes().registerScene("demo", buildDemoScene);
+        eng.scenes().loadScene("demo");
+        engine::platform::WindowOptions options;
+        options.title = "Fission Control window test";
+        options.width = ViewWidth;
+        options.height = ViewHeight;
+        window = std::make_unique<engine::platform::GameWindow>(eng, options);
+        folder = fs::temp_directory_path() / ("fission-window-test-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+    }
+    void TearDown() override {
+        if (const char* keep = std::getenv("FISSION_KEEP_SHOTS"); keep && *keep && fs::exists(folder)) {
+            fs::copy(folder, keep, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        }
+        fs::remove_all(folder);
+        window.reset();
+        display.reset();
+    }
+
+    // Runs xdotool with these arguments while the window keeps drawing frames; then a few more
+    // frames so the game has seen all of it. Returns xdotool's exit status.
+    int xdotool(const std::vector<std::string>& arguments) {
+        std::vector<std::string> argv{"xdotool"};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        const pid_t pid = spawn(argv);
+        int status = -1;
+        for (int frame = 0; frame < 1000 && status < 0; ++frame) {  // 1000 frames: 16 s of game time
+            eng.frame(1.0 / 60);
+            status = exitStatus(pid);
+        }
+        if (status < 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+        for (int frame = 0; frame < 5; ++frame) eng.frame(1.0 / 60);
+        return status;
+    }
+
+    engine::Scene& scene() { return *eng.activeScene(); }
+
+    std::unique_ptr<XDisplay> display;
+    engine::Engine eng;
+    std::unique_ptr<engine::platform::GameWindow> window;
+    fs::path folder;
+};
+
+TEST_F(WindowTest, ARealClickChangesTheLabelAndTheGamesScreenshotShowsIt) {
+    for (int frame = 0; frame < 3; ++frame) eng.frame(1.0 / 60);
+    ASSERT_TRUE(window->isOpen());
+    EXPECT_EQ(window->pixelSize(), engine::Vec2(ViewWidth, ViewHeight));
+    auto* german = scene().find("German")->getComponent<engine::ui::Label>();
+    ASSERT_EQ(german->text, "Ventil geschlossen");
+
+    const fs::path before = folder / "before.png";
+    ASSERT_TRUE(engine::platform::captureScreenshot(eng, before));
+    eng.frame(1.0 / 60);
+
+    ASSERT_EQ(xdotool({"mousemove", "--sync", std::to_string(ToggleButton.centerX()),
+                       std::to_string(ToggleButton.centerY()), "click", "1"}),
+              0);
+    EXPECT_EQ(german->text, "Ventil offen");
+    // The engine's input service saw the pointer where xdotool put it.
+    const auto* input = eng.service<engine::platform::Input>();
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->pointer, engine::Vec2(ToggleButton.centerX(), ToggleButton.centerY()));
+
+    const fs::path after = folder / "after.png";
+    ASSERT_TRUE(engine::platform::captureScreenshot(eng, after));
+    eng.frame(1.0 / 60);
+
+    const Png first = loadPng(before), second = loadPng(after);
+    ASSERT_EQ(first.width, ViewWidth);
+    ASSERT_EQ(second.width, ViewWidth);
+    for (const Png* png : {&first, &second}) {
+        EXPECT_GT(png->count(RedBox, isRed), (RedBox.x1 - RedBox.x0) * (RedBox.y1 - RedBox.y0) * 9 / 10);
+        EXPECT_GT(png->count(RussianLabel, isYellow), 200);
+    }
+    EXPECT_GT(first.count(GermanLabel, isYellow), 200);
+    EXPECT_EQ(first.count(GermanLabel, isGreen), 0);
+    EXPECT_EQ(second.count(GermanLabel, isYellow), 0);
+    EXPECT_GT(second.count(GermanLabel, isGreen), 150);
+}
+
+TEST_F(WindowTest, ARealDragMovesTheSlider) {
+    for (int frame = 0; frame < 3; ++frame) eng.frame(1.0 / 60);
+    auto* slider = scene().find("Rods")->getComponent<engine::ui::Slider>();
+    ASSERT_EQ(slider->value(), 0.0f);
+    const std::string y = std::to_string(RodsSlider.centerY());
+    ASSERT_EQ(xdotool({"mousemove", "--sync", std::to_string(RodsSlider.x0 + 12), y, "mousedown", "1", "mousemove",
+                       "--sync", std::to_string(RodsSlider.x1 - 12), y, "mouseup", "1"}),
+              0);
+    EXPECT_GT(slider->value(), 0.9f);
+}
+
+// Asks the engine to quit in its third frame and records every frame's real elapsed time.
+class QuitOnThirdFrame : public engine::Component {
+public:
+    std::vector<float> deltas;
+
+protected:
+    void update() override {
+        deltas.push_back(engine().clock().unscaledDeltaTime());
+        if (deltas.size() == 3) engine().requestQuit();
+    }
+};
+
+TEST_F(WindowTest, TheLoopRunsRealTimeFramesUntilTheEngineIsAskedToQuit) {
+    eng.frame(1.0 / 60);
+    auto& quitter = scene().createObject("Quitter").addComponent<QuitOnThirdFrame>();
+    ::usleep(400000);  // a stall longer than a frame may last
+    window->run();
+    ASSERT_EQ(quitter.deltas.size(), 3u);
+    EXPECT_GT(quitter.deltas[0], 0.0f);
+    for (float dt : quitter.deltas) EXPECT_LE(dt, engine::platform::GameWindow::MaxFrameSeconds);
+    EXPECT_TRUE(window->isOpen());
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+// x_display.h: a private X server (Xvfb) for window tests, and real input through xdotool.
+//
+// XDisplay starts `Xvfb -displayfd` on a free display number with one screen of the given size,
+// points DISPLAY at it for this process, and stops the server when it goes. Child processes are
+// started without a shell and reaped; nothing here waits without a bound.
+// Depends on: POSIX (fork, exec, poll, waitpid).
+#pragma once
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace platformtest {
+
+// Starts a program with arguments; returns its process id (or throws).
+inline pid_t spawn(const std::vector<std::string>& argv, int keepFd = -1) {
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    const pid_t pid = ::fork();
+    if (pid < 0) throw std::runtime_error("fork failed for " + argv[0]);
+    if (pid == 0) {
+        const int devnull = ::open("/dev/null", O_RDWR);
+        ::dup2(devnull, 0);
+        ::dup2(devnull, 1);
+        ::dup2(devnull, 2);
+        for (int fd = 3; fd < 256; ++fd) {
+            if (fd != keepFd) ::close(fd);
+        }
+        ::execvp(args[0], args.data());
+        ::_exit(127);
+    }
+    return pid;
+}
+
+// Exit status of a finished child, or -1 while it runs.
+inline int exitStatus(pid_t pid) {
+    int status = 0;
+    if (::waitpid(pid, &status, WNOHANG) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+}
+
+class XDisplay {
+public:
+    XDisplay(int width, int height) {
+        int fds[2];
+        if (::pipe(fds) != 0) throw std::runtime_error("pipe failed");
+        m_pid = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                       std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"},
+                      fds[1]);
+        ::close(fds[1]);
+        std::string number;
+        pollfd p{fds[0], POLLIN, 0};
+        while (::poll(&p, 1, 15000) > 0) {  // the server writes its number when it is ready
+            char c;
+            if (::read(fds[0], &c, 1) != 1 || c == '\n') break;
+            number += c;
+        }
+        ::close(fds[0]);
+        if (number.empty()) {
+            stop();
+            throw std::runtime_error("Xvfb did not start (is the xvfb package installed?)");
+        }
+        m_display = ":" + number;
+        ::setenv("DISPLAY", m_display.c_str(), 1);
+    }
+    ~XDisplay() { stop(); }
+    XDisplay(const XDisplay&) = delete;
+    XDisplay& operator=(const XDisplay&) = delete;
+
+    const std::string& name() const { return m_display; }
+
+private:
+    void stop() {
+        if (m_pid <= 0) return;
+        ::kill(m_pid, SIGTERM);
+        ::waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
+    }
+    pid_t m_pid = -1;
+    std::string m_display;
+};
+
+}  // namespace platformtest
