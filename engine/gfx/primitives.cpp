@@ -1,4 +1,4 @@
-// primitives.cpp: boxes, planes and spheres with outward-facing triangles.
+// primitives.cpp: boxes, planes, spheres, cylinders and rings with outward-facing triangles.
 #include "engine/gfx/primitives.h"
 
 #include <algorithm>
@@ -49,6 +49,37 @@ void face(Builder& b, Vec3 c, Vec3 u, Vec3 v, Vec3 n) {
     b.triangle(first, first + 2, first + 3, n);
 }
 
+// A surface of (rows + 1) x (columns + 1) vertices, sample(u, v) giving each one's position and
+// outward normal; every quad of the grid becomes two triangles.
+template <class Sample>
+void grid(Builder& b, int rows, int columns, Sample sample) {
+    const auto first = static_cast<int32_t>(b.positions.size());
+    for (int r = 0; r <= rows; ++r) {
+        for (int c = 0; c <= columns; ++c) {
+            const float u = static_cast<float>(c) / static_cast<float>(columns);
+            const float v = static_cast<float>(r) / static_cast<float>(rows);
+            Vec3 p, n, tangent;
+            sample(u, v, p, n, tangent);
+            b.positions.push_back(p);
+            b.normals.push_back(n);
+            b.uvs.push_back({u, v});
+            b.tangents.push_back(Vec4(tangent, 1));
+        }
+    }
+    const int32_t row = columns + 1;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const int32_t a = first + r * row + c, d = a + row;
+            const Vec3 out = b.normals[a] + b.normals[d + 1];
+            b.triangle(a, a + 1, d + 1, out);
+            b.triangle(a, d + 1, d, out);
+        }
+    }
+}
+
+// The direction at `angle` radians around y: +x at 0, +z a quarter turn on.
+Vec3 around(float angle) { return {std::cos(angle), 0, std::sin(angle)}; }
+
 }  // namespace
 
 std::unique_ptr<Mesh> makeBox(Vec3 size) {
@@ -95,6 +126,48 @@ std::unique_ptr<Mesh> makeSphere(float radius, int rings, int segments) {
             if (r < rings - 1) b.triangle(a, c + 1, c, out);
         }
     }
+    return b.finish();
+}
+
+std::unique_ptr<Mesh> makeCylinder(float radius, float height, int segments) {
+    segments = std::max(segments, 3);
+    Builder b;
+    const float half = height * 0.5f;
+    const float turn = 2 * std::numbers::pi_v<float>;
+    grid(b, 1, segments, [&](float u, float v, Vec3& p, Vec3& n, Vec3& tangent) {
+        n = around(u * turn);
+        p = n * radius + Vec3(0, v * height - half, 0);
+        tangent = {-n.z, 0, n.x};
+    });
+    for (float side : {-1.0f, 1.0f}) {
+        const Vec3 n(0, side, 0);
+        const auto centre = static_cast<int32_t>(b.positions.size());
+        b.positions.push_back(n * half);
+        b.normals.push_back(n);
+        b.uvs.push_back({0.5f, 0.5f});
+        b.tangents.push_back({1, 0, 0, 1});
+        for (int s = 0; s < segments; ++s) {
+            const Vec3 dir = around(static_cast<float>(s) / static_cast<float>(segments) * turn);
+            b.positions.push_back(dir * radius + n * half);
+            b.normals.push_back(n);
+            b.uvs.push_back({0.5f + 0.5f * dir.x, 0.5f + 0.5f * dir.z});
+            b.tangents.push_back({1, 0, 0, 1});
+        }
+        for (int s = 0; s < segments; ++s) b.triangle(centre, centre + 1 + s, centre + 1 + (s + 1) % segments, n);
+    }
+    return b.finish();
+}
+
+std::unique_ptr<Mesh> makeTorus(float majorRadius, float minorRadius, int majorSegments, int minorSegments) {
+    Builder b;
+    const float turn = 2 * std::numbers::pi_v<float>;
+    grid(b, std::max(minorSegments, 3), std::max(majorSegments, 3),
+         [&](float u, float v, Vec3& p, Vec3& n, Vec3& tangent) {
+             const Vec3 dir = around(u * turn);
+             n = dir * std::cos(v * turn) + Vec3(0, std::sin(v * turn), 0);
+             p = dir * majorRadius + n * minorRadius;
+             tangent = {-dir.z, 0, dir.x};
+         });
     return b.finish();
 }
 
