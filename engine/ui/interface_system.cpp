@@ -32,7 +32,7 @@ const DrawList& InterfaceSystem::draw(Scene& scene, Vec2 viewportPixels) {
         drawElements(m_drawList, elements, *m_text);
         if (m_text->atlasGeneration() == generation) break;
     }
-    m_text->flush();
+    m_text->finishFrame();
     return m_drawList;
 }
 

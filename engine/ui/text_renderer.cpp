@@ -2,6 +2,7 @@
 #include "engine/ui/text_renderer.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/ui/text_layout.h"
 #include "engine/ui/utf8.h"
@@ -16,6 +17,33 @@ Font* TextRenderer::font() {
     return m_font.get();
 }
 
+const TextBlock& TextRenderer::layout(Font& f, const Label& label, Vec2 box, int pixelSize) {
+    // Everything the layout depends on, as the key.
+    const TextStyle style{label.align, label.verticalAlign, label.wrap, label.shrinkToFit};
+    std::string key = label.text;
+    const size_t textBytes = key.size();
+    key.resize(textBytes + sizeof box + sizeof pixelSize + 4);
+    char* p = key.data() + textBytes;
+    std::memcpy(p, &box, sizeof box);
+    std::memcpy(p + sizeof box, &pixelSize, sizeof pixelSize);
+    p += sizeof box + sizeof pixelSize;
+    p[0] = static_cast<char>(style.align);
+    p[1] = static_cast<char>(style.verticalAlign);
+    p[2] = static_cast<char>(style.wrap);
+    p[3] = static_cast<char>(style.shrinkToFit);
+
+    auto [it, added] = m_layouts.try_emplace(std::move(key));
+    if (added) it->second.block = layoutText(f, decodeUtf8(label.text), style, box.x, box.y, pixelSize);
+    it->second.lastUsed = m_frame;
+    return it->second.block;
+}
+
+void TextRenderer::finishFrame() {
+    if (m_atlas) m_atlas->flush();
+    std::erase_if(m_layouts, [this](const auto& entry) { return entry.second.lastUsed != m_frame; });
+    ++m_frame;
+}
+
 void TextRenderer::drawLabel(DrawWriter& out, const Label& label, const LaidOutElement& e) {
     if (label.text.empty()) return;
     Font* f = font();
@@ -27,9 +55,7 @@ void TextRenderer::drawLabel(DrawWriter& out, const Label& label, const LaidOutE
     const int pixelSize = static_cast<int>(std::lround(label.fontSize * ky));
     if (pixelSize < 1) return;
 
-    const Vec2 box = e.size() * ky;  // the rectangle in glyph pixels
-    const TextStyle style{label.align, label.verticalAlign, label.wrap, label.shrinkToFit};
-    const TextBlock block = layoutText(*f, decodeUtf8(label.text), style, box.x, box.y, pixelSize);
+    const TextBlock& block = layout(*f, label, e.size() * ky, pixelSize);  // the box in glyph pixels
     if (block.glyphs.empty()) return;
     if (!m_atlas) m_atlas = std::make_unique<GlyphAtlas>();
 

@@ -3,11 +3,14 @@
 // The font is looked for the first time text is drawn (or hasFont() is asked); when there is none,
 // that is logged once and labels draw nothing. Glyphs are rasterised at the label's size in window
 // pixels, so text stays sharp at every window size; on elements that are not rotated, glyphs sit
-// on whole pixels.
+// on whole pixels. Layouts are kept from frame to frame for labels whose text, size and box stay
+// the same; those not used in a frame are dropped at its end.
 // Depends on: font.h, glyph_atlas.h, text_layout.h, element_layout.h, draw_writer.h, label.h.
 #pragma once
 
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "engine/ui/draw_writer.h"
 #include "engine/ui/element_layout.h"
@@ -15,6 +18,7 @@
 #include "engine/ui/glyph_atlas.h"
 #include "engine/ui/interface_system.h"
 #include "engine/ui/label.h"
+#include "engine/ui/text_layout.h"
 
 namespace engine::ui {
 
@@ -30,16 +34,23 @@ public:
 
     // Appends the glyph quads of the label on element `e`.
     void drawLabel(DrawWriter& out, const Label& label, const LaidOutElement& e);
-    // Marks the atlas for upload when glyphs were added.
-    void flush() {
-        if (m_atlas) m_atlas->flush();
-    }
+    // Ends a frame's drawing: marks the atlas for upload when glyphs were added and drops the
+    // layouts that were not used.
+    void finishFrame();
 
 private:
+    struct CachedLayout {
+        TextBlock block;
+        uint64_t lastUsed = 0;
+    };
+    const TextBlock& layout(Font& font, const Label& label, Vec2 box, int pixelSize);
+
     InterfaceOptions m_options;
     bool m_looked = false;
     std::unique_ptr<Font> m_font;
     std::unique_ptr<GlyphAtlas> m_atlas;
+    std::unordered_map<std::string, CachedLayout> m_layouts;
+    uint64_t m_frame = 1;
 };
 
 }  // namespace engine::ui
