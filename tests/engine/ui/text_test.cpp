@@ -266,6 +266,22 @@ TEST_F(TextTest, WrappingBreaksIntoLinesInsideTheWidth) {
     EXPECT_EQ(rowsOf(glyphs()), 1u);
 }
 
+TEST_F(TextTest, LabelFollowsChangesOfTextPlaceAndAlignmentFromFrameToFrame) {
+    Label& l = label("12", {{0.5f, 0.5f}, {0.5f, 0.5f}, {600, 100}, {0, 0}});
+    const auto two = glyphs();
+    ASSERT_EQ(two.size(), 2u);
+    l.text = "12345";
+    ASSERT_EQ(glyphs().size(), 5u);
+    l.text = "12";
+    l.sceneObject().transform().setLocalPosition({100, 50, 0});
+    const auto moved = glyphs();
+    ASSERT_EQ(moved.size(), 2u);
+    EXPECT_NEAR(moved[0].min.x - two[0].min.x, 100, 1);
+    EXPECT_NEAR(moved[0].min.y - two[0].min.y, -50, 1);
+    l.align = TextAlign::Left;
+    EXPECT_LT(glyphs()[0].min.x, moved[0].min.x - 100);
+}
+
 TEST_F(TextTest, MissingGlyphDrawsTheBoxAndIsLoggedOnce) {
     engine::LogCapture log;
     label("A\u4E2DB", {{0.5f, 0.5f}, {0.5f, 0.5f}, {600, 200}, {0, 0}});
