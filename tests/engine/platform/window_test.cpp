@@ -120,6 +120,22 @@ TEST_F(WindowTest, ARealDragMovesTheSlider) {
     EXPECT_GT(slider->value(), 0.9f);
 }
 
+TEST_F(WindowTest, AResizedWindowIsDrawnAndCapturedAtItsNewSize) {
+    for (int frame = 0; frame < 3; ++frame) eng.frame(1.0 / 60);
+    ASSERT_EQ(xdotool({"search", "--name", "Fission Control window test", "windowsize", "--sync", "320", "240"}), 0);
+    EXPECT_EQ(window->pixelSize(), engine::Vec2(320, 240));
+    const fs::path shot = folder / "small.png";
+    ASSERT_TRUE(engine::platform::captureScreenshot(eng, shot));
+    eng.frame(1.0 / 60);
+    const Png png = loadPng(shot);
+    ASSERT_EQ(png.width, 320);
+    ASSERT_EQ(png.height, 240);
+    // The box stays in the middle; the labels shrink with the canvas into the top corners.
+    EXPECT_TRUE(isRed(png.at(160, 120)[0], png.at(160, 120)[1], png.at(160, 120)[2]));
+    EXPECT_GT(png.count({5, 5, 155, 35}, isYellow), 50);
+    EXPECT_GT(png.count({165, 5, 315, 35}, isYellow), 50);
+}
+
 // Asks the engine to quit in its third frame and records every frame's real elapsed time.
 class QuitOnThirdFrame : public engine::Component {
 public:
