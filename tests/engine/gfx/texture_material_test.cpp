@@ -1,6 +1,7 @@
 // Textures and materials on the real GL path: upload orientation and lazy re-upload, sampling
 // settings changed after creation, properties bound by name, units in order, shader defaults,
 // and shaders that cannot be built.
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -97,6 +98,28 @@ TEST_F(TextureMaterialTest, FilteringAndWrappingChangedAfterCreationTakeEffect) 
     expectColor(sampleAt(m, 1.25f, 0.25f), {1, 0, 0, 1});  // wraps round to the first column
     t.setWrap(WrapMode::Clamp);
     expectColor(sampleAt(m, 1.25f, 0.25f), {0, 1, 0, 1});  // held at the last column
+}
+
+TEST_F(TextureMaterialTest, AnisotropyChangedAfterCreationReachesTheGpuTexture) {
+    GLfloat most = 1;
+    glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY, &most);
+    if (glGetError() != GL_NO_ERROR || most < 4) GTEST_SKIP() << "this GL has no anisotropic filtering";
+    Texture t = quadrants();
+    Material m("SampleTex");
+    m.setTexture("_Tex", &t);
+    struct Case {
+        int level;
+        float expected;
+    };
+    for (const Case c : {Case{0, 1}, Case{4, 4}, Case{1000, most}}) {
+        SCOPED_TRACE(c.level);
+        t.setAnisoLevel(c.level);
+        sampleAt(m, 0.5f, 0.5f);  // binding uploads the changed settings
+        GLfloat level = 0;
+        glBindTexture(GL_TEXTURE_2D, t.gpu().name);
+        glGetTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY, &level);
+        EXPECT_EQ(level, c.expected);
+    }
 }
 
 TEST_F(TextureMaterialTest, RenderTargetFilteringChangedAfterDrawingTakesEffect) {
