@@ -1,0 +1,57 @@
+#include "engine/platform/house_ads.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+
+namespace engine::platform {
+
+namespace {
+
+class HouseInterstitial : public Interstitial {
+public:
+    HouseInterstitial(Engine& engine, const HouseAdContent& content, std::string adUnitId)
+        : m_engine(engine), m_content(content), m_adUnitId(std::move(adUnitId)) {}
+
+    const std::string& adUnitId() const override { return m_adUnitId; }
+
+    void load(const AdRequest&) override {
+        if (m_adUnitId.empty()) {
+            if (!m_reported) logMessage("ads: an interstitial without an ad unit id loads nothing");
+            m_reported = true;
+            return;
+        }
+        m_loading = true;
+        m_readyAt = m_engine.clock().unscaledTime() + HouseAds::kLoadSeconds;
+    }
+
+    bool isLoaded() const override { return m_loading && m_engine.clock().unscaledTime() >= m_readyAt; }
+
+    void show() override {
+        if (!isLoaded()) return;
+        Scene* scene = m_engine.activeScene();
+        if (!scene) {
+            logMessage("ads: no scene is running to show the advertisement in");
+            return;
+        }
+        m_loading = false;
+        buildHouseAdPanel(*scene, m_content);
+    }
+
+private:
+    Engine& m_engine;
+    HouseAdContent m_content;
+    std::string m_adUnitId;
+    bool m_loading = false;
+    bool m_reported = false;
+    double m_readyAt = 0;
+};
+
+}  // namespace
+
+HouseAds::HouseAds(Engine& engine, HouseAdContent content) : m_engine(engine), m_content(std::move(content)) {}
+
+std::unique_ptr<Interstitial> HouseAds::createInterstitial(std::string adUnitId) {
+    return std::make_unique<HouseInterstitial>(m_engine, m_content, std::move(adUnitId));
+}
+
+}  // namespace engine::platform
