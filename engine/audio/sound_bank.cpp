@@ -21,6 +21,19 @@ constexpr Recipe kRecipes[] = {
     {"music_calm", makeCalmMusic}, {"music_tense", makeTenseMusic},
 };
 
+// The synthesised sounds do not depend on anything, so the process makes each one once and every
+// engine's bank shares it (a music track takes about a second to make; tests build many engines).
+std::shared_ptr<const Clip> synthesised(std::string_view name) {
+    static std::map<std::string, std::shared_ptr<const Clip>, std::less<>> made;
+    if (auto it = made.find(name); it != made.end()) return it->second;
+    for (const Recipe& r : kRecipes) {
+        if (name == r.name) {
+            return made.emplace(std::string(name), std::make_shared<const Clip>(r.make())).first->second;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 SoundBank::SoundBank(Localization& localization) : m_localization(localization) {}
@@ -53,9 +66,7 @@ std::shared_ptr<const Clip> SoundBank::clip(std::string_view name) {
         const std::string textKey(name.substr(kVoicePrefix.size()));
         made = std::make_shared<const Clip>(speak(m_localization.text(textKey), m_localization.language()));
     } else {
-        for (const Recipe& r : kRecipes) {
-            if (name == r.name) made = std::make_shared<const Clip>(r.make());
-        }
+        made = synthesised(name);
         if (!made) return unknown(name);
     }
     m_clips.emplace(std::move(cacheKey), made);

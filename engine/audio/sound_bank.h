@@ -3,8 +3,9 @@
 // The names are those of soundNames(): "pump", "siren", "alarm", "explosion", "fire", "click",
 // "music_calm", "music_tense" (sound_effects.h, music.h); and "voice:<TextKey>", a spoken warning
 // whose words are the text of that key in the localization service's current language
-// (speech.h). A clip is synthesised once and kept for the engine's life; voices are kept per
-// language and key, so switching the language back does not speak them again.
+// (speech.h). A synthesised sound is made once per process and shared by every engine's bank;
+// voices are kept per bank, language and key, so switching the language back does not speak them
+// again.
 // Depends on: clip.h, sound_effects.h, music.h, speech.h, engine/core (Engine, Localization, log).
 #pragma once
 
