@@ -1,0 +1,12 @@
+#include "scenes/caption_binder.h"
+
+#include "engine/core/scene_object.h"
+#include "frontend/label_text.h"
+
+namespace scenes {
+
+void CaptionBinder::start() {
+    for (const auto& [object, key] : m_captions) frontend::setLabelKey(object, key, object->name());
+}
+
+}  // namespace scenes

@@ -1,0 +1,244 @@
+// menu_scene.cpp: the menu scene "Main Menu".
+//
+// Layout, in reference pixels of a 1920 x 1080 canvas over a slowly turning model of the plant:
+//   the title, the main menu (play, language, links, quit),
+//   the level selection (twelve missions and a free-play slot, each behind a lock until unlocked),
+//   the warning panel and the language panel, which a first start shows over everything,
+//   a start panel that the menu's start-up hides.
+// Every button replays the click sound. The language buttons store the choice and rewrite every
+// label of the menu at once.
+#include "scenes/menu_scene.h"
+
+#include <array>
+#include <string>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/gfx/camera.h"
+#include "engine/gfx/light.h"
+#include "engine/gfx/resource_holder.h"
+#include "engine/ui/canvas.h"
+#include "frontend/game_exit_script.h"
+#include "frontend/load_all_text1.h"
+#include "frontend/load_level.h"
+#include "frontend/my_localized_scripts.h"
+#include "frontend/start_sqript.h"
+#include "frontend/unlocking_script.h"
+#include "scenes/caption_binder.h"
+#include "scenes/menu_backdrop.h"
+#include "scenes/ui_kit.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::ui::Button;
+using engine::ui::Label;
+using engine::ui::TextAlign;
+
+constexpr Vec2 kTop{0.5f, 1.0f};
+
+struct Menu {
+    engine::Scene& scene;
+    SceneObject& canvas;
+    SceneObject& click;  // plays the click sound when shown
+    CaptionBinder& captions;
+    frontend::LoadAllText1& texts;
+};
+
+// Presses make the click sound before doing their work.
+Button& menuButton(Menu& m, SceneObject& parent, std::string name, const Place& place, Color color, const char* key,
+                   std::function<void()> action) {
+    SceneObject* click = &m.click;
+    Button& b = button(parent, std::move(name), place, color, [click, action = std::move(action)] {
+        click->setActive(false);
+        click->setActive(true);
+        if (action) action();
+    });
+    if (key) m.captions.add(caption(b.sceneObject(), b.sceneObject().name() + " Caption", key, 40).sceneObject(), key);
+    return b;
+}
+
+SceneObject& buildTitle(Menu& m) {
+    SceneObject& title = element(m.canvas, "Title", at(kTop, {0, -40}, {1400, 260}));
+    label(title, "Game Title", at(kTop, {0, 0}, {1400, 150}), "Fission Control", 120, {1.0f, 0.82f, 0.3f, 1});
+    Label& plant =
+        label(title, "NuclearPlant", at({0.5f, 0}, {0, 0}, {1400, 90}), "NuclearPlant", 48, palette::kTextDim);
+    m.texts.NuclearPlant = &plant.sceneObject();
+    return title;
+}
+
+void fillMainMenu(Menu& m, SceneObject& menu, SceneObject& levels, SceneObject& langPanel) {
+    const Place rows[] = {centred({0, 200}, {520, 100}), centred({0, 70}, {520, 88}), centred({0, -50}, {520, 88}),
+                          centred({-132, -170}, {256, 88}), centred({132, -170}, {256, 88})};
+    menuButton(m, menu, "PlayButton", rows[0], palette::kButtonWarm, "Play", [&menu, &levels] {
+        menu.setActive(false);
+        levels.setActive(true);
+    });
+    menuButton(m, menu, "LanguageButton", rows[1], palette::kButton, "ChooseLanguage",
+               [&langPanel] { langPanel.setActive(true); });
+    engine::Engine* game = &m.scene.engine();
+    menuButton(m, menu, "ExitButton", centred({0, -280}, {520, 88}), palette::kButtonDanger, "Exit",
+               [game] { frontend::GameExitScript::Exit(*game); });
+}
+
+// A padlock drawn over a level tile: a dark veil that takes the pointer, a shackle and a body.
+SceneObject& lock(SceneObject& parent, int n, const Place& tile) {
+    SceneObject& veil = panel(parent, "Lock" + std::to_string(n), tile, {0.02f, 0.03f, 0.04f, 0.78f}).sceneObject();
+    image(veil, "Shackle", centred({0, 22}, {56, 60}), {0.7f, 0.72f, 0.75f, 1});
+    image(veil, "Shackle Hole", centred({0, 18}, {32, 44}), {0.02f, 0.03f, 0.04f, 1});
+    image(veil, "Body", centred({0, -18}, {84, 64}), {0.85f, 0.7f, 0.25f, 1});
+    image(veil, "Keyhole", centred({0, -14}, {12, 26}), {0.2f, 0.15f, 0.05f, 1});
+    return veil;
+}
+
+void fillLevelSelection(Menu& m, SceneObject& levels, SceneObject& mainMenu) {
+    auto& unlocking = levels.addComponent<frontend::UnlockingScript>();
+    auto& loader = levels.addComponent<frontend::LoadLevel>();
+
+    Label& choose = label(levels, "Chooselevel", at(kTop, {0, -20}, {1200, 80}), "ChooseLevel", 52);
+    m.texts.Chooselevel = &choose.sceneObject();
+    Label& season =
+        label(levels, "ChooseSeason", at(kTop, {0, -90}, {1200, 50}), "ChooseSeason", 30, palette::kTextDim);
+    m.texts.ChooseSeason = &season.sceneObject();
+
+    std::array<SceneObject**, 12> locks = {&unlocking.Lock2,  &unlocking.Lock3,  &unlocking.Lock4,  &unlocking.Lock5,
+                                           &unlocking.Lock6,  &unlocking.Lock7,  &unlocking.Lock8,  &unlocking.Lock9,
+                                           &unlocking.Lock10, &unlocking.Lock11, &unlocking.Lock12, &unlocking.Lock13};
+    SceneObject& grid = element(levels, "Level Grid", centred({0, 10}, {1400, 420}));
+    for (int n = 1; n <= 13; ++n) {
+        const int row = (n - 1) / 7, col = (n - 1) % 7;
+        const Place tile =
+            centred({(static_cast<float>(col) - 3.0f) * 190.0f, row == 0 ? 110.0f : -110.0f}, {170, 170});
+        frontend::LoadLevel* load = &loader;
+        const Color color = n <= 4 ? palette::kButton : (n <= 10 ? Color{0.2f, 0.5f, 0.35f, 1} : palette::kButtonWarm);
+        Button& b = menuButton(m, grid, "Level" + std::to_string(n), tile, color, nullptr,
+                               [load, n] { load->LoadLevelFunction(n); });
+        // The thirteenth slot is free play: the plant without a mission.
+        caption(b.sceneObject(), "Number", n == 13 ? "\u221e" : std::to_string(n), 72);
+        if (n == 11 || n == 12) {
+            Label& name =
+                label(grid, n == 11 ? "Fukushima" : "Chernobyl", centred({tile.pos.x, tile.pos.y - 110}, {190, 40}),
+                      n == 11 ? "Fukushima" : "Chernobyl", 26, palette::kTextDim);
+            (n == 11 ? m.texts.Fukushima : m.texts.Chernobyl) = &name.sceneObject();
+        }
+        if (n >= 2) *locks[static_cast<size_t>(n - 2)] = &lock(grid, n, tile);
+    }
+
+    const float y = 60;
+    menuButton(m, levels, "BackButton", at({0, 0}, {40, y - 20}, {300, 80}), palette::kButton, "Back",
+               [&levels, &mainMenu] {
+                   levels.setActive(false);
+                   mainMenu.setActive(true);
+               });
+    frontend::UnlockingScript* u = &unlocking;
+    menuButton(m, levels, "UnlockAllButton", at({1, 0}, {-380, y - 20}, {320, 80}), palette::kButton, "UnlockAll",
+               [u] { u->GodMode(); });
+    menuButton(m, levels, "ResetProgressButton", at({1, 0}, {-40, y - 20}, {320, 80}), palette::kButtonDanger,
+               "ResetProgress", [u] { u->DeathMode(); });
+}
+
+SceneObject& buildWarning(Menu& m) {
+    SceneObject& warn =
+        panel(m.canvas, "WarnPanel", centred({0, 0}, {1920, 1080}), {0.05f, 0.04f, 0.02f, 0.92f}).sceneObject();
+    SceneObject& card = panel(warn, "Warning Card", centred({0, 0}, {1100, 560}), palette::kPanelLight).sceneObject();
+    image(card, "Hazard Stripe", at(kTop, {0, 0}, {1100, 36}), {0.95f, 0.75f, 0.1f, 1});
+    Label& title = label(card, "Warning", at(kTop, {0, -60}, {1000, 100}), "Warning", 72, {1.0f, 0.8f, 0.2f, 1});
+    m.texts.Warning = &title.sceneObject();
+    Label& text = label(card, "DangerArea", centred({0, 10}, {960, 180}), "DangerArea", 40);
+    m.texts.DangerArea = &text.sceneObject();
+    menuButton(m, card, "ContinueButton", at({0.5f, 0}, {0, 50}, {420, 96}), palette::kButtonWarm, "ContinueGame",
+               [&warn] { warn.setActive(false); });
+    return warn;
+}
+
+SceneObject& buildLanguages(Menu& m) {
+    SceneObject& langs =
+        panel(m.canvas, "LangPanel", centred({0, 0}, {1920, 1080}), {0.02f, 0.03f, 0.05f, 0.94f}).sceneObject();
+    auto& pressers = langs.addComponent<frontend::MyLocalizedScripts>();
+    Label& choose = label(langs, "ChooseLanguage", centred({0, 300}, {1400, 100}), "ChooseLanguage", 64);
+    m.captions.add(choose.sceneObject(), "ChooseLanguage");
+    struct Language {
+        const char* name;  // the object's name is what "PrefsLang" stores
+        const char* shown;
+        void (frontend::MyLocalizedScripts::*press)();
+    };
+    const Language languages[] = {{"English", "English", &frontend::MyLocalizedScripts::PressEngButton},
+                                  {"Russian", "Русский", &frontend::MyLocalizedScripts::PressRusButton},
+                                  {"Germany", "Deutsch", &frontend::MyLocalizedScripts::PressGerButton},
+                                  {"France", "Français", &frontend::MyLocalizedScripts::PressFreButton}};
+    frontend::LoadAllText1* texts = &m.texts;
+    CaptionBinder* captions = &m.captions;
+    for (int i = 0; i < 4; ++i) {
+        const Language& l = languages[i];
+        auto* press = l.press;
+        Button& b = menuButton(m, langs, l.name, centred({(static_cast<float>(i) - 1.5f) * 420.0f, 0}, {380, 150}),
+                               palette::kButton, nullptr, [&pressers, press, texts, captions, &langs] {
+                                   (pressers.*press)();
+                                   texts->SetText();
+                                   captions->apply();
+                                   langs.setActive(false);
+                               });
+        caption(b.sceneObject(), "Name", l.shown, 48);
+    }
+    return langs;
+}
+
+}  // namespace
+
+void buildMenuScene(engine::Scene& scene) {
+    SceneObject& root = scene.createObject("MenuScene");
+    auto& resources = root.addComponent<engine::gfx::ResourceHolder>();
+
+    SceneObject& camera = scene.createObject("Main Camera");
+    camera.transform().setPosition({0, 4, -16});
+    camera.transform().setLocalEulerAngles({10, 0, 0});
+    camera.addComponent<engine::gfx::Camera>().background = {0.05f, 0.07f, 0.1f, 1};
+    SceneObject& sun = scene.createObject("Sun");
+    sun.transform().setLocalEulerAngles({40, -35, 0});
+    auto& light = sun.addComponent<engine::gfx::Light>();
+    light.lightType = engine::gfx::LightType::Directional;
+    buildMenuBackdrop(scene, resources);
+
+    // The label bindings start before anything else writes text.
+    auto& texts = scene.createObject("LoadAllText1").addComponent<frontend::LoadAllText1>();
+    auto& captions = scene.createObject("Captions").addComponent<CaptionBinder>();
+
+    SceneObject& click = scene.createObject("Click");
+    auto& clickSound = click.addComponent<engine::audio::AudioSource>();
+    clickSound.clip = "click";
+    SceneObject& music = scene.createObject("StartMusic");
+    auto& tune = music.addComponent<engine::audio::AudioSource>();
+    tune.clip = "music_calm";
+    tune.loop = true;
+    tune.volume = 0.6f;
+    music.setActive(false);
+
+    SceneObject& canvas = scene.createObject("Canvas");
+    canvas.addComponent<engine::ui::Canvas>();
+    Menu m{scene, canvas, click, captions, texts};
+    buildTitle(m);
+    // Drawn in this order: the menu, the level selection, the first-start panels, the start panel.
+    SceneObject& mainMenu = panel(canvas, "MainMenu", centred({0, -140}, {620, 680})).sceneObject();
+    SceneObject& levels = panel(canvas, "Levels", centred({0, -110}, {1500, 700})).sceneObject();
+    SceneObject& warn = buildWarning(m);
+    SceneObject& langs = buildLanguages(m);
+    SceneObject& startPanel =
+        panel(canvas, "StartPanel", centred({0, 0}, {1920, 1080}), {0.05f, 0.07f, 0.1f, 1}).sceneObject();
+    label(startPanel, "Loading", centred({0, 0}, {1200, 160}), "Fission Control", 110, {1.0f, 0.82f, 0.3f, 1});
+    fillMainMenu(m, mainMenu, levels, langs);
+    fillLevelSelection(m, levels, mainMenu);
+    levels.setActive(false);
+
+    auto& start = scene.createObject("Menu").addComponent<frontend::StartSqript>();
+    start.mycamera = &camera;
+    start.Click = &click;
+    start.StartMusic = &music;
+    start.WarnPanel = &warn;
+    start.LangPanel = &langs;
+    start.StartPanel = &startPanel;
+    start.mainmenu = &mainMenu;
+}
+
+}  // namespace scenes

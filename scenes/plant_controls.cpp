@@ -1,0 +1,59 @@
+// plant_controls.cpp: the player's controls on the right of the screen: the control-rods and pump
+// sliders, and the emergency-water panel that the water upgrade adds (its slider opens the water
+// only when pushed all the way up, and a bar shows the reserve).
+//
+// The plant enables and disables the two main sliders for input in every step. Moving the rods
+// slider plays the rods voice line once (StartSterjni).
+#include "game/plant/reactor_parametrs_sqript.h"
+#include "scenes/caption_binder.h"
+#include "scenes/plant_parts.h"
+#include "scenes/ui_kit.h"
+
+namespace scenes {
+
+namespace {
+
+// A vertical slider with its caption above it.
+engine::ui::Slider& control(PlantParts& p, SceneObject& parent, const char* name, const char* key, Vec2 pos,
+                            Color fill) {
+    SceneObject& column = element(parent, std::string(name) + "Column", at({0, 1}, pos, {140, 470}));
+    p.captions.add(label(column, std::string(name) + "Title", at({0.5f, 1}, {0, 0}, {140, 40}), "", 24).sceneObject(),
+                   key);
+    auto& s = slider(column, name, at({0.5f, 0}, {0, 10}, {70, 410}), engine::ui::SliderDirection::BottomToTop, fill);
+    s.handleSize = 56;
+    return s;
+}
+
+void buildMainControls(PlantParts& p) {
+    SceneObject& board = panel(p.hud, "ControlBoard", at({1, 1}, {-8, -96}, {330, 500})).sceneObject();
+    auto& rods = control(p, board, "SterjniControl", "Rods", {16, -12}, {0.95f, 0.45f, 0.2f, 1});
+    auto& plant = p.plant;
+    rods.addListener([&plant](float) { plant.StartSterjni(); });
+    plant.SterjniControl = &rods.sceneObject();
+    plant.PumpControl = &control(p, board, "PumpControl", "Pump", {174, -12}, {0.3f, 0.65f, 0.98f, 1}).sceneObject();
+}
+
+void buildEmergencyWater(PlantParts& p) {
+    SceneObject& water = panel(p.hud, "WaterGraphObj", at({1, 1}, {-8, -604}, {330, 150})).sceneObject();
+    p.captions.add(label(water, "EmergencyWaterTitle", at({0.5f, 1}, {0, -4}, {310, 36}), "", 22).sceneObject(),
+                   "EmergencyWater");
+    auto& valve = slider(water, "WaterSlider", at({0.5f, 0.5f}, {0, -2}, {290, 40}),
+                         engine::ui::SliderDirection::LeftToRight, {0.3f, 0.8f, 1, 1});
+    valve.handleSize = 40;
+    p.plant.WaterSlider = &valve.sceneObject();
+    SceneObject& track =
+        image(water, "WaterPanelTrack", at({0.5f, 0}, {0, 12}, {290, 16}), palette::kTrack).sceneObject();
+    p.plant.WaterPanel =
+        &image(track, "WaterPanel", {{0, 0.5f}, {0, 0}, {290, 16}, {0, 0.5f}}, {0.35f, 0.7f, 1, 1}).sceneObject();
+    water.setActive(false);
+    p.plant.WaterGraphObj = &water;
+}
+
+}  // namespace
+
+void buildControls(PlantParts& p) {
+    buildMainControls(p);
+    buildEmergencyWater(p);
+}
+
+}  // namespace scenes

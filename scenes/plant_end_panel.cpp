@@ -1,0 +1,35 @@
+// plant_end_panel.cpp: the reactor-destroyed panel `BadEnd`, which the plant shows three seconds
+// after the reactor fails, with the game stopped for good. Its buttons play the mission again or
+// go back to the main menu (mission 1 shows a "next" button in the replay button's place).
+#include "frontend/load_all_text.h"
+#include "frontend/load_level.h"
+#include "game/plant/reactor_parametrs_sqript.h"
+#include "scenes/plant_parts.h"
+#include "scenes/ui_kit.h"
+
+namespace scenes {
+
+void buildEndPanel(PlantParts& p) {
+    SceneObject& end =
+        panel(p.popups, "BadEnd", centred({0, 0}, {820, 440}), {0.16f, 0.04f, 0.03f, 0.95f}).sceneObject();
+    image(end, "BadEndStripe", at({0.5f, 1}, {0, 0}, {820, 18}), {0.9f, 0.15f, 0.1f, 1});
+    p.text.ReactorDestroyed =
+        &label(end, "ReactorDestroyed", at({0.5f, 1}, {0, -50}, {760, 150}), "", 54, {1, 0.55f, 0.45f, 1})
+             .sceneObject();
+    auto& loader = p.loader;
+    auto& replay = button(end, "BadEndReplay", at({0.5f, 0}, {-190, 40}, {320, 90}), palette::kButtonWarm,
+                          [&loader] { loader.LoadFunction(1); });
+    p.text.Replay1 = &caption(replay.sceneObject(), "Replay1", "", 32).sceneObject();
+    auto& menu = button(end, "BadEndMenu", at({0.5f, 0}, {190, 40}, {320, 90}), palette::kButton,
+                        [&loader] { loader.LoadFunction(0); });
+    p.text.ToMainMenu2 = &caption(menu.sceneObject(), "ToMainMenu2", "", 32).sceneObject();
+    // Mission 1 is won by losing the reactor: its script swaps the replay button for this one.
+    auto& next = button(end, "BadEndNext", at({0.5f, 0}, {-190, 40}, {320, 90}), {0.2f, 0.62f, 0.3f, 1},
+                        [&loader] { loader.LoadFunction(1); });
+    p.text.NextLevel2 = &caption(next.sceneObject(), "NextLevel2", "", 32).sceneObject();
+    next.sceneObject().setActive(false);
+    end.setActive(false);
+    p.plant.BadEnd = &end;
+}
+
+}  // namespace scenes

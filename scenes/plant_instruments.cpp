@@ -1,0 +1,133 @@
+// plant_instruments.cpp: the four gauges of the instrument panel, each with its dial, needle,
+// scale numbers, reading and warning light, and the alarm indicator.
+//
+// The panel sits on the left of the screen. A needle is a thin bar that turns about its foot at
+// the dial's centre; the plant sets its angle every frame. The number at the end of each scale is
+// the limit, which the reactor and turbine upgrades raise.
+#include <cmath>
+#include <iterator>
+
+#include "engine/ui/image.h"
+#include "frontend/load_all_text.h"
+#include "game/plant/reactor_parametrs_sqript.h"
+#include "scenes/caption_binder.h"
+#include "scenes/plant_parts.h"
+#include "scenes/plant_textures.h"
+#include "scenes/ui_kit.h"
+
+namespace scenes {
+
+namespace {
+
+using game::ReactorParametrsSqript;
+
+struct GaugeSpec {
+    const char* name;                              // the gauge's group
+    SceneObject* frontend::LoadAllText::*title;    // its caption in the label binding
+    const char* titleObject;                       // the caption's object
+    SceneObject* ReactorParametrsSqript::*needle;  // needle, reading, limit and light of the plant
+    const char* needleObject;
+    SceneObject* ReactorParametrsSqript::*reading;
+    const char* readingObject;
+    SceneObject* ReactorParametrsSqript::*limit;  // null: a fixed limit
+    const char* limitObject;
+    const char* limitText;
+    SceneObject* ReactorParametrsSqript::*light;
+    const char* lightObject;
+};
+
+// The reactor's caption object cannot carry its field's name: "ReactorTemp" is the plant's reading.
+const GaugeSpec kGauges[] = {
+    {"ReactorGauge", &frontend::LoadAllText::ReactorTemp, "ReactorTempTitle",
+     &ReactorParametrsSqript::StrelkaTempReactor, "StrelkaTempReactor", &ReactorParametrsSqript::ReactorTemp,
+     "ReactorTemp", &ReactorParametrsSqript::ReactorTextMaxTemp, "ReactorTextMaxTemp", "1500",
+     &ReactorParametrsSqript::SignalReactor, "SignalReactor"},
+    {"GeneratorGauge", &frontend::LoadAllText::GenerTemp, "GenerTemp", &ReactorParametrsSqript::StrelkaTempGenerat,
+     "StrelkaTempGenerat", &ReactorParametrsSqript::GeneratorTempText, "GeneratorTempText",
+     &ReactorParametrsSqript::TurbineTextMaxPressure, "TurbineTextMaxPressure", "400",
+     &ReactorParametrsSqript::SignalGenerator, "SignalGenerator"},
+    {"PressureGauge", &frontend::LoadAllText::ReactorPressure, "ReactorPressure",
+     &ReactorParametrsSqript::StrelkaPressure, "StrelkaPressure", &ReactorParametrsSqript::PressureText, "PressureText",
+     &ReactorParametrsSqript::ReactorTextMaxPressure, "ReactorTextMaxPressure", "100",
+     &ReactorParametrsSqript::SignalPressure, "SignalPressure"},
+    {"RadiationGauge", &frontend::LoadAllText::Radiation, "Radiation", &ReactorParametrsSqript::StrelkaRadiation,
+     "StrelkaRadiation", &ReactorParametrsSqript::RadiationText, "RadiationText", nullptr, "RadiationMax", "10",
+     &ReactorParametrsSqript::SignalRadiation, "SignalRadiation"},
+};
+
+constexpr float kDial = 190;  // the dial's diameter
+
+// A point of the dial at `fraction` of the scale, `radius` of the dial's radius from its centre.
+Vec2 onDial(float fraction, float radius) {
+    const float a = PlantTextures::needleAngle(fraction) * 3.14159265f / 180;
+    return Vec2{-std::sin(a), std::cos(a)} * (radius * kDial * 0.5f);
+}
+
+// A lamp: a dark glass that is always there, and the lit one over it, which the plant blinks.
+SceneObject& lamp(PlantParts& p, SceneObject& parent, const char* name, Vec2 pos, float size, Color lit) {
+    image(parent, std::string(name) + "Glass", at({0.5f, 0.5f}, pos, {size, size}), {0.22f, 0.1f, 0.1f, 1},
+          &p.textures.disc());
+    SceneObject& on = image(parent, name, at({0.5f, 0.5f}, pos, {size, size}), lit, &p.textures.disc()).sceneObject();
+    image(on, std::string(name) + "Glow", centred({0, 0}, {size * 2.2f, size * 2.2f}), {lit.r, lit.g, lit.b, 0.55f},
+          &p.textures.glow());
+    on.setActive(false);
+    return on;
+}
+
+void buildGauge(PlantParts& p, SceneObject& parent, const GaugeSpec& g, Vec2 pos) {
+    SceneObject& gauge = element(parent, g.name, at({0, 1}, pos, {205, 262}));
+    SceneObject& title = label(gauge, g.titleObject, at({0.5f, 1}, {0, -4}, {200, 46}), "", 22).sceneObject();
+    p.text.*g.title = &title;
+
+    SceneObject& dial = image(gauge, std::string(g.name) + "Dial", at({0.5f, 1}, {0, -54}, {kDial, kDial}),
+                              {1, 1, 1, 1}, &p.textures.dial())
+                            .sceneObject();
+    label(dial, std::string(g.name) + "Zero", centred(onDial(0, 0.42f), {50, 26}), "0", 18, palette::kTextDim);
+    SceneObject& limit =
+        label(dial, g.limitObject, centred(onDial(1, 0.4f) + Vec2{-8, 0}, {70, 26}), g.limitText, 18, palette::kTextDim)
+            .sceneObject();
+    if (g.limit) p.plant.*g.limit = &limit;
+
+    SceneObject& reading =
+        label(dial, g.readingObject, centred({0, -48}, {120, 34}), "0", 28, palette::kDigits).sceneObject();
+    p.plant.*g.reading = &reading;
+
+    SceneObject& needle =
+        image(dial, g.needleObject, {{0.5f, 0.5f}, {0, 0}, {7, 78}, {0.5f, 0.08f}}, {0.95f, 0.3f, 0.15f, 1})
+            .sceneObject();
+    needle.transform().setLocalEulerAngles({0, 0, PlantTextures::needleAngle(0)});
+    p.plant.*g.needle = &needle;
+    image(dial, std::string(g.name) + "Hub", centred({0, 0}, {20, 20}), {0.8f, 0.8f, 0.82f, 1}, &p.textures.disc());
+
+    p.plant.*g.light = &lamp(p, gauge, g.lightObject, {88, 36}, 26, {1, 0.2f, 0.12f, 1});
+}
+
+void buildAlarm(PlantParts& p) {
+    SceneObject& box = panel(p.hud, "AlarmBox", at({0.5f, 1}, {-150, -12}, {230, 70}), palette::kPanel).sceneObject();
+    p.captions.add(label(box, "AlarmTitle", at({0, 0.5f}, {14, 0}, {130, 50}), "Alarm", 26, palette::kText,
+                         engine::ui::TextAlign::Left)
+                       .sceneObject(),
+                   "Alarm");
+    SceneObject& off =
+        image(box, "StateOff", at({1, 0.5f}, {-20, 0}, {44, 44}), {0.15f, 0.75f, 0.3f, 1}, &p.textures.disc())
+            .sceneObject();
+    SceneObject& on =
+        image(box, "StateOn", at({1, 0.5f}, {-20, 0}, {44, 44}), {1, 0.15f, 0.1f, 1}, &p.textures.disc()).sceneObject();
+    image(on, "StateOnGlow", centred({0, 0}, {110, 110}), {1, 0.2f, 0.1f, 0.6f}, &p.textures.glow());
+    on.setActive(false);
+    p.plant.StateOff = &off;
+    p.plant.StateOn = &on;
+}
+
+}  // namespace
+
+void buildGauges(PlantParts& p) {
+    SceneObject& board = panel(p.hud, "GaugeBoard", at({0, 1}, {8, -96}, {440, 560})).sceneObject();
+    for (size_t i = 0; i < std::size(kGauges); ++i) {
+        const float column = static_cast<float>(i % 2), row = static_cast<float>(i / 2);
+        buildGauge(p, board, kGauges[i], {12 + 212 * column, -8 - 272 * row});
+    }
+    buildAlarm(p);
+}
+
+}  // namespace scenes

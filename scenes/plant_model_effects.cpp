@@ -1,0 +1,126 @@
+// plant_model_effects.cpp: the effects of the 3D plant, hidden until the plant shows them: steam
+// from the relief valve, the steam escaping from a failed reactor, the explosion with its growing
+// light, the fire, the fire-fighting spray, the generator's burn-out and the siren's beacon.
+#include "engine/audio/audio_source.h"
+#include "engine/gfx/light.h"
+#include "game/plant/reactor_parametrs_sqript.h"
+#include "scenes/plant_effects.h"
+#include "scenes/plant_parts.h"
+
+namespace scenes {
+
+namespace {
+
+void playWhenShown(SceneObject& object, std::string clip, bool loop) {
+    auto& sound = object.addComponent<engine::audio::AudioSource>();
+    sound.clip = std::move(clip);
+    sound.loop = loop;
+}
+
+engine::gfx::Light& pointLight(SceneObject& object, Color color, float range, float intensity) {
+    auto& light = object.addComponent<engine::gfx::Light>();
+    light.lightType = engine::gfx::LightType::Point;
+    light.color = color;
+    light.range = range;
+    light.intensity = intensity;
+    return light;
+}
+
+// A hidden group of `count` puffs under `parent` that billow along `travel`.
+SceneObject& puffs(PlantParts& p, SceneObject& parent, std::string name, Vec3 at, engine::gfx::Material& material,
+                   int count, Vec3 travel, float period, float startScale, float endScale) {
+    SceneObject& group = ModelKit::group(parent, name, at);
+    auto& billow = group.addComponent<Billow>();
+    billow.travel = travel;
+    billow.period = period;
+    billow.startScale = startScale;
+    billow.endScale = endScale;
+    for (int i = 0; i < count; ++i) {
+        ModelKit::part(group, name + "Puff" + std::to_string(i + 1), p.models.sphere(), material, {0, 0, 0}, {1, 1, 1});
+    }
+    group.setActive(false);
+    return group;
+}
+
+void buildSteam(PlantParts& p) {
+    auto& steam = p.models.lit({0.93f, 0.95f, 0.97f, 1}, 4);
+    p.plant.ParKlapan = &puffs(p, p.world, "ParKlapan", {-4.2f, 8.1f, 3}, steam, 6, {0.6f, 3.2f, 0}, 1.6f, 0.25f, 1.1f);
+    p.plant.SteamAway =
+        &puffs(p, p.world, "SteamAway", {-6.5f, 7.6f, 3}, steam, 10, {0.8f, 7.5f, -0.5f}, 2.4f, 0.8f, 4.2f);
+}
+
+void buildExplosion(PlantParts& p) {
+    SceneObject& blast = ModelKit::group(p.world, "ExplosionObject", {-6.5f, 4, 2});
+    pointLight(blast, {1, 0.55f, 0.2f, 1}, 6, 1);  // grows every 0.1 s once the reactor explodes
+    playWhenShown(blast, "explosion", false);
+    SceneObject& fireball =
+        ModelKit::part(blast, "Fireball", p.models.sphere(), p.models.glow({1, 0.5f, 0.1f, 1}), {0, 0, 0}, {1, 1, 1});
+    auto& grow = fireball.addComponent<Swell>();
+    grow.from = 1;
+    grow.to = 11;
+    grow.duration = 1.5f;
+    SceneObject& core = ModelKit::part(blast, "FireballCore", p.models.sphere(), p.models.glow({1, 0.92f, 0.55f, 1}),
+                                       {0, 0, -1}, {1, 1, 1});
+    auto& coreGrow = core.addComponent<Swell>();
+    coreGrow.from = 0.6f;
+    coreGrow.to = 7;
+    coreGrow.duration = 1.2f;
+    blast.setActive(false);
+    p.plant.ExplosionObject = &blast;
+}
+
+void buildFire(PlantParts& p) {
+    SceneObject& fire = puffs(p, p.world, "FireObj", {-3.9f, 0.1f, 0.6f}, p.models.glow({1, 0.45f, 0.08f, 1}), 9,
+                              {0, 2.2f, 0}, 0.8f, 1.1f, 0.2f);
+    fire.getComponent<Billow>()->sway = 0.45f;
+    pointLight(fire, {1, 0.5f, 0.15f, 1}, 7, 2.5f);
+    playWhenShown(fire, "fire", true);
+    p.plant.FireObj = &fire;
+
+    auto& water = p.models.lit({0.55f, 0.78f, 1, 1}, 80);
+    p.plant.FireFightWater =
+        &puffs(p, p.world, "FireFightWater", {-3.2f, 5.3f, 0.8f}, water, 12, {-0.9f, -5.2f, 0}, 0.9f, 0.15f, 0.45f);
+}
+
+void buildGeneratorBurst(PlantParts& p) {
+    SceneObject& burst = ModelKit::group(p.world, "GeneratorExplosion", {6.2f, 3.4f, 1.8f});
+    playWhenShown(burst, "explosion", false);
+    SceneObject& flash = ModelKit::part(burst, "GeneratorFlash", p.models.sphere(), p.models.glow({1, 0.7f, 0.2f, 1}),
+                                        {0, 0, 0}, {1, 1, 1});
+    auto& swell = flash.addComponent<Swell>();
+    swell.from = 0.3f;
+    swell.to = 3.5f;
+    swell.duration = 0.45f;
+    swell.vanish = true;
+    auto& smoke = p.models.lit({0.16f, 0.16f, 0.17f, 1}, 2);
+    puffs(p, burst, "GeneratorSmoke", {0, 0.6f, 0.6f}, smoke, 6, {0.3f, 4, 0.4f}, 3, 0.4f, 1.6f).setActive(true);
+    burst.setActive(false);
+    p.plant.GeneratorExplosion = &burst;
+}
+
+void buildSirenBeacon(PlantParts& p) {
+    SceneObject& siren = ModelKit::group(p.world, "Siren", {-1.0f, 14.2f, 14.2f});
+    playWhenShown(siren, "siren", true);
+    ModelKit::part(siren, "SirenDome", p.models.sphere(), p.models.glow({1, 0.12f, 0.08f, 1}), {0, 0, 0},
+                   {0.9f, 0.9f, 0.9f});
+    SceneObject& reflector = ModelKit::group(siren, "SirenReflector", {0, 0, 0});
+    reflector.addComponent<Spin>().degreesPerSecond = 300;
+    ModelKit::part(reflector, "SirenBeam", p.models.box(), p.models.glow({1, 0.4f, 0.3f, 1}), {0, 0, 0},
+                   {2.6f, 0.18f, 0.18f});
+    SceneObject& lamp = ModelKit::group(siren, "SirenLight", {0, -1, -1.5f});
+    pointLight(lamp, {1, 0.15f, 0.1f, 1}, 14, 2);
+    siren.setActive(false);
+    p.plant.Siren = &siren;
+}
+
+}  // namespace
+
+void buildPlantEffects(PlantParts& p) {
+    buildSteam(p);
+    buildExplosion(p);
+    buildFire(p);
+    buildGeneratorBurst(p);
+    buildSirenBeacon(p);
+}
+
+}  // namespace scenes

@@ -1,0 +1,66 @@
+// plant_parts.h: what the builders of the plant scene "lvl1_2" share while they build it.
+//
+// buildPlantScene (plant_scene.cpp) makes the main camera with the plant component, the label
+// binding, the 3D world and the instrument panel, then calls one builder per group. Each builder
+// creates its objects and points the plant component's (and the label binding's) fields at them;
+// object names follow the fields they fill, so scenarios and tests find them by those names.
+// A builder added later (the missions) takes the same PlantParts.
+// Depends on: game/plant, frontend/load_all_text.h, model_kit.h, caption_binder.h.
+#pragma once
+
+#include "engine/core/scene.h"
+#include "scenes/model_kit.h"
+
+namespace engine::gfx {
+class ResourceHolder;
+}
+namespace game {
+class ReactorParametrsSqript;
+}
+namespace frontend {
+class LoadAllText;
+class LoadLevel;
+}  // namespace frontend
+
+namespace scenes {
+
+class CaptionBinder;
+class PlantTextures;
+
+struct PlantParts {
+    engine::Scene& scene;
+    game::ReactorParametrsSqript& plant;  // on "Main Camera"
+    frontend::LoadAllText& text;          // the 80 labels from their keys
+    CaptionBinder& captions;              // the scene's other labels from their keys
+    frontend::LoadLevel& loader;          // replay and back-to-menu
+    engine::gfx::ResourceHolder& resources;
+    ModelKit& models;
+    PlantTextures& textures;
+    SceneObject& world;   // every 3D part of the plant; it shakes in an earthquake ("EarthAnimaton")
+    SceneObject& hud;     // the instrument panel and controls, always on screen
+    SceneObject& popups;  // alerts, dialogs and panels, drawn over the instrument panel
+};
+
+// 3D plant (plant_models.cpp, plant_model_effects.cpp, plant_model_upgrades.cpp).
+void buildPlantModels(PlantParts& parts);
+void buildPlantEffects(PlantParts& parts);
+void buildUpgradeModels(PlantParts& parts);
+// Instrument panel (plant_instruments.cpp, plant_status.cpp).
+void buildGauges(PlantParts& parts);
+void buildStatus(PlantParts& parts);
+// Controls (plant_controls.cpp).
+void buildControls(PlantParts& parts);
+// Alerts of the incidents (plant_alerts.cpp).
+void buildAlerts(PlantParts& parts);
+// Upgrade shop and its confirmation dialog (plant_shop.cpp).
+void buildShop(PlantParts& parts);
+// Pause menu (plant_pause_menu.cpp).
+void buildPauseMenu(PlantParts& parts);
+// The reactor-destroyed panel (plant_end_panel.cpp).
+void buildEndPanel(PlantParts& parts);
+// Voice lines, music and the siren's sound (plant_sounds.cpp).
+void buildSounds(PlantParts& parts);
+// Mission script objects and the missions' panels (plant_missions.cpp).
+void buildMissionPlaces(PlantParts& parts);
+
+}  // namespace scenes

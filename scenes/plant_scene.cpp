@@ -1,0 +1,82 @@
+// plant_scene.cpp: the plant scene "lvl1_2": the main camera carrying the plant component, the
+// label binding, the 3D world, the instrument panel, and every group of the scene in turn.
+#include "engine/core/scene.h"
+#include "engine/gfx/camera.h"
+#include "engine/gfx/light.h"
+#include "engine/gfx/resource_holder.h"
+#include "engine/ui/canvas.h"
+#include "frontend/camera_handler.h"
+#include "frontend/load_all_text.h"
+#include "frontend/load_level.h"
+#include "game/plant/reactor_parametrs_sqript.h"
+#include "scenes/caption_binder.h"
+#include "scenes/plant_parts.h"
+#include "scenes/plant_textures.h"
+#include "scenes/scenes.h"
+
+namespace scenes {
+
+namespace {
+
+// The camera sits at the far end of its box (see frontend/camera_handler.h), looking along +z at
+// the plant.
+SceneObject& makeCamera(engine::Scene& scene) {
+    SceneObject& camera = scene.createObject("Main Camera");
+    camera.transform().setPosition({-1.97f, 7.2f, -13.34f});
+    auto& lens = camera.addComponent<engine::gfx::Camera>();
+    lens.fieldOfView = 60;
+    lens.background = {0.32f, 0.4f, 0.5f, 1};
+    auto& zoom = camera.addComponent<frontend::CameraHandler>();
+    zoom.MainCamera = &camera;
+    return camera;
+}
+
+void makeLights(engine::Scene& scene) {
+    SceneObject& sun = scene.createObject("Sun");
+    sun.transform().setLocalEulerAngles({50, -30, 0});
+    auto& light = sun.addComponent<engine::gfx::Light>();
+    light.lightType = engine::gfx::LightType::Directional;
+    light.color = {1, 0.97f, 0.9f, 1};
+    light.intensity = 1.0f;
+    light.shadows = true;
+}
+
+}  // namespace
+
+void buildPlantScene(engine::Scene& scene) {
+    SceneObject& root = scene.createObject("PlantScene");
+    auto& resources = root.addComponent<engine::gfx::ResourceHolder>();
+    ModelKit models(resources);
+    PlantTextures textures(resources);
+
+    // The label binding starts first, so the language is set before anything else writes text.
+    auto& text = scene.createObject("LoadAllText").addComponent<frontend::LoadAllText>();
+    auto& captions = scene.createObject("Captions").addComponent<CaptionBinder>();
+    auto& loader = scene.createObject("LoadLevel").addComponent<frontend::LoadLevel>();
+
+    SceneObject& camera = makeCamera(scene);
+    auto& plant = camera.addComponent<game::ReactorParametrsSqript>();
+    makeLights(scene);
+
+    SceneObject& world = scene.createObject("EarthAnimaton");
+    SceneObject& canvas = scene.createObject("Canvas");
+    canvas.addComponent<engine::ui::Canvas>();
+    SceneObject& hud = scene.createObject("Panel", &canvas);
+    SceneObject& popups = scene.createObject("Popups", &canvas);
+
+    PlantParts parts{scene, plant, text, captions, loader, resources, models, textures, world, hud, popups};
+    buildPlantModels(parts);
+    buildPlantEffects(parts);
+    buildUpgradeModels(parts);
+    buildGauges(parts);
+    buildStatus(parts);
+    buildControls(parts);
+    buildAlerts(parts);
+    buildShop(parts);
+    buildPauseMenu(parts);
+    buildEndPanel(parts);
+    buildSounds(parts);
+    buildMissionPlaces(parts);
+}
+
+}  // namespace scenes

@@ -1,0 +1,123 @@
+// plant_shop.cpp: the upgrade shop and its confirmation dialog.
+//
+// The shop button opens a panel of nine entries in three groups (safety, output, others). Each
+// entry is the object the plant hides once its upgrade is bought; pressing it opens the dialog,
+// which first shows its confirm button `Yes` and then lets the plant hide it again if the money
+// falls short (SetUpgradeID). `Yes` buys (Purchase) and closes the dialog; "No" just closes it.
+#include "frontend/load_all_text.h"
+#include "game/plant/reactor_parametrs_sqript.h"
+#include "game/plant/scene_refs.h"
+#include "scenes/caption_binder.h"
+#include "scenes/plant_parts.h"
+#include "scenes/ui_kit.h"
+
+namespace scenes {
+
+namespace {
+
+using frontend::LoadAllText;
+using game::ReactorParametrsSqript;
+
+struct Offer {
+    const char* id;                               // what the entry passes to SetUpgradeID
+    SceneObject* ReactorParametrsSqript::*entry;  // the entry's object, named after the field
+    const char* entryName;
+    const char* nameKey;                     // the upgrade's name
+    SceneObject* LoadAllText::*description;  // its description, in the label binding
+    const char* descriptionName;
+    const char* price;
+    int group, slot;
+};
+
+const Offer kOffers[] = {
+    {"Klapan", &ReactorParametrsSqript::KlapanImage, "KlapanImage", "KlapanName", &LoadAllText::KlapanDes, "KlapanDes",
+     "300", 0, 0},
+    {"Rods", &ReactorParametrsSqript::RodsGraph, "RodsGraph", "RodsName", &LoadAllText::RodsDes, "RodsDes", "250", 0,
+     1},
+    {"Water", &ReactorParametrsSqript::WaterGraph, "WaterGraph", "WaterName", &LoadAllText::WaterDes, "WaterDes", "400",
+     0, 2},
+    {"Fire", &ReactorParametrsSqript::FireGraph, "FireGraph", "FireName", &LoadAllText::FireDes, "FireDes", "400", 0,
+     3},
+    {"Turbine", &ReactorParametrsSqript::TurbineGraph, "TurbineGraph", "TurbineName", &LoadAllText::TurbineDes,
+     "TurbineDes", "1500", 1, 0},
+    {"Reactor", &ReactorParametrsSqript::ReactorGraph, "ReactorGraph", "ReactorName", &LoadAllText::ReactorDes,
+     "ReactorDes", "700", 1, 1},
+    {"Self", &ReactorParametrsSqript::SelfGraph, "SelfGraph", "SelfName", &LoadAllText::SelfDes, "SelfDes", "650", 1,
+     2},
+    {"Radiation", &ReactorParametrsSqript::RadiationGraph, "RadiationGraph", "RadiationName",
+     &LoadAllText::RadiationDes, "RadiationDes", "450", 2, 0},
+    {"ReFuel", &ReactorParametrsSqript::ReFuelGraph, "ReFuelGraph", "RefuelName", &LoadAllText::RefuelDes, "RefuelDes",
+     "150", 2, 1},
+};
+
+constexpr Vec2 kEntry{320, 132};
+
+// The dialog: "No" closes it; `Yes` buys and closes it.
+SceneObject& buildDialog(PlantParts& p) {
+    SceneObject& dialog =
+        panel(p.popups, "ConfirmDialog", centred({0, 0}, {620, 300}), palette::kPanelLight).sceneObject();
+    p.captions.add(label(dialog, "BuyUpgradeText", at({0.5f, 1}, {0, -20}, {580, 130}), "", 32).sceneObject(),
+                   "BuyUpgrade");
+    auto& plant = p.plant;
+    auto& yes = button(dialog, "Yes", at({0.5f, 0}, {-150, 30}, {240, 80}), {0.2f, 0.62f, 0.3f, 1}, [&plant, &dialog] {
+        plant.Purchase();
+        dialog.setActive(false);
+    });
+    p.captions.add(caption(yes.sceneObject(), "YesText", "", 30).sceneObject(), "Yes");
+    auto& no = button(dialog, "No", at({0.5f, 0}, {150, 30}, {240, 80}), palette::kButtonDanger,
+                      [&dialog] { dialog.setActive(false); });
+    p.captions.add(caption(no.sceneObject(), "NoText", "", 30).sceneObject(), "No");
+    plant.Yes = &yes.sceneObject();
+    dialog.setActive(false);
+    return dialog;
+}
+
+void buildEntry(PlantParts& p, SceneObject& shop, SceneObject& dialog, const Offer& o) {
+    auto& plant = p.plant;
+    const Vec2 pos{30 + (kEntry.x + 20) * static_cast<float>(o.group),
+                   -150 - (kEntry.y + 12) * static_cast<float>(o.slot)};
+    auto& entry = button(shop, o.entryName, at({0, 1}, pos, kEntry), palette::kButton, [&plant, &dialog, id = o.id] {
+        dialog.setActive(true);
+        game::show(plant.Yes);   // the dialog shows `Yes` when it opens ...
+        plant.SetUpgradeID(id);  // ... and the plant hides it when the money falls short
+    });
+    SceneObject& e = entry.sceneObject();
+    p.captions.add(label(e, std::string(o.entryName) + "Name", at({0, 1}, {12, -6}, {210, 36}), "", 24, palette::kText,
+                         engine::ui::TextAlign::Left)
+                       .sceneObject(),
+                   o.nameKey);
+    label(e, std::string(o.entryName) + "Price", at({1, 1}, {-12, -6}, {90, 36}), o.price, 24, {1, 0.85f, 0.3f, 1},
+          engine::ui::TextAlign::Right);
+    p.text.*o.description =
+        &label(e, o.descriptionName, at({0.5f, 0}, {0, 6}, {300, 80}), "", 17, palette::kTextDim).sceneObject();
+    plant.*o.entry = &e;
+}
+
+}  // namespace
+
+void buildShop(PlantParts& p) {
+    SceneObject& shop = panel(p.popups, "ShopPanel", centred({0, -10}, {1060, 760}), palette::kPanel).sceneObject();
+    p.text.Upgrades = &label(shop, "Upgrades", at({0.5f, 1}, {0, -14}, {700, 60}), "", 40).sceneObject();
+    const std::pair<SceneObject * LoadAllText::*, const char*> groups[] = {
+        {&LoadAllText::Safe, "Safe"}, {&LoadAllText::Effective, "Effective"}, {&LoadAllText::Others, "Others"}};
+    for (int g = 0; g < 3; ++g) {
+        p.text.*groups[g].first =
+            &label(shop, groups[g].second,
+                   at({0, 1}, {30 + (kEntry.x + 20) * static_cast<float>(g), -96}, {kEntry.x, 44}), "", 28,
+                   {1, 0.85f, 0.3f, 1})
+                 .sceneObject();
+    }
+    auto& close = button(shop, "ShopClose", at({1, 1}, {-16, -16}, {160, 56}), palette::kButtonDanger,
+                         [&shop] { shop.setActive(false); });
+    p.captions.add(caption(close.sceneObject(), "ShopCloseText", "", 24).sceneObject(), "Close");
+    shop.setActive(false);
+
+    SceneObject& dialog = buildDialog(p);
+    for (const Offer& o : kOffers) buildEntry(p, shop, dialog, o);
+
+    auto& open = button(p.hud, "UpgradeButton", at({1, 1}, {-190, -12}, {170, 70}), palette::kButtonWarm,
+                        [&shop] { shop.setActive(!shop.activeSelf()); });
+    p.text.Upgrade = &caption(open.sceneObject(), "Upgrade", "", 26).sceneObject();
+}
+
+}  // namespace scenes

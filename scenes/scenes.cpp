@@ -1,0 +1,7 @@
+#include "scenes/scenes.h"
+
+namespace scenes {
+
+void registerScenes(engine::SceneManager& manager) { manager.registerScene(kPlantScene, buildPlantScene); }
+
+}  // namespace scenes

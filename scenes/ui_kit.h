@@ -1,0 +1,74 @@
+// ui_kit.h: building blocks for the interface of scenes built in code.
+//
+// Every function creates one scene object under `parent` with a UiRect placed by a Place, plus
+// the widget it is named after, and returns the widget (the object is widget.sceneObject()). The
+// parent must be a canvas object or an element below one.
+// Depends on: engine/core (scene), engine/ui (ui_rect, image, label, button, slider).
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+
+namespace engine::gfx {
+class Texture;
+}
+
+namespace scenes {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vec2;
+
+// Where an element sits in its parent: its `pivot` lies at the `anchor` point of the parent's
+// rectangle plus `pos` reference pixels (see engine/ui/ui_rect.h).
+struct Place {
+    Vec2 anchor{0.5f, 0.5f};
+    Vec2 pos{0, 0};
+    Vec2 size{100, 100};
+    Vec2 pivot{0.5f, 0.5f};
+};
+
+// A place whose pivot is the same point of the element as its anchor is of the parent: a corner
+// anchor keeps the element in that corner.
+inline Place at(Vec2 anchor, Vec2 pos, Vec2 size) { return {anchor, pos, size, anchor}; }
+// Centred on the parent's centre, moved by `pos`.
+inline Place centred(Vec2 pos, Vec2 size) { return {{0.5f, 0.5f}, pos, size, {0.5f, 0.5f}}; }
+
+// Interface colours shared by the scenes.
+namespace palette {
+inline constexpr Color kPanel{0.08f, 0.1f, 0.12f, 0.86f};
+inline constexpr Color kPanelLight{0.16f, 0.19f, 0.23f, 0.95f};
+inline constexpr Color kButton{0.2f, 0.42f, 0.62f, 1};
+inline constexpr Color kButtonWarm{0.78f, 0.42f, 0.12f, 1};
+inline constexpr Color kButtonDanger{0.7f, 0.16f, 0.14f, 1};
+inline constexpr Color kText{0.94f, 0.95f, 0.96f, 1};
+inline constexpr Color kTextDim{0.68f, 0.72f, 0.76f, 1};
+inline constexpr Color kDigits{0.55f, 1.0f, 0.62f, 1};
+inline constexpr Color kTrack{0.05f, 0.06f, 0.07f, 1};
+}  // namespace palette
+
+// A bare element: a group that places its children.
+SceneObject& element(SceneObject& parent, std::string name, const Place& place);
+engine::ui::Image& image(SceneObject& parent, std::string name, const Place& place, Color color,
+                         const engine::gfx::Texture* texture = nullptr);
+// A panel: an image that takes the pointer, so nothing below it is pressed through it.
+engine::ui::Image& panel(SceneObject& parent, std::string name, const Place& place, Color color = palette::kPanel);
+engine::ui::Label& label(SceneObject& parent, std::string name, const Place& place, std::string text, float fontSize,
+                         Color color = palette::kText, engine::ui::TextAlign align = engine::ui::TextAlign::Center);
+// A button: an image that runs `action` when pressed. Its caption is a label child (see caption()).
+engine::ui::Button& button(SceneObject& parent, std::string name, const Place& place, Color color,
+                           std::function<void()> action);
+// The caption of a button or a panel: a label filling its parent.
+engine::ui::Label& caption(SceneObject& parent, std::string name, std::string text, float fontSize,
+                           Color color = palette::kText);
+engine::ui::Slider& slider(SceneObject& parent, std::string name, const Place& place,
+                           engine::ui::SliderDirection direction, Color fill);
+
+}  // namespace scenes
