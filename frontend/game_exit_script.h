@@ -9,7 +9,7 @@ class Engine;
 namespace frontend {
 
 struct GameExitScript {
-    // Ends the game: the frame loop stops after this frame and the settings are saved on the way out.
+    // Ends the game: the settings are saved at once and the frame loop stops after this frame.
     static void Exit(engine::Engine& engine);
 };
 

@@ -78,3 +78,41 @@ TEST_F(CameraTest, BeingOverTheInterfaceDoesNotChangeTheZoom) {
 }
 
 }  // namespace
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/interface_system.h"
+#include "engine/ui/ui_rect.h"
+#include "frontend/interface_handler.h"
+
+namespace {
+
+TEST(InterfaceHandler, ThePointerOverAnElementTellsTheCamera) {
+    engine::Engine eng;
+    frontend::CameraHandler* camera = nullptr;
+    eng.scenes().registerScene("lvl1_2", [&camera](engine::Scene& s) {
+        engine::SceneObject& cam = s.createObject("Main Camera");
+        camera = &cam.addComponent<frontend::CameraHandler>();
+        engine::SceneObject& canvas = s.createObject("Canvas");
+        canvas.addComponent<engine::ui::Canvas>();
+        engine::SceneObject& panel = s.createObject("Panel", &canvas);
+        auto& rect = panel.addComponent<engine::ui::UiRect>();
+        rect.anchor = rect.pivot = {0, 1};  // top-left corner, 400 x 200 reference pixels
+        rect.size = {400, 200};
+        panel.addComponent<frontend::InterfaceHandler>().MeineCamera = &cam;
+    });
+    eng.scenes().loadScene("lvl1_2");
+    eng.frame(0.02);
+    engine::ui::InterfaceSystem ui;
+    const engine::Vec2 window{1920, 1080};
+    auto pointAt = [&](engine::Vec2 p) {
+        engine::ui::PointerInput in;
+        in.position = p;
+        ui.handlePointer(*eng.activeScene(), in, window);
+    };
+    pointAt({100, 100});
+    EXPECT_TRUE(camera->OnInterface);
+    pointAt({1000, 800});
+    EXPECT_FALSE(camera->OnInterface);
+}
+
+}  // namespace

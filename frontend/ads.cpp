@@ -1,0 +1,25 @@
+#include "frontend/ads.h"
+
+#include "engine/core/engine.h"
+#include "frontend/build_settings.h"
+
+namespace frontend {
+
+void Ads::RequestInterstitial() {
+    interstitial = engine::platform::Advertising::of(engine()).createInterstitial(build::kAdUnitId);
+    interstitial->load(engine::platform::Advertising::defaultRequest());
+}
+
+void Ads::ShowAd() {
+    if (interstitial && interstitial->isLoaded()) interstitial->show();
+}
+
+const engine::ComponentType& Ads::type() const {
+    static const engine::ComponentType t = engine::TypeBuilder<Ads>("Ads")
+                                               .operation("RequestInterstitial", &Ads::RequestInterstitial)
+                                               .operation("ShowAd", &Ads::ShowAd)
+                                               .build();
+    return t;
+}
+
+}  // namespace frontend

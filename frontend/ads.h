@@ -1,0 +1,28 @@
+// ads.h: the interstitial advertisement of a scene.
+//
+// When the component starts it creates an interstitial for the game's ad unit (a build setting)
+// and asks it to load; ShowAd shows it if it has loaded by then, and does nothing otherwise.
+// Nothing is requested again after a show: the next advertisement comes with the next scene load.
+// Depends on: engine/core, engine/platform/advertising.h.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/component.h"
+#include "engine/platform/advertising.h"
+
+namespace frontend {
+
+class Ads : public engine::Component {
+public:
+    std::unique_ptr<engine::platform::Interstitial> interstitial;  // empty until the component starts
+
+    void RequestInterstitial();
+    void ShowAd();
+    const engine::ComponentType& type() const override;
+
+protected:
+    void start() override { RequestInterstitial(); }
+};
+
+}  // namespace frontend
