@@ -7,6 +7,8 @@
 // Depends on: nothing but the standard library.
 #pragma once
 
+#include <cmath>
+#include <complex>
 #include <cstdint>
 #include <vector>
 
@@ -36,6 +38,25 @@ public:
 
 private:
     uint32_t m_state;
+};
+
+// A sine oscillator that turns a unit phasor by a fixed step each sample: no sine per sample, and
+// with a decay below 1 a damped sine (a plucked partial) for the price of one complex product.
+class Phasor {
+public:
+    Phasor(double hz, double phase = 0, double decayPerSecond = 0)
+        : m_z(std::polar(1.0, phase)),
+          m_step(std::polar(std::exp(-decayPerSecond / kSampleRate), kTwoPi * hz / kSampleRate)) {}
+    // The current sample, then a step on.
+    double next() {
+        const double v = m_z.imag();
+        m_z *= m_step;
+        return v;
+    }
+
+private:
+    std::complex<double> m_z;
+    std::complex<double> m_step;
 };
 
 // One-pole low-pass filter (6 dB per octave).

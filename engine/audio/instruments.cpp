@@ -10,7 +10,7 @@ namespace engine::audio::instruments {
 
 namespace {
 
-using dsp::kTwoPi;
+using dsp::Phasor;
 
 double timeOf(size_t i) { return static_cast<double>(i) / dsp::kSampleRate; }
 
@@ -29,17 +29,31 @@ int harmonicLimit(double hz, int wanted) {
     return std::max(1, std::min(wanted, static_cast<int>(0.45 * dsp::kSampleRate / hz)));
 }
 
+// Harmonics 1, 1 + step, ... up to `top` of `hz`, the k-th at amplitude 1 / k^slope, each dying
+// at `decay` times its number per second (0: sustained).
+struct Partials {
+    std::vector<Phasor> oscillators;
+    std::vector<double> amplitudes;
+
+    Partials(double hz, int top, int step, double slope, double decay) {
+        for (int k = 1; k <= top; k += step) {
+            oscillators.emplace_back(hz * k, 0.3 * k, decay * k);
+            amplitudes.push_back(1.0 / std::pow(k, slope));
+        }
+    }
+    double next() {
+        double v = 0;
+        for (size_t i = 0; i < oscillators.size(); ++i) v += amplitudes[i] * oscillators[i].next();
+        return v;
+    }
+};
+
 }  // namespace
 
 std::vector<float> pluck(double hz, double decaySeconds) {
     std::vector<float> x = buffer(decaySeconds * 5.0);
-    const int top = harmonicLimit(hz, 4);
-    for (size_t i = 0; i < x.size(); ++i) {
-        const double t = timeOf(i);
-        double v = 0;
-        for (int k = 1; k <= top; ++k) v += std::sin(kTwoPi * hz * k * t) / std::pow(k, 1.5) * std::exp(-t * k / decaySeconds);
-        x[i] = static_cast<float>(v * std::min(1.0, t / 0.002));
-    }
+    Partials string(hz, harmonicLimit(hz, 4), 1, 1.5, 1.0 / decaySeconds);
+    for (size_t i = 0; i < x.size(); ++i) x[i] = static_cast<float>(string.next() * std::min(1.0, timeOf(i) / 0.002));
     dsp::fadeEnds(x, 64);
     return x;
 }
@@ -47,48 +61,44 @@ std::vector<float> pluck(double hz, double decaySeconds) {
 std::vector<float> pad(double hz, double seconds, double attack, double release) {
     std::vector<float> x = buffer(seconds + release);
     const double detune = std::pow(2.0, 4.0 / 1200.0);  // 4 cents
+    Phasor sharp(hz * detune), flat(hz / detune, 1.0), octave(hz * 2.0, 2.0);
     for (size_t i = 0; i < x.size(); ++i) {
-        const double t = timeOf(i);
-        const double v = std::sin(kTwoPi * hz * detune * t) + std::sin(kTwoPi * hz / detune * t + 1.0) +
-                         0.3 * std::sin(kTwoPi * hz * 2.0 * t + 2.0);
-        x[i] = static_cast<float>(v * envelope(t, attack, seconds, release));
+        const double v = sharp.next() + flat.next() + 0.3 * octave.next();
+        x[i] = static_cast<float>(v * envelope(timeOf(i), attack, seconds, release));
     }
     return x;
 }
 
 std::vector<float> bass(double hz, double seconds) {
     std::vector<float> x = buffer(seconds + 0.01);
-    const int top = harmonicLimit(hz, 14);
+    Partials saw(hz, harmonicLimit(hz, 14), 1, 1.3, 0);
     for (size_t i = 0; i < x.size(); ++i) {
         const double t = timeOf(i);
-        double v = 0;
-        for (int k = 1; k <= top; ++k) v += std::sin(kTwoPi * hz * k * t) / std::pow(k, 1.3);
-        x[i] = static_cast<float>(v * std::exp(-t / 0.12) * envelope(t, 0.003, seconds, 0.01));
+        x[i] = static_cast<float>(saw.next() * std::exp(-t / 0.12) * envelope(t, 0.003, seconds, 0.01));
     }
     return x;
 }
 
 std::vector<float> tremolo(double hz, double seconds, double tremoloHz) {
     std::vector<float> x = buffer(seconds + 0.15);
-    const int top = harmonicLimit(hz, 8);
+    Partials saw(hz, harmonicLimit(hz, 8), 1, 1.0, 0);
+    Phasor shake(tremoloHz);
     for (size_t i = 0; i < x.size(); ++i) {
-        const double t = timeOf(i);
-        double v = 0;
-        for (int k = 1; k <= top; ++k) v += std::sin(kTwoPi * hz * k * t + 0.3 * k) / k;
-        const double shake = 0.6 + 0.4 * std::sin(kTwoPi * tremoloHz * t);
-        x[i] = static_cast<float>(v * shake * envelope(t, 0.08, seconds, 0.15));
+        x[i] = static_cast<float>(saw.next() * (0.6 + 0.4 * shake.next()) * envelope(timeOf(i), 0.08, seconds, 0.15));
     }
     return x;
 }
 
 std::vector<float> lead(double hz, double seconds) {
     std::vector<float> x = buffer(seconds + 0.05);
-    const int top = harmonicLimit(hz, 9);
+    const int top = harmonicLimit(hz * 1.01, 9);
+    double phase = 0;
     for (size_t i = 0; i < x.size(); ++i) {
         const double t = timeOf(i);
-        const double vibrato = 0.004 * std::sin(kTwoPi * 5.5 * t) * std::min(1.0, t / 0.3);
+        const double vibrato = 0.004 * std::sin(dsp::kTwoPi * 5.5 * t) * std::min(1.0, t / 0.3);
+        phase += dsp::kTwoPi * hz * (1.0 + vibrato) / dsp::kSampleRate;
         double v = 0;
-        for (int k = 1; k <= top; k += 2) v += std::sin(kTwoPi * hz * (1.0 + vibrato) * k * t) / k;
+        for (int k = 1; k <= top; k += 2) v += std::sin(k * phase) / k;  // odd harmonics: a square
         x[i] = static_cast<float>(v * envelope(t, 0.01, seconds, 0.05));
     }
     return x;
@@ -99,7 +109,7 @@ std::vector<float> kick() {
     double phase = 0;
     for (size_t i = 0; i < x.size(); ++i) {
         const double t = timeOf(i);
-        phase += kTwoPi * (45.0 + 85.0 * std::exp(-t / 0.03)) / dsp::kSampleRate;
+        phase += dsp::kTwoPi * (45.0 + 85.0 * std::exp(-t / 0.03)) / dsp::kSampleRate;
         x[i] = static_cast<float>(std::sin(phase) * std::exp(-t / 0.1) * std::min(1.0, t / 0.001));
     }
     dsp::fadeEnds(x, 64);

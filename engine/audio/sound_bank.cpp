@@ -22,7 +22,8 @@ constexpr Recipe kRecipes[] = {
 };
 
 // The synthesised sounds do not depend on anything, so the process makes each one once and every
-// engine's bank shares it (a music track takes about a second to make; tests build many engines).
+// engine's bank shares it (a music track takes a tenth of a second to make, more in a debug
+// build, and tests build many engines). Game thread only, like the banks.
 std::shared_ptr<const Clip> synthesised(std::string_view name) {
     static std::map<std::string, std::shared_ptr<const Clip>, std::less<>> made;
     if (auto it = made.find(name); it != made.end()) return it->second;
