@@ -26,10 +26,14 @@ float limit(float w) {
 
 float& channel(Color& c, size_t i) {
     switch (i) {
-        case 0: return c.r;
-        case 1: return c.g;
-        case 2: return c.b;
-        default: return c.a;
+        case 0:
+            return c.r;
+        case 1:
+            return c.g;
+        case 2:
+            return c.b;
+        default:
+            return c.a;
     }
 }
 }  // namespace

@@ -37,8 +37,8 @@ std::unique_ptr<engine::gfx::Mesh> MakeSphere(float radius, int32_t divr, int32_
         const float v = static_cast<float>(k + 1) * dv;
         float phi = 0.0f;
         for (int32_t j = 0; j < divr; ++j) {
-            vertices[first + static_cast<size_t>(j)] = Vec3(radius * sinTheta * std::cos(phi), radius * cosTheta,
-                                                            radius * sinTheta * std::sin(phi));
+            vertices[first + static_cast<size_t>(j)] =
+                Vec3(radius * sinTheta * std::cos(phi), radius * cosTheta, radius * sinTheta * std::sin(phi));
             uv[first + static_cast<size_t>(j)] = Vec2(static_cast<float>(j) * du, v);
             phi += phiStep;
         }

@@ -6,12 +6,12 @@
 namespace planet {
 
 const std::array<CubeFaceAxes, 6> kCubeFaceAxes = {{
-    {{0, 1, 0}, {0, 0, -1}},   // top
-    {{0, -1, 0}, {0, 0, 1}},   // bottom
-    {{-1, 0, 0}, {0, 1, 0}},   // left
-    {{1, 0, 0}, {0, 1, 0}},    // right
-    {{0, 0, 1}, {0, 1, 0}},    // front
-    {{0, 0, -1}, {0, 1, 0}},   // back
+    {{0, 1, 0}, {0, 0, -1}},  // top
+    {{0, -1, 0}, {0, 0, 1}},  // bottom
+    {{-1, 0, 0}, {0, 1, 0}},  // left
+    {{1, 0, 0}, {0, 1, 0}},   // right
+    {{0, 0, 1}, {0, 1, 0}},   // front
+    {{0, 0, -1}, {0, 1, 0}},  // back
 }};
 
 // Columns: top, right, bottom, left edge of the face.

@@ -20,8 +20,8 @@ class CNoiseLayer {
 public:
     // A layer as the scene creates it: the initial values below.
     CNoiseLayer() = default;
-    CNoiseLayer(NoiseLayerType layerType, engine::Vec3 noiseOffset, int32_t octaves, float persistence,
-                float frequency, float offset, float lacunarity, int32_t hPower, float contribution)
+    CNoiseLayer(NoiseLayerType layerType, engine::Vec3 noiseOffset, int32_t octaves, float persistence, float frequency,
+                float offset, float lacunarity, int32_t hPower, float contribution)
         : m_LayerType(layerType),
           m_NoiseOffset(noiseOffset),
           m_Octaves(octaves),

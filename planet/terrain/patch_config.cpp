@@ -17,11 +17,11 @@ struct PatchQualityRow {
     uint16_t patchSize, atmosSlices, atmosStacks;
 };
 constexpr std::array<PatchQualityRow, 5> kPatchQualities = {{
-    {7, 96, 72},     // Minimum
-    {11, 96, 72},    // Low
-    {17, 128, 96},   // Standard
-    {21, 128, 96},   // High
-    {33, 128, 96},   // Maximum
+    {7, 96, 72},    // Minimum
+    {11, 96, 72},   // Low
+    {17, 128, 96},  // Standard
+    {21, 128, 96},  // High
+    {33, 128, 96},  // Maximum
 }};
 
 struct NormalQualityRow {
@@ -30,11 +30,11 @@ struct NormalQualityRow {
     size_t levelCount;
 };
 constexpr std::array<NormalQualityRow, 5> kNormalQualities = {{
-    {64, {64}, 1},                                  // Minimum
-    {128, {128, 128, 128, 64}, 4},                  // Low
-    {256, {256, 256, 128, 128, 128, 64}, 6},        // Standard
-    {256, {256, 256, 256, 128}, 4},                 // High
-    {512, {512, 512, 256, 256, 256, 128}, 6},       // Maximum
+    {64, {64}, 1},                             // Minimum
+    {128, {128, 128, 128, 64}, 4},             // Low
+    {256, {256, 256, 128, 128, 128, 64}, 6},   // Standard
+    {256, {256, 256, 256, 128}, 4},            // High
+    {512, {512, 512, 256, 256, 256, 128}, 6},  // Maximum
 }};
 
 // Index of a quality value into its table; unknown values are logged and read as Standard.
@@ -67,8 +67,8 @@ CPatchConfig::CPatchConfig(en_PatchQuality patchQuality, en_NormalQuality normal
     m_LowResHeightmapTex->setWrap(WrapMode::Clamp);
     m_LowResHeightmapTex->apply();
 
-    m_LowResHeightmapRT = std::make_unique<engine::gfx::RenderTarget>(
-        m_LowResHeightMapSize, m_LowResHeightMapSize, engine::gfx::RenderTargetFormat::RGBA8, false);
+    m_LowResHeightmapRT = std::make_unique<engine::gfx::RenderTarget>(m_LowResHeightMapSize, m_LowResHeightMapSize,
+                                                                      engine::gfx::RenderTargetFormat::RGBA8, false);
     m_LowResHeightmapRT->setAnisoLevel(0);
     m_LowResHeightmapRT->setPowerOfTwo(false);
     m_LowResHeightmapRT->setWrap(WrapMode::Clamp);

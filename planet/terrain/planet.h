@@ -66,8 +66,8 @@ public:
     engine::Vec3 SunDir() const { return m_SunDir; }
 
     // Settings.
-    bool m_Sphere = true;     // patch vertices projected onto the sphere; false keeps flat cube faces
-    bool m_Wysiwyg = false;   // not read by the renderer
+    bool m_Sphere = true;    // patch vertices projected onto the sphere; false keeps flat cube faces
+    bool m_Wysiwyg = false;  // not read by the renderer
     engine::Transform* m_SunTransform = nullptr;  // its position gives the sun direction
     engine::gfx::Camera* m_Camera = nullptr;      // drives the level of detail; the main camera if none
     en_PatchQuality m_PatchQuality = en_PatchQuality::Standard;

@@ -88,11 +88,11 @@ public:
     float m_Size = 0;            // edge length of the node's square on the cube face
     float m_LastCamDist = 0;     // last squared camera distance seen by the level-of-detail walk
     engine::Vec3 m_Up{0, 0, 0}, m_Front{0, 0, 0}, m_Right{0, 0, 0};
-    engine::Vec3 m_SFront{0, 0, 0};  // unit direction from the centre towards the top edge, on the sphere
-    engine::Vec3 m_SUp{0, 0, 0};     // unit outward direction at the centre, on the sphere
-    CBoundingVolume m_Volume;        // corners on the cube face
-    CBoundingVolume m_SVolume;       // corners projected onto the sphere
-    Plane m_Plane;                   // plane of the face
+    engine::Vec3 m_SFront{0, 0, 0};   // unit direction from the centre towards the top edge, on the sphere
+    engine::Vec3 m_SUp{0, 0, 0};      // unit outward direction at the centre, on the sphere
+    CBoundingVolume m_Volume;         // corners on the cube face
+    CBoundingVolume m_SVolume;        // corners projected onto the sphere
+    Plane m_Plane;                    // plane of the face
     engine::Vec3 m_Center{0, 0, 0};   // centre of the square on the face
     engine::Vec3 m_SCenter{0, 0, 0};  // m_Center on the sphere (lifted to the patch top once generated)
     engine::Vec3 m_Normal{0, 0, 0};   // the face normal

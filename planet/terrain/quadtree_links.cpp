@@ -7,10 +7,9 @@
 // copies positions pair by pair: inner vertices always from this node to the neighbour, each
 // corner from whichever side has already repaired the adjacent edge (so that a corner shared by
 // several seams keeps the position the first repair gave it).
-#include "planet/terrain/quadtree.h"
-
 #include "engine/physics/mesh_collider.h"
 #include "planet/terrain/planet.h"
+#include "planet/terrain/quadtree.h"
 
 namespace planet {
 

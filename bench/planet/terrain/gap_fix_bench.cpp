@@ -19,8 +19,8 @@ struct Seam {
         planet.BuildPatchGrids();
         std::array<CQuadtree*, 6> raw{};
         for (size_t f = 0; f < 6; ++f) {
-            roots[f] = std::make_unique<CQuadtree>(planet::kCubeFaceAxes[f].up, planet::kCubeFaceAxes[f].front,
-                                                   &planet, nullptr);
+            roots[f] = std::make_unique<CQuadtree>(planet::kCubeFaceAxes[f].up, planet::kCubeFaceAxes[f].front, &planet,
+                                                   nullptr);
             raw[f] = roots[f].get();
         }
         planet::LinkCubeFaces(raw);

@@ -1,12 +1,13 @@
 // The permutation-gradient and simplex traversal textures of the GPU noise: their pixel
 // examples, their byte sets and how they were derived, and their sampling settings.
+#include "planet/resources/lookup_textures.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <set>
 
-#include "planet/resources/lookup_textures.h"
 #include "planet/resources/permutation.h"
 
 namespace planet {

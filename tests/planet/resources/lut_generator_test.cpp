@@ -1,12 +1,12 @@
 // The colour lookup texture: each layer's ridge of weights in its own channel, the band limits,
 // layers past the fourth, and the defined values of zero-width bands.
+#include "planet/resources/lut_generator.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
-
-#include "planet/resources/lut_generator.h"
 
 namespace planet {
 namespace {
@@ -25,13 +25,13 @@ TEST(LutGenerator, RidgeOfOneLayerPeaksAtItsSlopeAndLowestHeight) {
     const struct {
         int row, column, red;
     } cases[] = {
-        {0, 128, 255},  // the peak
-        {0, 96, 128},   // halfway to the aperture: 0.5
-        {0, 64, 0},     // at the aperture
-        {0, 160, 128},  // the other side of the ridge
-        {0, 0, 0},      // beyond the aperture
+        {0, 128, 255},    // the peak
+        {0, 96, 128},     // halfway to the aperture: 0.5
+        {0, 64, 0},       // at the aperture
+        {0, 160, 128},    // the other side of the ridge
+        {0, 0, 0},        // beyond the aperture
         {128, 128, 128},  // halfway up the band: 0.5
-        {255, 128, 1},  // near the top of the band: 1 - 255/256
+        {255, 128, 1},    // near the top of the band: 1 - 255/256
     };
     for (const auto& c : cases) EXPECT_EQ(byteAt(t, c.column, c.row, 0), c.red) << c.row << ", " << c.column;
     for (int row = 0; row < 256; ++row) {
@@ -92,8 +92,8 @@ TEST(LutGenerator, ZeroWidthBandsAreFullOnTheirOneRowOrColumn) {
         int peakRow, peakColumn, besideRow, besideColumn;
     } cases[] = {
         {CLutLayer(0.5f, 0.5f, 0.5f, 0.25f), 128, 128, 129, 128},  // maxh = minh: only row 128
-        {CLutLayer(0, 1, 0.25f, 0), 0, 64, 0, 65},                   // aperture 0: only column 64
-        {CLutLayer(0.25f, 0.25f, 0.75f, 0), 64, 192, 64, 191},       // both
+        {CLutLayer(0, 1, 0.25f, 0), 0, 64, 0, 65},                 // aperture 0: only column 64
+        {CLutLayer(0.25f, 0.25f, 0.75f, 0), 64, 192, 64, 191},     // both
     };
     for (const auto& c : cases) {
         CLutGenerator gen;

@@ -59,8 +59,8 @@ struct ReferenceNoise {
                 const int c = static_cast<int>(cell[a]) + offset[static_cast<size_t>(a)];
                 lattice[a] = ((c % 256) + 256) % 256;
             }
-            const int hash = perm[static_cast<size_t>(lattice[0] + perm[static_cast<size_t>(
-                                                            lattice[1] + perm[static_cast<size_t>(lattice[2])])])];
+            const int hash = perm[static_cast<size_t>(
+                lattice[0] + perm[static_cast<size_t>(lattice[1] + perm[static_cast<size_t>(lattice[2])])])];
             const auto& g = kGradient[static_cast<size_t>(hash % 16)];
             sum += std::pow(t, 4) * (g[0] * d[0] + g[1] * d[1] + g[2] * d[2]);
         }
@@ -78,17 +78,17 @@ struct ReferenceNoise {
     }
 
     // Gradient vector of each hash value mod 16 (the twelve cube edges, four of them twice).
-    static constexpr int kGradient[16][3] = {{1, 1, 0},  {-1, 1, 0}, {1, -1, 0}, {-1, -1, 0}, {1, 0, 1},  {-1, 0, 1},
-                                             {1, 0, -1}, {-1, 0, -1}, {0, 1, 1},  {0, -1, 1}, {0, 1, -1}, {0, -1, -1},
-                                             {1, 1, 0},  {0, -1, 1}, {-1, 1, 0}, {0, -1, -1}};
+    static constexpr int kGradient[16][3] = {{1, 1, 0},  {-1, 1, 0},  {1, -1, 0}, {-1, -1, 0}, {1, 0, 1},  {-1, 0, 1},
+                                             {1, 0, -1}, {-1, 0, -1}, {0, 1, 1},  {0, -1, 1},  {0, 1, -1}, {0, -1, -1},
+                                             {1, 1, 0},  {0, -1, 1},  {-1, 1, 0}, {0, -1, -1}};
     const std::array<uint8_t, 512>& perm;
 };
 
 // Deterministic spread of sample points over several cells on both sides of the origin.
 std::vector<std::array<float, 3>> samplePoints() {
-    std::vector<std::array<float, 3>> points = {{0, 0, 0},        {0.5f, 0.5f, 0.5f}, {-0.5f, -0.5f, -0.5f},
-                                                {1.25f, -3.5f, 7.75f}, {0, 0.25f, -0.25f}, {-2, -2, -2},
-                                                {100.3f, -45.1f, 12.9f}, {-300.7f, 255.5f, 256.25f}};
+    std::vector<std::array<float, 3>> points = {
+        {0, 0, 0},          {0.5f, 0.5f, 0.5f}, {-0.5f, -0.5f, -0.5f},   {1.25f, -3.5f, 7.75f},
+        {0, 0.25f, -0.25f}, {-2, -2, -2},       {100.3f, -45.1f, 12.9f}, {-300.7f, 255.5f, 256.25f}};
     uint32_t state = 12345;
     auto next = [&state] {
         state = state * 1664525u + 1013904223u;
@@ -128,8 +128,8 @@ TEST(SimplexNoiseCPU, FastFloorTruncatesAndSendsZeroAndBelowOneLower) {
 TEST(SimplexNoiseCPU, ModLandsInZeroToMMinusOne) {
     const struct {
         int32_t x, m, expected;
-    } cases[] = {{-1, 256, 255}, {0, 256, 0}, {255, 256, 255}, {256, 256, 0}, {-256, 256, 0}, {-257, 256, 255},
-                 {300, 256, 44}, {-7, 3, 2}};
+    } cases[] = {{-1, 256, 255}, {0, 256, 0},      {255, 256, 255}, {256, 256, 0},
+                 {-256, 256, 0}, {-257, 256, 255}, {300, 256, 44},  {-7, 3, 2}};
     for (const auto& c : cases) EXPECT_EQ(Probe::mod(c.x, c.m), c.expected) << c.x << " mod " << c.m;
 }
 
@@ -137,7 +137,8 @@ TEST(SimplexNoiseCPU, GradIsTheDotProductWithTheHashsGradient) {
     const float x = 0.375f, y = -1.25f, z = 2.5f;
     for (int32_t h = 0; h < 64; ++h) {
         const auto& g = ReferenceNoise::kGradient[h % 16];
-        const float expected = static_cast<float>(g[0]) * x + static_cast<float>(g[1]) * y + static_cast<float>(g[2]) * z;
+        const float expected =
+            static_cast<float>(g[0]) * x + static_cast<float>(g[1]) * y + static_cast<float>(g[2]) * z;
         EXPECT_FLOAT_EQ(Probe::grad(h, x, y, z), expected) << "hash " << h;
     }
 }
@@ -175,8 +176,8 @@ TEST(SimplexNoiseCPU, GetNoise3DSumsOctavesFromPersistenceToTheFirst) {
         float x, y, z, persistence;
         int32_t octaves;
         float frequency;
-    } cases[] = {{1.5f, -2.25f, 0.75f, 0.5f, 1, 1.0f},  {1.5f, -2.25f, 0.75f, 0.5f, 2, 1.0f},
-                 {1.5f, -2.25f, 0.75f, 0.5f, 3, 1.0f},  {10.0f, 20.0f, -30.0f, 0.52f, 8, 0.01f},
+    } cases[] = {{1.5f, -2.25f, 0.75f, 0.5f, 1, 1.0f},   {1.5f, -2.25f, 0.75f, 0.5f, 2, 1.0f},
+                 {1.5f, -2.25f, 0.75f, 0.5f, 3, 1.0f},   {10.0f, 20.0f, -30.0f, 0.52f, 8, 0.01f},
                  {1.5f, -3.0f, 2.25f, 0.9f, 16, 0.001f}, {2.0f, 2.0f, 2.0f, 0.6f, 0, 1.0f},
                  {2.0f, 2.0f, 2.0f, 0.6f, -4, 1.0f}};
     for (const auto& c : cases) {

@@ -1,12 +1,12 @@
 // Sphere meshes of the atmosphere shells: counts, ring positions and texture coordinates, the
 // seam copies, and the outward winding of every triangle.
+#include "planet/resources/sphere_mesh.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
-
-#include "planet/resources/sphere_mesh.h"
 
 namespace planet {
 namespace {
@@ -18,9 +18,8 @@ TEST(MakeSphere, VertexAndTriangleCounts) {
         int divr, divh;
         size_t vertices, triangles;
     } cases[] = {
-        {60, 44, 2564, 5040}, {120, 88, 10408, 20640}, {180, 132, 23532, 46800},
-        {3, 3, 6, 6},         {1, 1, 6, 6},            {-5, 2, 6, 6},
-        {4, 4, 12, 16},       {5, 3, 8, 10},
+        {60, 44, 2564, 5040}, {120, 88, 10408, 20640}, {180, 132, 23532, 46800}, {3, 3, 6, 6},
+        {1, 1, 6, 6},         {-5, 2, 6, 6},           {4, 4, 12, 16},           {5, 3, 8, 10},
     };
     for (const auto& c : cases) {
         const auto mesh = MakeSphere(2.0f, c.divr, c.divh);

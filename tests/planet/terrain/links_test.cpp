@@ -123,8 +123,8 @@ TEST(SetNeighbor, FromARootOntoASplitNodeLinksTheChildThatNamesTheRoot) {
     EXPECT_EQ(link.node, back.m_Children[0].get());  // the first child, in order, that names the root
     EXPECT_EQ(link.directionThere, NB_Top);
     EXPECT_TRUE(top.m_NeedsReedge);
-    EXPECT_EQ(top.m_GapFixMask, 0);      // no seam flagged in this case
-    EXPECT_TRUE(link.isFixed);           // and the repair state is kept
+    EXPECT_EQ(top.m_GapFixMask, 0);  // no seam flagged in this case
+    EXPECT_TRUE(link.isFixed);       // and the repair state is kept
     EXPECT_FALSE(back.m_Children[0]->m_NeedsReedge);
 }
 
@@ -255,9 +255,7 @@ void repair(CQuadtree& n, en_NeighborDirection d) {
 
 TEST(GapFix, EqualNeighboursShareAllSeventeenVerticesAndCornersFollowTheAdjacentRepairs) {
     // The top face's top edge runs along the back face's top edge the other way round.
-    const struct {
-        bool prevFixed, nextFixed;
-    } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    const struct { bool prevFixed, nextFixed; } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
     for (const auto& c : cases) {
         CubePlanet cube;
         CQuadtree& top = cube.root(FaceTop);
@@ -444,7 +442,8 @@ TEST(RefreshGaps, SeamsAcrossTheWholeCubePairCoincidingVertices) {
             // Grid steps such as 128 / 6 are inexact, so faces built from different corners agree
             // only to rounding; a wrong pairing would move a vertex by a grid step or more.
             float moved = 0;
-            for (size_t k = 0; k < original.size(); ++k) moved = std::max(moved, glm::length(leaf->vertices[k] - original[k]));
+            for (size_t k = 0; k < original.size(); ++k)
+                moved = std::max(moved, glm::length(leaf->vertices[k] - original[k]));
             EXPECT_LT(moved, 1e-4f) << "patch size " << p << ", level " << leaf->m_SplitLevel;
             EXPECT_EQ(leaf->m_Mesh->triangles(), cube.planet.PatchManager()->Patches()[leaf->m_Edges]);
         }

@@ -1,12 +1,13 @@
 // Patch configuration: the sizes chosen by the two qualities, the per-level resolution table
 // and its last-entry rule, the shared read-back texture and render target, and Destroy.
+#include "planet/terrain/patch_config.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/gfx/live_objects.h"
-#include "planet/terrain/patch_config.h"
 
 namespace planet {
 namespace {

@@ -1,6 +1,8 @@
 // Index grids: lengths, index range, an exact single cover of the patch with one winding, the
 // worked example for P = 7, reduced edges that skip odd outer vertices, and the independence of
 // the five sections of a list.
+#include "planet/terrain/patch_manager.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,8 +10,6 @@
 #include <array>
 #include <cmath>
 #include <vector>
-
-#include "planet/terrain/patch_manager.h"
 
 namespace planet {
 namespace {
@@ -130,6 +130,7 @@ TEST(PatchManager, EveryListCoversThePatchExactlyOnceWithOneWinding) {
 TEST(PatchManager, WorkedExampleForPatchSizeSeven) {
     const Grids g(en_PatchQuality::Minimum);
     ASSERT_EQ(g.p(), 7);
+    // clang-format off
     const Tris full[4] = {
         {{0, 8, 1}, {1, 8, 2}, {2, 8, 9}, {2, 9, 10}, {2, 10, 3}, {3, 10, 4}, {4, 10, 11}, {4, 11, 12}, {4, 12, 5},
          {5, 12, 6}},
@@ -146,6 +147,7 @@ TEST(PatchManager, WorkedExampleForPatchSizeSeven) {
         {{42, 44, 36}, {44, 37, 36}, {44, 38, 37}, {44, 46, 38}, {46, 39, 38}, {46, 40, 39}, {46, 48, 40}},
         {{0, 14, 8}, {14, 15, 8}, {14, 22, 15}, {14, 28, 22}, {28, 29, 22}, {28, 36, 29}, {28, 42, 36}},
     };
+    // clang-format on
     for (int mask = 0; mask < 16; ++mask) {
         const auto parts = sections(g.list(mask), 7, mask);
         const Tris inner = triangles(parts[0]);
@@ -169,10 +171,14 @@ TEST(PatchManager, ReducedEdgesLeaveOutEveryOddVertexOfTheirEdge) {
         // Vertex k of each outer edge, counted from the edge's first corner.
         auto edgeVertex = [p](int edge, int k) {
             switch (edge) {
-                case 0: return k;                    // top: row 0, left to right
-                case 1: return (p - 1) + k * p;      // right: last column, top to bottom
-                case 2: return p * p - 1 - k;        // bottom: last row, right to left
-                default: return p * (p - 1) - k * p; // left: column 0, bottom to top
+                case 0:
+                    return k;  // top: row 0, left to right
+                case 1:
+                    return (p - 1) + k * p;  // right: last column, top to bottom
+                case 2:
+                    return p * p - 1 - k;  // bottom: last row, right to left
+                default:
+                    return p * (p - 1) - k * p;  // left: column 0, bottom to top
             }
         };
         for (int mask = 0; mask < 16; ++mask) {

@@ -3,9 +3,9 @@
 // A fixture planet has its patch configuration and index grids; its six roots are linked along
 // the cube's edges. split() cuts a leaf into four children the way the level-of-detail split
 // does (volumes, sibling links, outer links through Relink); like that split it refuses a leaf
-// that borders a coarser leaf, and refine() makes sure a node is split, splitting such neighbours first, as the level of detail
-// does over several frames. givePatch() gives a node the P x P patch vertices of its flat
-// cube-face grid and a mesh drawing them.
+// that borders a coarser leaf, and refine() makes sure a node is split, splitting such neighbours first, as the level
+// of detail does over several frames. givePatch() gives a node the P x P patch vertices of its flat cube-face grid and
+// a mesh drawing them.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -29,8 +29,11 @@ TEST(CMath, NormalisingAVectorOfLengthUpTo1e5GivesZero) {
     const struct {
         Vec3 v;
         bool zero;
-    } cases[] = {{Vec3(1e-6f, 0, 0), true}, {Vec3(0, -1e-5f, 0), true}, {Vec3(6e-6f, 0, 8e-6f), true},
-                 {Vec3(2e-5f, 0, 0), false}, {Vec3(0, 0, -3), false}};
+    } cases[] = {{Vec3(1e-6f, 0, 0), true},
+                 {Vec3(0, -1e-5f, 0), true},
+                 {Vec3(6e-6f, 0, 8e-6f), true},
+                 {Vec3(2e-5f, 0, 0), false},
+                 {Vec3(0, 0, -3), false}};
     for (const auto& c : cases) {
         const Vec3 n = Normalized(c.v);
         if (c.zero) {
@@ -126,8 +129,10 @@ TEST(QuadtreeRoot, ExtendedCornersStepOneGridSpacingOutAlongRightAndUp) {
     const struct {
         en_PatchQuality quality;
         float step;
-    } cases[] = {{en_PatchQuality::Minimum, 128.0f / 6}, {en_PatchQuality::Low, 12.8f},
-                 {en_PatchQuality::High, 6.4f},         {en_PatchQuality::Maximum, 4.0f}};
+    } cases[] = {{en_PatchQuality::Minimum, 128.0f / 6},
+                 {en_PatchQuality::Low, 12.8f},
+                 {en_PatchQuality::High, 6.4f},
+                 {en_PatchQuality::Maximum, 4.0f}};
     for (const auto& c : cases) {
         CubePlanet cube(c.quality);
         for (const auto& root : cube.roots) {
@@ -211,8 +216,8 @@ TEST(QuadtreeChild, ChildVolumesCutCornersAndUvsIntoQuartersInCornerOrder) {
     const auto q = top.ChildVolumes();
     const Vec3 c[4] = {Vec3(-64, 64, -64), Vec3(64, 64, -64), Vec3(64, 64, 64), Vec3(-64, 64, 64)};
     const Vec3 m01(0, 64, -64), m12(64, 64, 0), m23(0, 64, 64), m30(-64, 64, 0), C(0, 64, 0);
-    const std::vector<Vec3> corners[4] = {{c[0], m01, C, m30}, {m01, c[1], m12, C}, {C, m12, c[2], m23},
-                                          {m30, C, m23, c[3]}};
+    const std::vector<Vec3> corners[4] = {
+        {c[0], m01, C, m30}, {m01, c[1], m12, C}, {C, m12, c[2], m23}, {m30, C, m23, c[3]}};
     const std::vector<Vec2> uvs[4] = {{Vec2(0, 0), Vec2(0.5f, 0), Vec2(0.5f, 0.5f), Vec2(0, 0.5f)},
                                       {Vec2(0.5f, 0), Vec2(1, 0), Vec2(1, 0.5f), Vec2(0.5f, 0.5f)},
                                       {Vec2(0.5f, 0.5f), Vec2(1, 0.5f), Vec2(1, 1), Vec2(0.5f, 1)},
@@ -230,8 +235,8 @@ TEST(QuadtreeChild, ChildVolumesCutCornersAndUvsIntoQuartersInCornerOrder) {
     refine(*back.m_Children[1]);
     refine(*back.m_Children[1]->m_Children[2]);
     const CQuadtree& n = *back.m_Children[1]->m_Children[2]->m_Children[3];
-    EXPECT_EQ(n.m_Volume.uvs, (std::vector<Vec2>{Vec2(0.75f, 0.375f), Vec2(0.875f, 0.375f), Vec2(0.875f, 0.5f),
-                                                  Vec2(0.75f, 0.5f)}));
+    EXPECT_EQ(n.m_Volume.uvs,
+              (std::vector<Vec2>{Vec2(0.75f, 0.375f), Vec2(0.875f, 0.375f), Vec2(0.875f, 0.5f), Vec2(0.75f, 0.5f)}));
     for (const auto& v : n.ChildVolumes()) {
         for (size_t i = 0; i < 4; ++i) EXPECT_EQ(v.uvs[i], faceUv(n, v.vertices[i], 64)) << "corner " << i;
         EXPECT_EQ(v.vertices[1] - v.vertices[0], n.m_Right * (n.m_Size / 2));
