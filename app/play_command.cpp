@@ -1,13 +1,50 @@
 // play_command.cpp: `fission play`, the game in a window.
+//
+// The player's settings live in $XDG_CONFIG_HOME/fission-control; the game starts in the menu, or
+// with --mission N directly in the plant scene playing mission N (as the menu's level button
+// would). --lang chooses the language as the menu's language buttons do, and is remembered.
 #include <cstdio>
+#include <exception>
+#include <random>
+#include <string>
 
 #include "app/commands.h"
+#include "engine/audio/mixer_output.h"
+#include "engine/core/engine.h"
+#include "engine/core/paths.h"
+#include "engine/platform/window.h"
+#include "frontend/stored_language.h"
+#include "scenes/menu_scene.h"
+#include "scenes/scenes.h"
 
 namespace app {
 
-int play(const PlayOptions&) {
-    std::fprintf(stderr, "fission play: the game window is not in this build yet\n");
-    return 1;
+int play(const PlayOptions& options) {
+    engine::Engine game({.settingsFolder = engine::configDir(), .seed = static_cast<uint64_t>(std::random_device{}())});
+    engine::audio::MixerOutput::attach(game);
+    scenes::registerScenes(game.scenes());
+
+    if (options.lang) {
+        game.localization().setLanguage(*options.lang);
+        game.settings().setString("PrefsLang", std::string(frontend::storedNameOf(*options.lang)));
+    }
+    if (options.mission) {
+        game.settings().setInt("nextlevel", *options.mission);
+        game.scenes().loadScene(scenes::kPlantScene);
+    } else {
+        game.scenes().loadScene(scenes::kMenuScene);
+    }
+
+    try {
+        engine::platform::GameWindow window(game, {.width = options.width,
+                                                   .height = options.height,
+                                                   .fullscreen = options.fullscreen});
+        window.run();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "fission play: cannot open the game window: %s\n", e.what());
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace app

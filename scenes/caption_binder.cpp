@@ -5,7 +5,7 @@
 
 namespace scenes {
 
-void CaptionBinder::start() {
+void CaptionBinder::apply() {
     for (const auto& [object, key] : m_captions) frontend::setLabelKey(object, key, object->name());
 }
 

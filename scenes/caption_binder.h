@@ -17,9 +17,11 @@ class CaptionBinder : public engine::Component {
 public:
     // The label of `object` will show the text of `key`.
     void add(engine::SceneObject& object, std::string key) { m_captions.emplace_back(&object, std::move(key)); }
+    // Writes every caption again, in the current language (after the player changed it).
+    void apply();
 
 protected:
-    void start() override;
+    void start() override { apply(); }
 
 private:
     std::vector<std::pair<engine::SceneObject*, std::string>> m_captions;

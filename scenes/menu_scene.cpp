@@ -172,7 +172,7 @@ SceneObject& buildLanguages(Menu& m) {
     CaptionBinder* captions = &m.captions;
     for (int i = 0; i < 4; ++i) {
         const Language& l = languages[i];
-        auto* press = l.press;
+        void (frontend::MyLocalizedScripts::*press)() = l.press;
         Button& b = menuButton(m, langs, l.name, centred({(static_cast<float>(i) - 1.5f) * 420.0f, 0}, {380, 150}),
                                palette::kButton, nullptr, [&pressers, press, texts, captions, &langs] {
                                    (pressers.*press)();
