@@ -1,0 +1,35 @@
+// The audio thread's work: one 1024-frame stereo buffer of a resampled clip, per channel (the
+// mixer runs up to 32 such channels in 23 ms of audio), and making the sound bank's sounds.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "engine/audio/music.h"
+#include "engine/audio/sound_effects.h"
+#include "engine/audio/voice_mix.h"
+
+namespace {
+
+void BM_RenderVoiceBuffer(benchmark::State& state) {
+    const engine::audio::Clip hum = engine::audio::makePumpHum();
+    const double step = static_cast<double>(state.range(0)) / 100.0;  // pitch
+    std::vector<int16_t> out(1024 * 2);
+    engine::audio::VoiceCursor cursor;
+    for (auto _ : state) {
+        engine::audio::renderVoice(hum, cursor, step, 0.5f, true, out.data(), 1024, 2);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetItemsProcessed(state.iterations() * 1024);
+}
+BENCHMARK(BM_RenderVoiceBuffer)->Arg(40)->Arg(100)->Arg(390);  // pitch x 100: the slow pump, plain, nearly the top
+
+void BM_MakeSound(benchmark::State& state) {
+    using Maker = engine::audio::Clip (*)();
+    const Maker makers[] = {engine::audio::makePumpHum, engine::audio::makeExplosion, engine::audio::makeCalmMusic,
+                            engine::audio::makeTenseMusic};
+    const Maker make = makers[state.range(0)];
+    for (auto _ : state) benchmark::DoNotOptimize(make().samples.data());
+}
+BENCHMARK(BM_MakeSound)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
