@@ -170,9 +170,9 @@ void CQuadtree::RefreshMeshVertices() {
     m_Mesh->setVertices(vertices);
     m_Mesh->recalculateBounds();
     if (m_MeshCollider) {
+        // The collider copies the triangles when its mesh is set, so set it afresh.
         m_MeshCollider->setMesh(nullptr);
         m_MeshCollider->setMesh(m_Mesh.get());
-        m_Mesh->recalculateBounds();
     }
 }
 
