@@ -6,7 +6,7 @@
 // (subtitles.h). With playWhenShown the sound starts from the beginning each time its object is
 // shown and stops when it is hidden. pitch (held within 0.05 to 4; 2 is an octave up and twice
 // as fast) and volume (held within 0 to 1) apply while it plays. A clip plays once, or round and
-// round with loop (music always loops).
+// round with loop (music always loops); loop is read when the sound starts.
 //
 // The source keeps the clip's time itself, on unscaled frame time (a paused game still sounds):
 // a one-shot stops by itself at its end. With no audio device nothing is heard and the source
