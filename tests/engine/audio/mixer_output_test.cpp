@@ -5,6 +5,7 @@
 // not exist.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -73,16 +74,19 @@ struct DiskDevice : ::testing::Test {
     }
 };
 
-// The sounding stretch of a recording, split in `parts` equal pieces.
-std::vector<std::vector<float>> soundingParts(const std::vector<float>& x, int parts) {
+// The sounding stretch of a recording (from its first to its last sample that is not zero).
+std::vector<float> sounding(const std::vector<float>& x) {
     size_t first = 0, last = x.size();
     while (first < x.size() && x[first] == 0) ++first;
     while (last > first && x[last - 1] == 0) --last;
+    return {x.begin() + static_cast<long>(first), x.begin() + static_cast<long>(last)};
+}
+
+// Whole windows of `length` samples of `x`.
+std::vector<std::vector<float>> windows(const std::vector<float>& x, size_t length) {
     std::vector<std::vector<float>> out;
-    const size_t len = (last - first) / static_cast<size_t>(parts);
-    for (int p = 0; p < parts; ++p) {
-        const auto from = x.begin() + static_cast<long>(first + static_cast<size_t>(p) * len);
-        out.emplace_back(from, from + static_cast<long>(len));
+    for (size_t at = 0; at + length <= x.size(); at += length) {
+        out.emplace_back(x.begin() + static_cast<long>(at), x.begin() + static_cast<long>(at + length));
     }
     return out;
 }
@@ -101,13 +105,26 @@ TEST_F(DiskDevice, PlaysAtThePitchAndVolumeOfItsSourceAndFollowsTheirChanges) {
         alarm.sceneObject().setActive(false);
         game.play(0.3);
     }
-    const auto parts = soundingParts(recorded(), 3);
-    ASSERT_GT(parts[0].size(), 44100u / 4) << "the device heard less than 0.75 s";
-    // The alarm's 880 Hz tone crosses zero 1760 times a second, twice that an octave up.
-    EXPECT_NEAR(audio_test::crossingsPerSecond(parts[0], 44100, 0.02f), 1760, 90);
-    EXPECT_NEAR(audio_test::crossingsPerSecond(parts[1], 44100, 0.02f), 3520, 180);
-    EXPECT_NEAR(audio_test::crossingsPerSecond(parts[2], 44100, 0.02f), 3520, 180);
-    EXPECT_NEAR(audio_test::rms(parts[2]) / audio_test::rms(parts[1]), 0.5, 0.05);
+    // The alarm's 880 Hz tone crosses zero 1760 times a second, twice as often an octave up. In
+    // windows of 125 ms (one beep and its gap an octave up) the recording must show the plain
+    // tone, then the octave at full volume, then the octave at half volume, with at most one
+    // window at each change that mixes the two.
+    enum Kind { Plain, Octave, Mixed };
+    std::vector<Kind> kinds;
+    std::vector<double> octaveLoudness;
+    for (const auto& w : windows(sounding(recorded()), 44100 / 8)) {
+        const double crossings = audio_test::crossingsPerSecond(w, 44100, 0.02f);
+        const Kind kind = std::fabs(crossings - 1760) < 120 ? Plain : std::fabs(crossings - 3520) < 240 ? Octave : Mixed;
+        kinds.push_back(kind);
+        if (kind == Octave) octaveLoudness.push_back(audio_test::rms(w));
+    }
+    ASSERT_GE(kinds.size(), 10u) << "the device heard less than 1.25 s";
+    const auto firstOctave = std::find(kinds.begin(), kinds.end(), Octave);
+    EXPECT_GE(std::count(kinds.begin(), firstOctave, Plain), 3);
+    EXPECT_LE(std::count(kinds.begin(), kinds.end(), Mixed), 1);
+    EXPECT_EQ(std::count(firstOctave, kinds.end(), Plain), 0) << "the pitch went back";
+    ASSERT_GE(octaveLoudness.size(), 6u);
+    EXPECT_NEAR(octaveLoudness.back() / octaveLoudness.front(), 0.5, 0.05);
 }
 
 TEST_F(DiskDevice, StoppingSilencesAtOnceAndOneShotsHandTheirChannelBack) {
@@ -134,8 +151,7 @@ TEST_F(DiskDevice, StoppingSilencesAtOnceAndOneShotsHandTheirChannelBack) {
     size_t last = x.size();
     while (last > 0 && x[last - 1] == 0) --last;
     EXPECT_GT(x.size() - last, 44100u / 10) << "still sounding after the stop";
-    const auto hum = soundingParts(std::vector<float>(x.begin() + static_cast<long>(last) - 44100 / 5,
-                                                      x.begin() + static_cast<long>(last)), 1)[0];
+    const std::vector<float> hum(x.begin() + static_cast<long>(last) - 44100 / 5, x.begin() + static_cast<long>(last));
     EXPECT_GT(audio_test::rms(hum), 0.1);
 }
 
