@@ -26,7 +26,7 @@ protected:
 void buildMenuBackdrop(engine::Scene& scene, engine::gfx::ResourceHolder& resources) {
     ModelKit kit(resources);
     SceneObject& site = scene.createObject("Backdrop");
-    site.transform().setPosition({0, -1.5f, 6});
+    site.transform().setPosition({5, -1.5f, 6});  // to the right of the main menu
     site.addComponent<Turntable>();
 
     ModelKit::part(site, "Ground", kit.cylinder(), kit.lit({0.22f, 0.36f, 0.2f, 1}, 4), {0, -0.1f, 0}, {22, 0.2f, 22});

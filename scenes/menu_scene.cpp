@@ -19,10 +19,14 @@
 #include "engine/gfx/light.h"
 #include "engine/gfx/resource_holder.h"
 #include "engine/ui/canvas.h"
+#include "frontend/ads.h"
 #include "frontend/game_exit_script.h"
 #include "frontend/load_all_text1.h"
 #include "frontend/load_level.h"
 #include "frontend/my_localized_scripts.h"
+#include "frontend/outside_links.h"
+#include "frontend/screenshot.h"
+#include "frontend/screenshot_key.h"
 #include "frontend/start_sqript.h"
 #include "frontend/unlocking_script.h"
 #include "scenes/caption_binder.h"
@@ -70,16 +74,36 @@ SceneObject& buildTitle(Menu& m) {
 }
 
 void fillMainMenu(Menu& m, SceneObject& menu, SceneObject& levels, SceneObject& langPanel) {
-    const Place rows[] = {centred({0, 200}, {520, 100}), centred({0, 70}, {520, 88}), centred({0, -50}, {520, 88}),
-                          centred({-132, -170}, {256, 88}), centred({132, -170}, {256, 88})};
-    menuButton(m, menu, "PlayButton", rows[0], palette::kButtonWarm, "Play", [&menu, &levels] {
-        menu.setActive(false);
-        levels.setActive(true);
-    });
-    menuButton(m, menu, "LanguageButton", rows[1], palette::kButton, "ChooseLanguage",
+    // Back from a game, the way to the level selection passes the interstitial advertisement.
+    auto& ads = menu.addComponent<frontend::Ads>();
+    const bool backFromGame = m.scene.engine().settings().getString("Replay") == "true";
+    menuButton(m, menu, "PlayButton", centred({0, 230}, {520, 100}), palette::kButtonWarm, "Play",
+               [&menu, &levels, &ads, backFromGame] {
+                   menu.setActive(false);
+                   levels.setActive(true);
+                   if (backFromGame) ads.ShowAd();
+               });
+    menuButton(m, menu, "LanguageButton", centred({0, 110}, {520, 88}), palette::kButton, "ChooseLanguage",
                [&langPanel] { langPanel.setActive(true); });
+
+    auto& pages = menu.addComponent<frontend::RateUs>();
+    auto& store = menu.addComponent<frontend::googleplay>();
+    auto& more = menu.addComponent<frontend::CheckNew>();
+    menuButton(m, menu, "HelpButton", centred({-132, 0}, {256, 84}), palette::kButton, "Help", [&pages] { pages.Help(); });
+    menuButton(m, menu, "RateButton", centred({132, 0}, {256, 84}), palette::kButton, "Rate",
+               [&store] { store.GoGooglePlay(); });
+    menuButton(m, menu, "DonateButton", centred({-132, -100}, {256, 84}), palette::kButton, "Donate",
+               [&pages] { pages.Donate(); });
+    menuButton(m, menu, "MoreGamesButton", centred({132, -100}, {256, 84}), palette::kButton, "Others",
+               [&more] { more.Check(); });
+    Button& vk = menuButton(m, menu, "VkButton", centred({-132, -190}, {256, 64}), {0.25f, 0.45f, 0.7f, 1}, nullptr,
+                            [&pages] { pages.VK(); });
+    caption(vk.sceneObject(), "Name", "VK", 34);
+    Button& fb = menuButton(m, menu, "FacebookButton", centred({132, -190}, {256, 64}), {0.23f, 0.35f, 0.6f, 1},
+                            nullptr, [&pages] { pages.FB(); });
+    caption(fb.sceneObject(), "Name", "Facebook", 34);
     engine::Engine* game = &m.scene.engine();
-    menuButton(m, menu, "ExitButton", centred({0, -280}, {520, 88}), palette::kButtonDanger, "Exit",
+    menuButton(m, menu, "ExitButton", centred({0, -290}, {520, 84}), palette::kButtonDanger, "Exit",
                [game] { frontend::GameExitScript::Exit(*game); });
 }
 
@@ -195,6 +219,8 @@ void buildMenuScene(engine::Scene& scene) {
     camera.transform().setPosition({0, 4, -16});
     camera.transform().setLocalEulerAngles({10, 0, 0});
     camera.addComponent<engine::gfx::Camera>().background = {0.05f, 0.07f, 0.1f, 1};
+    camera.addComponent<frontend::Screenshot>();
+    camera.addComponent<frontend::ScreenshotKey>();
     SceneObject& sun = scene.createObject("Sun");
     sun.transform().setLocalEulerAngles({40, -35, 0});
     auto& light = sun.addComponent<engine::gfx::Light>();
@@ -220,7 +246,7 @@ void buildMenuScene(engine::Scene& scene) {
     Menu m{scene, canvas, click, captions, texts};
     buildTitle(m);
     // Drawn in this order: the menu, the level selection, the first-start panels, the start panel.
-    SceneObject& mainMenu = panel(canvas, "MainMenu", centred({0, -140}, {620, 680})).sceneObject();
+    SceneObject& mainMenu = panel(canvas, "MainMenu", centred({-500, -150}, {620, 700})).sceneObject();
     SceneObject& levels = panel(canvas, "Levels", centred({0, -110}, {1500, 700})).sceneObject();
     SceneObject& warn = buildWarning(m);
     SceneObject& langs = buildLanguages(m);

@@ -1,0 +1,18 @@
+// screenshot_key.h: F12 asks the scene's screenshot trigger for a capture.
+// Put it on the object that carries the Screenshot component.
+// Depends on: engine/core, engine/platform/input.h, screenshot.h.
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace frontend {
+
+class ScreenshotKey : public engine::Component {
+protected:
+    void update() override;
+
+private:
+    bool m_wasDown = false;
+};
+
+}  // namespace frontend
