@@ -28,8 +28,6 @@ public:
 
     // The line at unscaled time `now`, or "" when none is up or it has run out.
     std::string current(double now) const;
-    // The unscaled time at which the line comes down (meaningful while current() is not empty).
-    double until() const { return m_until; }
 
 private:
     std::string m_text;
