@@ -3,8 +3,9 @@
 // `clip` names a sound of the sound bank (sound_bank.h): "pump", "siren", "alarm", "explosion",
 // "fire", "click", "music_calm", "music_tense", or "voice:<TextKey>" for a spoken warning whose
 // words are the text of that key in the current language, shown as a subtitle while it plays
-// (subtitles.h: for the clip's length at the pitch it started with, and taken down when it stops). With playWhenShown the sound starts from the beginning each time its object is
-// shown and stops when it is hidden. pitch (held within 0.05 to 4; 2 is an octave up and twice
+// (subtitles.h: for the clip's length at the pitch it started with, and taken down when it
+// stops). With playWhenShown the sound starts from the beginning each time its object is shown
+// and stops when it is hidden. pitch (held within 0.05 to 4; 2 is an octave up and twice
 // as fast) and volume (held within 0 to 1) apply while it plays. A clip plays once, or round and
 // round with loop (music always loops); loop is read when the sound starts.
 //
