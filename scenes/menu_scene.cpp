@@ -89,7 +89,8 @@ void fillMainMenu(Menu& m, SceneObject& menu, SceneObject& levels, SceneObject& 
     auto& pages = menu.addComponent<frontend::RateUs>();
     auto& store = menu.addComponent<frontend::googleplay>();
     auto& more = menu.addComponent<frontend::CheckNew>();
-    menuButton(m, menu, "HelpButton", centred({-132, 0}, {256, 84}), palette::kButton, "Help", [&pages] { pages.Help(); });
+    menuButton(m, menu, "HelpButton", centred({-132, 0}, {256, 84}), palette::kButton, "Help",
+               [&pages] { pages.Help(); });
     menuButton(m, menu, "RateButton", centred({132, 0}, {256, 84}), palette::kButton, "Rate",
                [&store] { store.GoGooglePlay(); });
     menuButton(m, menu, "DonateButton", centred({-132, -100}, {256, 84}), palette::kButton, "Donate",

@@ -29,6 +29,12 @@ engine::gfx::Material& ModelKit::glow(Color color) const {
     return m;
 }
 
+engine::gfx::Material& ModelKit::emissive(Color color, Color emission) const {
+    auto& m = lit(color, 4);
+    m.setColor("_EmissionColor", emission);
+    return m;
+}
+
 SceneObject& ModelKit::group(SceneObject& parent, std::string name, Vec3 position, Vec3 euler) {
     SceneObject& o = parent.scene().createObject(std::move(name), &parent);
     o.transform().setLocalPosition(position);

@@ -39,6 +39,8 @@ public:
     // A shaded material ("Lit") of this colour; a glowing one ("Unlit") that ignores the lights.
     engine::gfx::Material& lit(Color color, float shininess = 24) const;
     engine::gfx::Material& glow(Color color) const;
+    // A shaded material that also gives off light of its own (fire, a fireball).
+    engine::gfx::Material& emissive(Color color, Color emission) const;
 
     // An empty object that places its children.
     static SceneObject& group(SceneObject& parent, std::string name, Vec3 position, Vec3 euler = {0, 0, 0});

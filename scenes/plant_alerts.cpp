@@ -34,7 +34,7 @@ SceneObject& alertPanel(PlantParts& p, const char* name, Color accent) {
 
 void buildEarthquake(PlantParts& p) {
     SceneObject& board =
-        panel(p.hud, "EarthTablo", at({0.5f, 1}, {110, -12}, {250, 70}), {0.45f, 0.3f, 0.08f, 0.95f}).sceneObject();
+        panel(p.hud, "EarthTablo", at({0, 1}, {1210, -12}, {250, 70}), {0.45f, 0.3f, 0.08f, 0.95f}).sceneObject();
     label(board, "EarthTabloIcon", at({0, 0.5f}, {10, 0}, {60, 60}), "!", 44, {1, 0.85f, 0.3f, 1});
     p.plant.EarthTimerText = &label(board, "EarthTimerText", at({1, 0.5f}, {-14, 0}, {160, 56}), "0", 40,
                                     palette::kText, engine::ui::TextAlign::Right)

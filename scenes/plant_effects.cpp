@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
+#include "engine/platform/animator.h"
 
 namespace scenes {
 
@@ -33,6 +34,12 @@ void Swell::update() {
     float s = from + (to - from) * std::min(t, 1.0f);
     if (vanish && t > 1) s = to * std::max(0.0f, 2 - t);
     transform().setLocalScale({s, s, s});
+}
+
+void ShowWhilePlaying::update() {
+    const auto* animator = sceneObject().getComponent<engine::platform::Animator>();
+    const bool playing = animator && animator->playing() == trigger;
+    if (target && target->activeSelf() != playing) target->setActive(playing);
 }
 
 void Spin::update() { transform().rotate(axis, degreesPerSecond * frameTime(*this)); }

@@ -4,9 +4,10 @@
 // They animate on unscaled frame time, so they keep moving while the game is paused behind an
 // alert or the end panel, and they draw no random numbers (the game's one generator belongs to the
 // plant, whose draws scenarios script). Each only runs while its object is shown.
-// Depends on: engine/core/component.h.
+// Depends on: engine/core/component.h, engine/platform/animator.h.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -46,6 +47,17 @@ protected:
 
 private:
     float m_time = 0;
+};
+
+// Shows `target` while the Animator on its own object plays `trigger`, and hides it otherwise: the
+// dust that falls while the plant shakes.
+class ShowWhilePlaying : public engine::Component {
+public:
+    engine::SceneObject* target = nullptr;
+    std::string trigger;
+
+protected:
+    void update() override;
 };
 
 // Turns its object about its own `axis` at `degreesPerSecond`.

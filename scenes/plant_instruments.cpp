@@ -82,10 +82,10 @@ void buildGauge(PlantParts& p, SceneObject& parent, const GaugeSpec& g, Vec2 pos
     SceneObject& dial = image(gauge, std::string(g.name) + "Dial", at({0.5f, 1}, {0, -54}, {kDial, kDial}),
                               {1, 1, 1, 1}, &p.textures.dial())
                             .sceneObject();
-    label(dial, std::string(g.name) + "Zero", centred(onDial(0, 0.42f), {50, 26}), "0", 18, palette::kTextDim);
-    SceneObject& limit =
-        label(dial, g.limitObject, centred(onDial(1, 0.4f) + Vec2{-8, 0}, {70, 26}), g.limitText, 18, palette::kTextDim)
-            .sceneObject();
+    label(dial, std::string(g.name) + "Zero", centred(onDial(-0.07f, 0.56f), {50, 26}), "0", 18, palette::kTextDim);
+    SceneObject& limit = label(dial, g.limitObject, centred(onDial(1.07f, 0.56f) + Vec2{-6, 0}, {70, 26}), g.limitText,
+                               18, palette::kTextDim)
+                             .sceneObject();
     if (g.limit) p.plant.*g.limit = &limit;
 
     SceneObject& reading =
@@ -103,7 +103,7 @@ void buildGauge(PlantParts& p, SceneObject& parent, const GaugeSpec& g, Vec2 pos
 }
 
 void buildAlarm(PlantParts& p) {
-    SceneObject& box = panel(p.hud, "AlarmBox", at({0.5f, 1}, {-150, -12}, {230, 70}), palette::kPanel).sceneObject();
+    SceneObject& box = panel(p.hud, "AlarmBox", at({0, 1}, {972, -12}, {230, 70}), palette::kPanel).sceneObject();
     p.captions.add(label(box, "AlarmTitle", at({0, 0.5f}, {14, 0}, {130, 50}), "Alarm", 26, palette::kText,
                          engine::ui::TextAlign::Left)
                        .sceneObject(),

@@ -83,7 +83,7 @@ void buildSlides(PlantParts& p) {
 
 // The energy made so far and the time left, for the missions with such goals.
 void buildMissionDisplay(PlantParts& p) {
-    SceneObject& hud = panel(p.hud, "MissionHud", at({0.5f, 1}, {420, -12}, {340, 70})).sceneObject();
+    SceneObject& hud = panel(p.hud, "MissionHud", at({0, 1}, {456, -90}, {340, 70})).sceneObject();
     p.text.Energy = &label(hud, "Energy", at({0, 1}, {10, -2}, {160, 30}), "", 20, palette::kTextDim).sceneObject();
     label(hud, "EnergyText", at({0, 0}, {10, 2}, {160, 40}), "0", 30, palette::kDigits);
     p.text.Time = &label(hud, "Time", at({1, 1}, {-10, -2}, {150, 30}), "", 20, palette::kTextDim).sceneObject();

@@ -1,8 +1,11 @@
 // plant_model_effects.cpp: the effects of the 3D plant, hidden until the plant shows them: steam
 // from the relief valve, the steam escaping from a failed reactor, the explosion with its growing
 // light, the fire, the fire-fighting spray, the generator's burn-out and the siren's beacon.
+#include <iterator>
+
 #include "engine/audio/audio_source.h"
 #include "engine/gfx/light.h"
+#include "engine/gfx/mesh_renderer.h"
 #include "game/plant/reactor_parametrs_sqript.h"
 #include "scenes/plant_effects.h"
 #include "scenes/plant_parts.h"
@@ -36,7 +39,11 @@ SceneObject& puffs(PlantParts& p, SceneObject& parent, std::string name, Vec3 at
     billow.startScale = startScale;
     billow.endScale = endScale;
     for (int i = 0; i < count; ++i) {
-        ModelKit::part(group, name + "Puff" + std::to_string(i + 1), p.models.sphere(), material, {0, 0, 0}, {1, 1, 1});
+        SceneObject& puff = ModelKit::part(group, name + "Puff" + std::to_string(i + 1), p.models.sphere(), material,
+                                           {0, 0, 0}, {1, 1, 1});
+        auto* look = puff.getComponent<engine::gfx::MeshRenderer>();  // puffs neither cast nor take shadows
+        look->castShadows = false;
+        look->receiveShadows = false;
     }
     group.setActive(false);
     return group;
@@ -50,21 +57,24 @@ void buildSteam(PlantParts& p) {
 }
 
 void buildExplosion(PlantParts& p) {
-    SceneObject& blast = ModelKit::group(p.world, "ExplosionObject", {-6.5f, 4, 2});
+    SceneObject& blast = ModelKit::group(p.world, "ExplosionObject", {-6.5f, 4, 0.6f});
     pointLight(blast, {1, 0.55f, 0.2f, 1}, 6, 1);  // grows every 0.1 s once the reactor explodes
     playWhenShown(blast, "explosion", false);
     SceneObject& fireball =
-        ModelKit::part(blast, "Fireball", p.models.sphere(), p.models.glow({1, 0.5f, 0.1f, 1}), {0, 0, 0}, {1, 1, 1});
+        ModelKit::part(blast, "Fireball", p.models.sphere(),
+                       p.models.emissive({1, 0.55f, 0.15f, 1}, {0.75f, 0.28f, 0.02f, 1}), {0, 0, 0}, {1, 1, 1});
     auto& grow = fireball.addComponent<Swell>();
     grow.from = 1;
-    grow.to = 11;
+    grow.to = 8;
     grow.duration = 1.5f;
-    SceneObject& core = ModelKit::part(blast, "FireballCore", p.models.sphere(), p.models.glow({1, 0.92f, 0.55f, 1}),
-                                       {0, 0, -1}, {1, 1, 1});
+    SceneObject& core = ModelKit::part(blast, "FireballCore", p.models.sphere(), p.models.glow({1, 0.93f, 0.6f, 1}),
+                                       {0.3f, 0.4f, -2.2f}, {1, 1, 1});
     auto& coreGrow = core.addComponent<Swell>();
-    coreGrow.from = 0.6f;
-    coreGrow.to = 7;
+    coreGrow.from = 0.5f;
+    coreGrow.to = 3.5f;
     coreGrow.duration = 1.2f;
+    puffs(p, blast, "ExplosionSmoke", {0, 2, 1}, p.models.lit({0.22f, 0.2f, 0.2f, 1}, 2), 10, {1.5f, 10, 1}, 3.5f, 2, 6)
+        .setActive(true);
     blast.setActive(false);
     p.plant.ExplosionObject = &blast;
 }
@@ -98,6 +108,23 @@ void buildGeneratorBurst(PlantParts& p) {
     p.plant.GeneratorExplosion = &burst;
 }
 
+// Dust and bits of ceiling that fall while the plant shakes in an earthquake.
+void buildQuakeDust(PlantParts& p) {
+    SceneObject& dust = ModelKit::group(p.world, "QuakeDust", {0, 0, 0});
+    auto& grit = p.models.lit({0.55f, 0.5f, 0.42f, 1}, 2);
+    const Vec3 spots[] = {{-8, 15, 1}, {-3, 15, 4}, {2.5f, 15, 0}, {7, 15, 2}};
+    for (size_t i = 0; i < std::size(spots); ++i) {
+        SceneObject& fall = puffs(p, dust, "QuakeDust" + std::to_string(i + 1), spots[i], grit, 12, {0.3f, -15, 0},
+                                  1.3f + 0.2f * static_cast<float>(i), 0.4f, 0.2f);
+        fall.getComponent<Billow>()->sway = 0.7f;
+        fall.setActive(true);
+    }
+    dust.setActive(false);
+    auto& show = p.world.addComponent<ShowWhilePlaying>();
+    show.target = &dust;
+    show.trigger = "Earthquake";
+}
+
 void buildSirenBeacon(PlantParts& p) {
     SceneObject& siren = ModelKit::group(p.world, "Siren", {-1.0f, 14.2f, 14.2f});
     playWhenShown(siren, "siren", true);
@@ -121,6 +148,7 @@ void buildPlantEffects(PlantParts& p) {
     buildFire(p);
     buildGeneratorBurst(p);
     buildSirenBeacon(p);
+    buildQuakeDust(p);
 }
 
 }  // namespace scenes

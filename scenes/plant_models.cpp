@@ -32,8 +32,8 @@ SceneObject& beam(const ModelKit& m, SceneObject& parent, std::string name, engi
 
 void buildHall(PlantParts& p) {
     const ModelKit& m = p.models;
-    ModelKit::part(p.world, "Floor", m.box(), m.lit(kConcrete, 8), {-2, -0.25f, 8}, {44, 0.5f, 34});
-    ModelKit::part(p.world, "BackWall", m.box(), m.lit(kWall, 8), {-2, 9, 15}, {44, 18, 0.5f});
+    ModelKit::part(p.world, "Floor", m.box(), m.lit(kConcrete, 8), {-2, -0.25f, 8}, {80, 0.5f, 40});
+    ModelKit::part(p.world, "BackWall", m.box(), m.lit(kWall, 8), {-2, 14, 15}, {80, 28, 0.5f});
     auto& stripe = m.lit(kHazard);
     ModelKit::part(p.world, "FloorStripe", m.box(), stripe, {-2, 0.01f, -1.2f}, {30, 0.02f, 0.25f});
     for (int i = 0; i < 5; ++i) {
@@ -53,8 +53,8 @@ void buildReactor(PlantParts& p) {
     ModelKit::part(reactor, "ReactorDome", m.sphere(), vesselMat, {0, 6.6f, 0}, {4.2f, 2.4f, 4.2f});
     auto& band = m.lit(kDarkSteel);
     for (int i = 0; i < 3; ++i) {
-        ModelKit::part(reactor, "ReactorBand" + std::to_string(i + 1), m.ring(), band,
-                       {0, 1.6f + 2.0f * static_cast<float>(i), 0}, {4.3f, 2, 4.3f});
+        ModelKit::part(reactor, "ReactorBand" + std::to_string(i + 1), m.cylinder(), band,
+                       {0, 1.6f + 2.0f * static_cast<float>(i), 0}, {4.4f, 0.22f, 4.4f});
     }
     // The rod drive: a frame over the dome that the rod assembly travels in.
     auto& frame = m.lit(kHazard);
@@ -106,8 +106,8 @@ void buildTurbineAndGenerator(PlantParts& p) {
     beam(m, turbine, "TurbineCasing", turbineMat, {0, 0, 0}, 4, 1.4f);
     auto& ribs = m.lit(kDarkSteel);
     for (int i = 0; i < 4; ++i) {
-        ModelKit::part(turbine, "TurbineRib" + std::to_string(i + 1), m.ring(), ribs,
-                       {-1.5f + static_cast<float>(i), 0, 0}, {2.9f, 2.9f, 2.9f}, {0, 0, 90});
+        ModelKit::part(turbine, "TurbineRib" + std::to_string(i + 1), m.cylinder(), ribs,
+                       {-1.5f + static_cast<float>(i), 0, 0}, {3.0f, 0.18f, 3.0f}, {0, 0, 90});
     }
     ModelKit::part(turbine, "TurbineBase", m.box(), m.lit(kDarkSteel), {0, -1.8f, 0}, {4.4f, 1.2f, 2.6f});
     beam(m, p.world, "TurbineShaft", m.lit(kPipe, 80), {4.2f, 2.4f, 3}, 1.6f, 0.25f);
@@ -166,7 +166,7 @@ void buildWorker(PlantParts& p) {
 
 void buildPlantModels(PlantParts& p) {
     // The whole plant shakes in an earthquake.
-    p.world.addComponent<engine::platform::Animator>().addShake("Earthquake", 6, 0.18f);
+    p.world.addComponent<engine::platform::Animator>().addShake("Earthquake", 8, 0.3f);
     p.plant.EarthAnimaton = &p.world;
     buildHall(p);
     buildReactor(p);

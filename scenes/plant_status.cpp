@@ -33,10 +33,10 @@ Readout readout(SceneObject& parent, const char* titleName, const char* numberNa
 }
 
 void buildTopBar(PlantParts& p) {
-    const Readout money = readout(p.hud, "MoneyTitle", "MoneyText", {460, -12});
+    const Readout money = readout(p.hud, "MoneyTitle", "MoneyText", {456, -12});
     p.plant.MoneyText = &money.number;
     p.captions.add(money.title, "Money");
-    const Readout power = readout(p.hud, "Power", "PowerText", {722, -12});
+    const Readout power = readout(p.hud, "Power", "PowerText", {714, -12});
     p.plant.PowerText = &power.number;
     p.text.Power = &power.title;
 }
