@@ -13,6 +13,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/gfx/material.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "game/plant/reactor_parametrs_sqript.h"
@@ -47,6 +48,8 @@ public:
     const std::string& text(const std::string& name) const {
         return object(name).getComponent<engine::ui::Label>()->text;
     }
+    // Presses the button as the player would; false when it is hidden or disabled.
+    bool click(const std::string& name) const { return object(name).getComponent<engine::ui::Button>()->click(); }
     engine::ui::Slider& slider(const std::string& name) const {
         return *object(name).getComponent<engine::ui::Slider>();
     }

@@ -1,0 +1,42 @@
+// The plant scene headless, as the scenario runner and the tests play it: simulated game seconds
+// per wall second at 0.02 s frames, over a 600 s mission-less run with the rods and the pump
+// half open (steps, income, instruments, alarm and incident checks all running).
+#include <benchmark/benchmark.h>
+
+#include <optional>
+
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/ui/slider.h"
+#include "scenes/scenes.h"
+
+namespace {
+
+constexpr double kFrame = 0.02;
+constexpr int kFrames = 30000;  // 600 s
+
+void setSlider(engine::Scene& scene, const char* name, float value) {
+    scene.find(name)->getComponent<engine::ui::Slider>()->setValue(value);
+}
+
+void BM_PlantSceneGameSecondsPerSecond(benchmark::State& state) {
+    std::optional<engine::Engine> eng;
+    for (auto _ : state) {
+        state.PauseTiming();
+        eng.reset();  // a fresh scene for every 600 s; building it is not timed
+        eng.emplace();
+        scenes::registerScenes(eng->scenes());
+        eng->scenes().loadScene(scenes::kPlantScene);
+        eng->frame(kFrame);
+        setSlider(*eng->activeScene(), "SterjniControl", 0.4f);
+        setSlider(*eng->activeScene(), "PumpControl", 0.5f);
+        state.ResumeTiming();
+        for (int i = 0; i < kFrames; ++i) eng->frame(kFrame);
+        benchmark::DoNotOptimize(eng->clock().gameTime());
+    }
+    state.counters["game_s_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kFrames * kFrame, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PlantSceneGameSecondsPerSecond)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
