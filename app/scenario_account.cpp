@@ -17,6 +17,7 @@ struct Watch {
     const char* object;
     const char* whenShown;  // null: not reported
     const char* whenHidden;
+    bool own = false;  // follow the object's own flag, not whether its parents show it too
 };
 
 // What the player notices in the plant scene.
@@ -35,15 +36,15 @@ const Watch kWatches[] = {
     {"ShopPanel", "shop opened", "shop closed"},
     {"WinPanel", "mission won", nullptr},
     {"NoTimePanel", "time is over", nullptr},
-    {"KlapanImage", nullptr, "upgrade bought: relief valve"},
-    {"RadiationGraph", nullptr, "upgrade bought: radiation protection"},
-    {"FireGraph", nullptr, "upgrade bought: fire fighting"},
-    {"RodsGraph", nullptr, "upgrade bought: automatic rods"},
-    {"SelfGraph", nullptr, "upgrade bought: automation"},
-    {"WaterGraph", nullptr, "upgrade bought: emergency water"},
-    {"TurbineGraph", nullptr, "upgrade bought: new turbine"},
-    {"ReactorGraph", nullptr, "upgrade bought: stronger reactor"},
-    {"ReFuelGraph", nullptr, "upgrade bought: refuelling"},
+    {"KlapanImage", nullptr, "upgrade bought: relief valve", true},
+    {"RadiationGraph", nullptr, "upgrade bought: radiation protection", true},
+    {"FireGraph", nullptr, "upgrade bought: fire fighting", true},
+    {"RodsGraph", nullptr, "upgrade bought: automatic rods", true},
+    {"SelfGraph", nullptr, "upgrade bought: automation", true},
+    {"WaterGraph", nullptr, "upgrade bought: emergency water", true},
+    {"TurbineGraph", nullptr, "upgrade bought: new turbine", true},
+    {"ReactorGraph", nullptr, "upgrade bought: stronger reactor", true},
+    {"ReFuelGraph", nullptr, "upgrade bought: refuelling", true},
 };
 
 // The plant's incidents, from its flags.
@@ -56,9 +57,11 @@ struct FlagWatch {
 const FlagWatch kFlags[] = {
     {&game::ReactorParametrsSqript::Earthquakelogic, "earthquake begins", "earthquake over"},
     {&game::ReactorParametrsSqript::Firelogic, "fire breaks out", "fire is out"},
-    {&game::ReactorParametrsSqript::WorkerLogic, "worker back at work", "worker lost to radiation"},
+    {&game::ReactorParametrsSqript::WorkerLogic, "worker back at work", "worker lost"},
     {&game::ReactorParametrsSqript::GeneratLogic, "generator repaired", "generator burnt out"},
 };
+
+bool shownNow(const engine::SceneObject& o, const Watch& w) { return w.own ? o.activeSelf() : o.activeInHierarchy(); }
 
 std::string seconds(double t) {
     char b[32];
@@ -104,7 +107,7 @@ void RunAccount::watch(engine::Scene& scene) {
     m_scene = &scene;
     m_shown.clear();
     for (const Watch& w : kWatches) {
-        if (engine::SceneObject* o = scene.find(w.object)) m_shown[w.object] = o->activeInHierarchy();
+        if (engine::SceneObject* o = scene.find(w.object)) m_shown[w.object] = shownNow(*o, w);
     }
     m_flags.clear();
     if (const auto* p = scene.findComponent<game::ReactorParametrsSqript>()) {
@@ -138,7 +141,7 @@ void RunAccount::frame(double t, engine::Engine& engine) {
         for (const Watch& w : kWatches) {
             engine::SceneObject* o = scene->find(w.object);
             if (!o) continue;
-            const bool now = o->activeInHierarchy();
+            const bool now = shownNow(*o, w);
             auto [it, fresh] = m_shown.emplace(w.object, now);
             if (fresh || it->second == now) continue;
             it->second = now;

@@ -21,7 +21,9 @@ void Billow::update() {
     const Vec3 across = std::fabs(travel.x) < 0.5f * glm::length(travel) ? Vec3(1, 0, 0) : Vec3(0, 0, 1);
     for (size_t i = 0; i < children.size(); ++i) {
         const float phase = std::fmod(m_time / period + static_cast<float>(i) / n, 1.0f);
-        const float wobble = std::sin(phase * 9.0f + static_cast<float>(i) * 2.1f) * sway;
+        // An even scatter of starting points (golden-ratio steps) and a sway that differs by child.
+        const float start = (std::fmod(static_cast<float>(i) * 0.618034f, 1.0f) * 2 - 1) * spread;
+        const float wobble = start + std::sin(phase * 9.0f + static_cast<float>(i) * 2.1f) * sway;
         children[i]->setLocalPosition(travel * phase + across * wobble);
         const float s = startScale + (endScale - startScale) * phase;
         children[i]->setLocalScale({s, s, s});

@@ -26,6 +26,7 @@ public:
     float period = 2;
     float startScale = 0.3f, endScale = 1.0f;
     float sway = 0.15f;
+    float spread = 0;  // the children start up to this far to either side of the origin
 
 protected:
     void update() override;

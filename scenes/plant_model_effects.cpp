@@ -73,23 +73,43 @@ void buildExplosion(PlantParts& p) {
     coreGrow.from = 0.5f;
     coreGrow.to = 3.5f;
     coreGrow.duration = 1.2f;
-    puffs(p, blast, "ExplosionSmoke", {0, 2, 1}, p.models.lit({0.22f, 0.2f, 0.2f, 1}, 2), 10, {1.5f, 10, 1}, 3.5f, 2, 6)
-        .setActive(true);
+    SceneObject& smoke = puffs(p, blast, "ExplosionSmoke", {0, 2, 1}, p.models.lit({0.22f, 0.2f, 0.2f, 1}, 2), 12,
+                               {1.5f, 10, 1}, 3.5f, 2, 6);
+    smoke.getComponent<Billow>()->sway = 1.2f;
+    smoke.getComponent<Billow>()->spread = 1.5f;
+    smoke.setActive(true);
     blast.setActive(false);
     p.plant.ExplosionObject = &blast;
 }
 
 void buildFire(PlantParts& p) {
-    SceneObject& fire = puffs(p, p.world, "FireObj", {-3.9f, 0.1f, 0.6f}, p.models.glow({1, 0.45f, 0.08f, 1}), 9,
-                              {0, 2.2f, 0}, 0.8f, 1.1f, 0.2f);
-    fire.getComponent<Billow>()->sway = 0.45f;
+    // Tongues of flame: an orange body and a yellow heart, both licking upwards and shrinking.
+    SceneObject& fire = ModelKit::group(p.world, "FireObj", {-3.9f, 0.1f, 0.4f});
+    const struct {
+        const char* name;
+        Color colour;
+        int count;
+        float height, size, spread;
+    } layers[] = {{"FireFlames", {1, 0.42f, 0.06f, 1}, 16, 2.6f, 1.1f, 1.1f},
+                  {"FireHeart", {1, 0.85f, 0.25f, 1}, 10, 1.6f, 0.7f, 0.6f}};
+    for (const auto& l : layers) {
+        SceneObject& flames = puffs(p, fire, l.name, {0, 0, -0.2f * static_cast<float>(&l - layers)},
+                                    p.models.glow(l.colour), l.count, {0, l.height, 0}, 0.7f, l.size, 0.1f);
+        flames.getComponent<Billow>()->sway = 0.25f;
+        flames.getComponent<Billow>()->spread = l.spread;
+        flames.setActive(true);
+    }
     pointLight(fire, {1, 0.5f, 0.15f, 1}, 7, 2.5f);
+    fire.setActive(false);
     playWhenShown(fire, "fire", true);
     p.plant.FireObj = &fire;
 
     auto& water = p.models.lit({0.55f, 0.78f, 1, 1}, 80);
-    p.plant.FireFightWater =
-        &puffs(p, p.world, "FireFightWater", {-3.2f, 5.3f, 0.8f}, water, 12, {-0.9f, -5.2f, 0}, 0.9f, 0.15f, 0.45f);
+    SceneObject& spray =
+        puffs(p, p.world, "FireFightWater", {-3.2f, 5.3f, 0.8f}, water, 30, {-0.6f, -5.2f, 0}, 0.8f, 0.18f, 0.4f);
+    spray.getComponent<Billow>()->spread = 1.5f;
+    spray.getComponent<Billow>()->sway = 0.3f;
+    p.plant.FireFightWater = &spray;
 }
 
 void buildGeneratorBurst(PlantParts& p) {

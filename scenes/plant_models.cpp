@@ -140,11 +140,20 @@ void buildPipes(PlantParts& p) {
                    {90, 0, 0});
 }
 
-// The worker stands in front of the reactor. His poses (standing, and lying after a lethal dose)
-// are in the figure's own units, a thirtieth of a world unit; the figure turns about its feet.
+// The worker stands on the control deck beside the reactor, at its desk. His poses (standing, and
+// lying after a lethal dose) are in the figure's own units, a thirtieth of a world unit; the
+// figure turns about its feet, which stand at (-21.8, 191.5, 22) of the worker's space.
 void buildWorker(PlantParts& p) {
     const ModelKit& m = p.models;
-    SceneObject& space = ModelKit::group(p.world, "WorkerSpace", {-7.95f, -5.745f, -0.16f});
+    auto& deckMat = m.lit(kDarkSteel);
+    ModelKit::part(p.world, "WorkerDeck", m.box(), deckMat, {-9.6f, 0.75f, 1.2f}, {4.2f, 1.5f, 2.4f});
+    ModelKit::part(p.world, "WorkerDeckRail", m.box(), m.lit(kHazard), {-9.6f, 1.52f, 0.02f}, {4.2f, 0.06f, 0.06f});
+    ModelKit::part(p.world, "WorkerDesk", m.box(), m.lit({0.35f, 0.38f, 0.42f, 1}), {-10.9f, 2.05f, 1.6f},
+                   {1.2f, 1.1f, 0.8f});
+    ModelKit::part(p.world, "WorkerDeskScreen", m.box(), m.glow({0.3f, 0.9f, 0.55f, 1}), {-10.9f, 2.45f, 1.19f},
+                   {0.9f, 0.35f, 0.02f});
+    // The feet land at (-8.4, 1.5, 1.0) on the deck.
+    SceneObject& space = ModelKit::group(p.world, "WorkerSpace", {-7.746f, -4.245f, 0.34f});
     space.transform().setLocalScale({0.03f, 0.03f, 0.03f});
     SceneObject& worker = ModelKit::group(space, "Worker", {-66, 128.8f, 22});
     p.plant.Worker = &worker;

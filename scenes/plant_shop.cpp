@@ -52,19 +52,20 @@ const Offer kOffers[] = {
 
 constexpr Vec2 kEntry{320, 132};
 
-// The dialog: "No" closes it; `Yes` buys and closes it.
+// The dialog, over a dimmed shop: "No" closes it; `Yes` buys and closes it.
 SceneObject& buildDialog(PlantParts& p) {
-    SceneObject& dialog =
-        panel(p.popups, "ConfirmDialog", centred({0, 0}, {620, 300}), palette::kPanelLight).sceneObject();
-    p.captions.add(label(dialog, "BuyUpgradeText", at({0.5f, 1}, {0, -20}, {580, 130}), "", 32).sceneObject(),
+    SceneObject& dialog = backdrop(p.popups, "ConfirmDialog", {0, 0, 0, 0.55f}).sceneObject();
+    SceneObject& box = panel(dialog, "ConfirmBox", centred({0, 0}, {640, 340}), {0.16f, 0.19f, 0.23f, 1}).sceneObject();
+    p.captions.add(label(box, "BuyUpgradeText", at({0.5f, 1}, {0, -18}, {600, 70}), "", 32).sceneObject(),
                    "BuyUpgrade");
+    label(box, "ConfirmUpgradeName", at({0.5f, 1}, {0, -90}, {600, 60}), "", 34, {1, 0.85f, 0.3f, 1});
     auto& plant = p.plant;
-    auto& yes = button(dialog, "Yes", at({0.5f, 0}, {-150, 30}, {240, 80}), {0.2f, 0.62f, 0.3f, 1}, [&plant, &dialog] {
+    auto& yes = button(box, "Yes", at({0.5f, 0}, {-150, 30}, {240, 80}), {0.2f, 0.62f, 0.3f, 1}, [&plant, &dialog] {
         plant.Purchase();
         dialog.setActive(false);
     });
     p.captions.add(caption(yes.sceneObject(), "YesText", "", 30).sceneObject(), "Yes");
-    auto& no = button(dialog, "No", at({0.5f, 0}, {150, 30}, {240, 80}), palette::kButtonDanger,
+    auto& no = button(box, "No", at({0.5f, 0}, {150, 30}, {240, 80}), palette::kButtonDanger,
                       [&dialog] { dialog.setActive(false); });
     p.captions.add(caption(no.sceneObject(), "NoText", "", 30).sceneObject(), "No");
     plant.Yes = &yes.sceneObject();
@@ -76,16 +77,18 @@ void buildEntry(PlantParts& p, SceneObject& shop, SceneObject& dialog, const Off
     auto& plant = p.plant;
     const Vec2 pos{30 + (kEntry.x + 20) * static_cast<float>(o.group),
                    -150 - (kEntry.y + 12) * static_cast<float>(o.slot)};
-    auto& entry = button(shop, o.entryName, at({0, 1}, pos, kEntry), palette::kButton, [&plant, &dialog, id = o.id] {
+    auto& entry = button(shop, o.entryName, at({0, 1}, pos, kEntry), palette::kButton, nullptr);
+    SceneObject& e = entry.sceneObject();
+    auto& name = label(e, std::string(o.entryName) + "Name", at({0, 1}, {12, -6}, {210, 36}), "", 24, palette::kText,
+                       engine::ui::TextAlign::Left);
+    p.captions.add(name.sceneObject(), o.nameKey);
+    auto* chosen = dialog.scene().find("ConfirmUpgradeName")->getComponent<engine::ui::Label>();
+    entry.addListener([&plant, &dialog, &name, chosen, id = o.id, price = std::string(o.price)] {
+        chosen->text = name.text + "  " + price;
         dialog.setActive(true);
         game::show(plant.Yes);   // the dialog shows `Yes` when it opens ...
         plant.SetUpgradeID(id);  // ... and the plant hides it when the money falls short
     });
-    SceneObject& e = entry.sceneObject();
-    p.captions.add(label(e, std::string(o.entryName) + "Name", at({0, 1}, {12, -6}, {210, 36}), "", 24, palette::kText,
-                         engine::ui::TextAlign::Left)
-                       .sceneObject(),
-                   o.nameKey);
     label(e, std::string(o.entryName) + "Price", at({1, 1}, {-12, -6}, {90, 36}), o.price, 24, {1, 0.85f, 0.3f, 1},
           engine::ui::TextAlign::Right);
     p.text.*o.description =

@@ -24,6 +24,15 @@ engine::ui::Image& image(SceneObject& parent, std::string name, const Place& pla
     return img;
 }
 
+engine::ui::Image& backdrop(SceneObject& parent, std::string name, Color color) {
+    SceneObject& o = parent.scene().createObject(std::move(name), &parent);
+    o.addComponent<engine::ui::UiRect>().fillParent = true;
+    auto& img = o.addComponent<engine::ui::Image>();
+    img.color = color;
+    img.blocksPointer = true;
+    return img;
+}
+
 engine::ui::Image& panel(SceneObject& parent, std::string name, const Place& place, Color color) {
     auto& img = image(parent, std::move(name), place, color);
     img.blocksPointer = true;

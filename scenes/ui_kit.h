@@ -58,6 +58,9 @@ inline constexpr Color kTrack{0.05f, 0.06f, 0.07f, 1};
 SceneObject& element(SceneObject& parent, std::string name, const Place& place);
 engine::ui::Image& image(SceneObject& parent, std::string name, const Place& place, Color color,
                          const engine::gfx::Texture* texture = nullptr);
+// A dimmed layer over the whole of its parent that takes the pointer: what it covers cannot be
+// pressed while a dialog sits on it.
+engine::ui::Image& backdrop(SceneObject& parent, std::string name, Color color);
 // A panel: an image that takes the pointer, so nothing below it is pressed through it.
 engine::ui::Image& panel(SceneObject& parent, std::string name, const Place& place, Color color = palette::kPanel);
 engine::ui::Label& label(SceneObject& parent, std::string name, const Place& place, std::string text, float fontSize,
