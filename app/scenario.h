@@ -3,7 +3,7 @@
 // A scenario names the scene, the settings to store before it loads, the random draws to script,
 // the frame time and the length of the run, the actions to take at given times (unscaled seconds
 // since the scene started; equal times keep the file's order) and what to trace. The file format
-// is the public contract of `fission run` (see README.md).
+// is the public contract of `fission run` (assets/scenarios/README.md).
 // Depends on: nlohmann-json.
 #pragma once
 
