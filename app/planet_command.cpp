@@ -1,15 +1,159 @@
 // planet_command.cpp: `fission planet`, the planet viewer.
+//
+// Builds the viewer scene "Planet" at the chosen quality (both the patch quality and the normal
+// quality, --quality, default Standard) and runs it:
+//   --headless: offscreen through EGL, drawing nothing, one engine frame of 1/60 s after another,
+//               flying --path (or a default descent from (0, 0, 300) to a low orbit) for --frames
+//               frames, by default up to the path's last key frame;
+//   otherwise:  in a window where the player flies the camera (after the path, if one is given),
+//               until the window closes or --frames frames have run.
+// --stats writes a statistics line after every frame, --export-obj the final frame's patches
+// (planet_report.h). Bad input (unknown quality, unreadable or malformed path, a file that cannot
+// be written) is reported with the problem and exits 2; a failure to get a graphics context exits 1.
+#include <chrono>
 #include <cstdio>
+#include <exception>
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
 
 #include "app/commands.h"
+#include "app/planet_path.h"
+#include "app/planet_report.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/platform/headless_frame.h"
+#include "engine/platform/window.h"
+#include "planet/terrain/planet.h"
+#include "scenes/planet_scene.h"
 
 namespace app {
 
-int planet(const PlanetOptions&) {
-    std::fprintf(stderr,
-                 "fission planet: the planet viewer is not in this build yet: its terrain generation and level of "
-                 "detail are still being written\n");
-    return 1;
+namespace {
+
+constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
+
+int badInput(const std::string& problem) {
+    std::fprintf(stderr, "fission planet: %s\n", problem.c_str());
+    return 2;
+}
+
+std::optional<int> qualityIndex(const std::string& name) {
+    const char* names[] = {"Minimum", "Low", "Standard", "High", "Maximum"};
+    for (int i = 0; i < 5; ++i) {
+        if (name == names[i]) return i;
+    }
+    return std::nullopt;
+}
+
+// Down from far out to a low orbit over the front face, then along it.
+std::vector<scenes::CameraKey> defaultPath() {
+    return {{0, {0, 0, 300}}, {150, {0, 0, 75}}, {240, {30, 20, 62}}};
+}
+
+// Opens `path` for writing unless it is empty; the problem, or "".
+std::string openForWriting(const std::string& path, const char* what, std::ofstream& out) {
+    if (path.empty()) return {};
+    out.open(path, std::ios::binary | std::ios::trunc);
+    return out ? std::string() : std::string("cannot write ") + what + " to \"" + path + "\"";
+}
+
+class Session {
+public:
+    Session(const PlanetOptions& options, scenes::PlanetSceneOptions scene) : m_options(options) {
+        m_engine.scenes().registerScene(scenes::kPlanetScene, scenes::planetSceneBuilder(std::move(scene)));
+        m_engine.scenes().loadScene(scenes::kPlanetScene);
+    }
+
+    // Runs `frames` frames (0: until `keepGoing` says no); `nextDelta` gives each frame's time.
+    void run(int frames, const std::function<bool()>& keepGoing, const std::function<double()>& nextDelta) {
+        for (int frame = 0; (frames == 0 || frame < frames) && keepGoing(); ++frame) {
+            const auto begin = std::chrono::steady_clock::now();
+            m_engine.frame(nextDelta());
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+            if (m_stats.is_open()) {
+                if (const planet::CPlanet* p = planetOf()) m_stats << frameStatistics(frame, *p, ms) << '\n' << std::flush;
+            }
+        }
+    }
+
+    void exportObj() {
+        if (!m_obj.is_open()) return;
+        if (const planet::CPlanet* p = planetOf()) writeObj(m_obj, *p);
+        m_obj.flush();
+    }
+
+    std::string openFiles() {
+        std::string problem = openForWriting(m_options.statsFile, "the statistics", m_stats);
+        if (problem.empty()) problem = openForWriting(m_options.exportObj, "the OBJ file", m_obj);
+        return problem;
+    }
+
+    engine::Engine& engine() { return m_engine; }
+
+private:
+    const planet::CPlanet* planetOf() const {
+        engine::Scene* scene = m_engine.activeScene();
+        return scene ? scene->findComponent<planet::CPlanet>() : nullptr;
+    }
+
+    PlanetOptions m_options;
+    engine::Engine m_engine;
+    std::ofstream m_stats, m_obj;
+};
+
+}  // namespace
+
+int planet(const PlanetOptions& options) {
+    scenes::PlanetSceneOptions scene;
+    if (!options.quality.empty()) {
+        const std::optional<int> q = qualityIndex(options.quality);
+        if (!q) return badInput("--quality must be Minimum, Low, Standard, High or Maximum, not \"" + options.quality + "\"");
+        scene.patchQuality = static_cast<planet::en_PatchQuality>(*q);
+        scene.normalQuality = static_cast<planet::en_NormalQuality>(*q);
+    }
+    if (options.frames < 0) return badInput("--frames must be 0 or more");
+    if (!options.pathFile.empty()) {
+        try {
+            scene.path = readCameraPath(options.pathFile);
+        } catch (const std::runtime_error& e) {
+            return badInput(std::string("--path ") + e.what());
+        }
+    } else if (options.headless) {
+        scene.path = defaultPath();
+    }
+    int frames = options.frames;
+    if (frames == 0 && options.headless) frames = scene.path.back().frame + 1;
+
+    Session session(options, scene);
+    if (const std::string problem = session.openFiles(); !problem.empty()) return badInput(problem);
+    try {
+        if (options.headless) {
+            engine::platform::HeadlessFrame offscreen(session.engine(), 1280, 720,
+                                                      engine::platform::HeadlessFrame::Drawing::OnlyForScreenshots);
+            session.run(frames, [] { return true; }, [] { return kHeadlessFrameSeconds; });
+            session.exportObj();
+        } else {
+            engine::platform::GameWindow window(session.engine(), {.title = "Fission Control: planet viewer"});
+            auto last = std::chrono::steady_clock::now();
+            session.run(
+                frames, [&] { return window.isOpen() && !session.engine().quitRequested(); },
+                [&] {
+                    const auto now = std::chrono::steady_clock::now();
+                    const double dt = std::chrono::duration<double>(now - last).count();
+                    last = now;
+                    return std::min(dt, engine::platform::GameWindow::MaxFrameSeconds);
+                });
+            session.exportObj();
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "fission planet: %s\n", e.what());
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace app

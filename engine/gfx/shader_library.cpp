@@ -140,7 +140,49 @@ void reflectUniforms(ShaderProgram& p) {
     glUseProgram(0);
 }
 
+// A file name that stays inside the library's folders.
+bool isPlainFileName(const std::string& name) {
+    return !name.empty() && name.find_first_of("/\\") == std::string::npos && name != "." && name != "..";
+}
+
 }  // namespace
+
+std::string ShaderLibrary::readFile(const std::string& fileName) const {
+    for (const fs::path& folder : m_folders) {
+        std::ifstream in(folder / fileName, std::ios::binary);
+        if (!in) continue;
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    return {};
+}
+
+std::string ShaderLibrary::expandIncludes(const std::string& source, const std::string& what, int depth) const {
+    std::istringstream lines(source);
+    std::ostringstream out;
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        const size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line.compare(start, 8, "#include") != 0) {
+            out << line << '\n';
+            continue;
+        }
+        const size_t open = line.find('"', start), close = line.rfind('"');
+        const std::string file = open != std::string::npos && close > open ? line.substr(open + 1, close - open - 1) : "";
+        std::string text = isPlainFileName(file) && depth < 8 ? readFile(file) : std::string();
+        if (text.empty()) {
+            logMessage(what + ": cannot include \"" + file + "\" (line " + std::to_string(number) + ")");
+            return {};
+        }
+        text = expandIncludes(text, what, depth + 1);
+        if (text.empty()) return {};
+        out << "#line 1\n" << text << "#line " << number + 1 << '\n';
+    }
+    return out.str();
+}
 
 ShaderLibrary::ShaderLibrary() { m_folders.push_back(dataDir() / "shaders"); }
 
@@ -168,25 +210,19 @@ const ShaderProgram* ShaderLibrary::program(std::string_view name, int pass) {
 std::unique_ptr<ShaderProgram> ShaderLibrary::build(const std::string& name, int pass) {
     const std::string what = describe(name, pass);
     // A name is a file name, never a path: "../x" or "a/b" would read outside the folders.
-    if (name.empty() || name.find_first_of("/\\") != std::string::npos || name == "." || name == "..") {
+    if (!isPlainFileName(name)) {
         logMessage(what + " is not a valid shader name");
         return nullptr;
     }
-    std::string source;
-    for (const fs::path& folder : m_folders) {
-        std::ifstream in(folder / (name + ".glsl"), std::ios::binary);
-        if (!in) continue;
-        std::ostringstream text;
-        text << in.rdbuf();
-        source = text.str();
-        break;
-    }
+    std::string source = readFile(name + ".glsl");
     if (source.empty()) {
         std::string searched;
         for (const fs::path& folder : m_folders) searched += (searched.empty() ? "" : ", ") + folder.string();
         logMessage(what + " not found: no readable " + name + ".glsl in " + searched);
         return nullptr;
     }
+    source = expandIncludes(source, what, 0);
+    if (source.empty()) return nullptr;
 
     GLuint vs = compileStage(GL_VERTEX_SHADER, stagePreamble("VERTEX", pass) + source, what);
     if (!vs) return nullptr;

@@ -4,7 +4,8 @@
 // added before it). The file holds both stages; the library prepends "#version 330 core", then
 // "#define VERTEX" or "#define FRAGMENT", then "#define PASS n", so one file can offer several
 // passes (#if PASS == 1). Vertex inputs have fixed locations (VertexAttribute); the fragment
-// output is "o_color".
+// output is "o_color". A line #include "file" is replaced by that file of the same folders (code
+// that several shaders share), up to eight includes deep; a missing file fails the shader.
 //
 // Each (name, pass) is built once per library (one library per device) and cached. A missing file,
 // a compile error or a link error is logged once, with the shader's name and the compiler's text,
@@ -99,6 +100,10 @@ public:
 
 private:
     std::unique_ptr<ShaderProgram> build(const std::string& name, int pass);
+    // The first readable file of this name in the folders, or "".
+    std::string readFile(const std::string& fileName) const;
+    // The source with its #include lines replaced; "" (logged) when an include cannot be read.
+    std::string expandIncludes(const std::string& source, const std::string& what, int depth) const;
     std::vector<std::filesystem::path> m_folders;
     // null entries remember failures, so each failure is logged once.
     std::map<std::pair<std::string, int>, std::unique_ptr<ShaderProgram>, std::less<>> m_programs;

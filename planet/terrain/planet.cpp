@@ -1,6 +1,8 @@
 // planet.cpp: the planet's default relief and the making of its patch grids.
 #include "planet/terrain/planet.h"
 
+#include "planet/terrain/quadtree.h"
+
 namespace planet {
 
 CPlanet::CPlanet() {

@@ -1,4 +1,5 @@
-// planet.h: the planet component's settings and the state its quadtree nodes share.
+// planet.h: the planet component: its settings, the state its quadtree nodes share, building and
+// the per-frame driver.
 //
 // CPlanet sits on the scene object that stands for one planet. Its public fields are the settings
 // a scene gives it (the constructor's values are the defaults): size and detail thresholds, the
@@ -9,16 +10,30 @@
 // objects built for the whole planet (patch configuration, index grids, colour lookup), which
 // the planet owns and replaces at every rebuild. Textures, the sun and the camera belong to the
 // scene.
-// Depends on: patch_config.h, patch_manager.h, noise_layer.h, planet/resources/lut_layer.h,
-// planet/resources/lut_generator.h, engine/core/component.h.
+//
+// Life (planet_component.cpp). When the component awakes it builds the planet (Rebuild): the
+// colour lookup from the four lookup layers, the patch configuration and index grids, CGlobal's
+// shared resources, six linked cube-face roots and two atmosphere shell sets. Every frame, after
+// all ordinary updates, DriveFrame walks the six trees three times with the camera in the
+// planet's frame (split and rejoin, generate patches, repair seams), then picks the shells' level
+// of detail from the camera's distance and shows them by the atmosphere rules. Rebuild can be
+// called again at any time; the old faces, patches and shells go (their scene objects at the end
+// of the frame). Without a camera the planet is seen from the far point (65535, 65535, 65535);
+// without a sun the light comes from the camera (the sun direction is the camera's direction).
+// Patches and shells hang under the planet's scene object at zero offset, so every position of
+// the renderer is in the planet's frame.
+// Depends on: patch_config.h, patch_manager.h, noise_layer.h, quadtree.h,
+// planet/resources (lut_layer, lut_generator, lod_sphere, global), engine/core/component.h.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "planet/resources/lod_sphere.h"
 #include "planet/resources/lut_generator.h"
 #include "planet/resources/lut_layer.h"
 #include "planet/terrain/noise_layer.h"
@@ -41,10 +56,31 @@ class CQuadtree;
 class CPlanet : public engine::Component {
 public:
     CPlanet();
+    ~CPlanet() override;
+
+    const engine::ComponentType& type() const override;
+
+    // Builds or rebuilds the whole planet from the current settings.
+    void Rebuild();
+    // The per-frame driver; the engine calls it after every ordinary update of the frame.
+    void DriveFrame();
 
     // Makes the patch configuration from m_PatchQuality, m_NormalQuality and m_FilteredHeights,
     // then the sixteen index grids for it, replacing the previous ones (part of a rebuild).
     void BuildPatchGrids();
+
+    // The six face roots in face order (cube_faces.h), and the outer (0) and inner (1) shell sets;
+    // empty before the first Rebuild.
+    const std::vector<std::unique_ptr<CQuadtree>>& Quadtrees() const { return m_Quadtrees; }
+    CLodSphere* LodSphere(size_t index) const { return m_LodSpheres.at(index).get(); }
+
+    // What the current frame did, for the viewer's statistics; reset with the frame statistics.
+    struct FrameCounts {
+        int splits = 0;   // leaves split into four
+        int rejoins = 0;  // four leaves rejoined into their parent
+        int patches = 0;  // patches generated
+    };
+    FrameCounts m_FrameCounts;
 
     // Shared state. The frame statistics are read and written by the nodes; the rest is read.
     uint16_t HighestSplitLevel() const { return m_HighestSplitLevel; }
@@ -127,7 +163,14 @@ public:
     float m_FogNear = 5;
     float m_FogFar = 50;
 
+protected:
+    void awake() override;
+    void lateUpdate() override { DriveFrame(); }
+
 private:
+    // Tears down the faces, the patch scene objects and the shell sets.
+    void DestroyPlanet();
+
     float m_AtmosRadius = 0;
     engine::Vec3 m_InvSunPos{0, 0, 0};
     engine::Vec3 m_SunDir{0, 0, 0};
@@ -139,6 +182,9 @@ private:
     std::unique_ptr<CPatchManager> m_PatchManager;
     std::unique_ptr<CPatchConfig> m_PatchConfig;
     std::unique_ptr<CLutGenerator> m_LutGen;
+    std::vector<std::unique_ptr<CQuadtree>> m_Quadtrees;
+    std::array<CLutLayer, 4> m_LutLayers;
+    std::array<std::unique_ptr<CLodSphere>, 2> m_LodSpheres;
 };
 
 }  // namespace planet

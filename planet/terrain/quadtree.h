@@ -14,10 +14,24 @@
 // index grid (m_Edges picks the list of patch_manager.h), and the vertices along a shared edge are
 // copied from one patch to the other (GapFix) so that both meshes meet exactly.
 //
-// A node owns its two volumes, mesh arrays, render target, mesh and children; the planet, the
-// face's shape texture, the scene object (owned by the scene, destroyed by the node) and the
-// collider on it are referred to. Constructors expect a planet whose patch configuration exists.
-// Depends on: bounding_volume.h, neighbor.h, planet_math.h, planet.h, engine/gfx, engine/physics.
+// Level of detail (quadtree_lod.cpp). Each frame the planet walks its face trees: DoAnUpdate lets
+// at most one leaf of the whole planet split (or first split a coarser leaf beside it) and lets
+// four sibling leaves that are all far enough away, and have no finer neighbour, rejoin into their
+// parent; RefreshTerrain generates the patches still missing and gives every leaf's material its
+// per-frame values. Distances are compared squared.
+//
+// Terrain generation (quadtree_terrain.cpp). A leaf's patch is made on the GPU: the noise layers
+// are drawn into the node's half-float height map, the face's shape texture applied, a normal pass
+// turns the map into normals with the height kept, and the heights are packed into the planet's
+// shared P x P 8-bit target, read back and decoded (height_packing.h) into a P x P vertex mesh
+// hanging under the planet, drawn with the node's own copy of the patch material.
+//
+// A node owns its two volumes, mesh arrays, render target, mesh, material copy and children; the
+// planet, the face's shape texture, the scene object (owned by the scene, destroyed by the node)
+// and the collider on it are referred to. Constructors expect a planet whose patch configuration
+// exists; generating terrain also needs the planet on a scene object and CGlobal set up.
+// Depends on: bounding_volume.h, neighbor.h, planet_math.h, planet.h, engine/gfx, engine/physics,
+// planet/resources (global, noise_factory, render_object).
 #pragma once
 
 #include <array>
@@ -26,6 +40,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/gfx/material.h"
 #include "engine/gfx/mesh.h"
 #include "engine/gfx/render_target.h"
 #include "planet/terrain/bounding_volume.h"
@@ -67,6 +82,16 @@ public:
     void SetNeighbor(en_NeighborDirection direction, CQuadtree* pToNode, en_NeighborDirection directionFromThere);
     // A copy of the record of edge `direction`.
     TNeighbor GetNeighbor(en_NeighborDirection direction) const;
+    // First pass of the planet's frame, with the camera at `entityPos` in the planet's frame: a leaf
+    // records the frame statistics and splits or votes to rejoin; a node whose four children all
+    // voted rejoins them.
+    void DoAnUpdate(engine::Vec3 entityPos);
+    // Second pass: leaves generate their pending patches and receive "_frame", "_sunDir" and
+    // "_camPos".
+    void RefreshTerrain(engine::Vec3 entityPos);
+    // Frees this node's subtree and its own patch.
+    void DestroyTree();
+
     // Third pass of the planet's frame: each leaf recomputes its edge mask if its links changed,
     // then repairs the seams its gap-fix mask names and clears the mask.
     void RefreshGaps();
@@ -102,6 +127,7 @@ public:
     engine::SceneObject* m_GameObj = nullptr;
     std::unique_ptr<engine::gfx::Mesh> m_Mesh;
     engine::physics::MeshCollider* m_MeshCollider = nullptr;
+    std::unique_ptr<engine::gfx::Material> m_PatchMaterial;  // the patch's copy of PatchMaterial
     std::array<std::unique_ptr<CQuadtree>, 4> m_Children;
     CQuadtree* m_Parent = nullptr;
     uint8_t m_NeedsRejoinCount = 0;
@@ -127,6 +153,17 @@ private:
     void GapFixEdge(uint8_t i);
     // Hands `vertices` to the mesh again and rebuilds the collider over it.
     void RefreshMeshVertices();
+
+    // Splits this leaf into four children, or first splits a coarser leaf beside it.
+    void Split();
+    // Removes the four leaf children and makes this node a leaf that needs terrain again.
+    void Rejoin();
+    // Per-frame values of the patch material.
+    void UpdateShaderParms(engine::Vec3 entityPos);
+    // Makes the leaf's patch and frees its parent's.
+    void GenTerrain();
+    // Frees the patch: scene object (with its collider), mesh, material copy and height map.
+    void DestroyNode();
 };
 
 }  // namespace planet

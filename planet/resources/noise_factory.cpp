@@ -1,0 +1,58 @@
+// noise_factory.cpp: the octave passes of a noise layer and the shape pass.
+#include "planet/resources/noise_factory.h"
+
+#include "engine/core/log.h"
+#include "planet/resources/global.h"
+#include "planet/terrain/bounding_volume.h"
+#include "planet/terrain/noise_layer.h"
+
+namespace planet {
+
+using engine::Vec4;
+using engine::gfx::Material;
+using engine::gfx::RenderTarget;
+
+void CNoiseFactory::Execute(const CNoiseLayer& layer, RenderTarget& noiseRT, const CBoundingVolume& volume, bool flip,
+                            float planetRadius) {
+    CGlobal& global = CGlobal::GetInstance();
+    float f = layer.m_Frequency;
+    if (layer.m_LayerType == NoiseLayerType::Cell) {
+        engine::logMessage(
+            "[ORRERY1] NoiseLayerType.Cell is not implemented yet! Please select Ridged or Turbulence instead.");
+    }
+    if (layer.m_Octaves <= 0) return;
+    if (global.GenNoiseMaterial.size() < 2) return;  // Setup has not run: nothing to draw with
+    Material& material = *global.GenNoiseMaterial[layer.m_LayerType == NoiseLayerType::Turbulence ? 1 : 0];
+
+    float a = 1;
+    for (int32_t octave = 0; octave < layer.m_Octaves; ++octave) {
+        RenderTarget::setActive(&noiseRT);
+        material.setFloat("_planetRadius", planetRadius);
+        material.setVector("_noiseOffset", Vec4(layer.m_NoiseOffset, 0));
+        material.setFloat("_offset", layer.m_Offset);
+        material.setFloat("_hpower", static_cast<float>(layer.m_HPower));
+        material.setTexture("_permTexture", global.PermTex.get());
+        material.setTexture("_simplexTexture", global.SimplexTex.get());
+        material.setFloat("_contribution", layer.m_Contribution);
+        material.setTexture("_previousPass", &noiseRT);
+        material.setFloat("_amp", a);
+        material.setFloat("_frequency", f);
+        CGlobal::RenderQuadVolume(noiseRT.width(), noiseRT.height(), material, volume, flip);
+        RenderTarget::setActive(nullptr);
+        f = f * layer.m_Lacunarity;
+        a = a * layer.m_Persistence;
+    }
+}
+
+void CNoiseFactory::ShapeNoise(RenderTarget& noiseRT, const engine::gfx::Texture& shapeTex,
+                               const CBoundingVolume& volume) {
+    CGlobal& global = CGlobal::GetInstance();
+    if (!global.ShapeNoiseMaterial) return;  // Setup has not run
+    RenderTarget::setActive(&noiseRT);
+    global.ShapeNoiseMaterial->setTexture("_hmap", &noiseRT);
+    global.ShapeNoiseMaterial->setTexture("_shape", &shapeTex);
+    CGlobal::RenderQuadVolume(noiseRT.width(), noiseRT.height(), *global.ShapeNoiseMaterial, volume, false);
+    RenderTarget::setActive(nullptr);
+}
+
+}  // namespace planet

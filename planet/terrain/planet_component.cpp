@@ -1,0 +1,121 @@
+// planet_component.cpp: building the planet, its per-frame driver and its teardown.
+#include <algorithm>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/gfx/camera.h"
+#include "planet/resources/global.h"
+#include "planet/terrain/cube_faces.h"
+#include "planet/terrain/planet.h"
+#include "planet/terrain/quadtree.h"
+
+namespace planet {
+
+using engine::Vec3;
+
+namespace {
+// Where the camera is taken to be when there is none: far enough that every face stays a root.
+constexpr float kFarPoint = 65535.0f;
+}  // namespace
+
+CPlanet::~CPlanet() = default;
+
+const engine::ComponentType& CPlanet::type() const {
+    static const engine::ComponentType t = engine::TypeBuilder<CPlanet>("CPlanet")
+                                               .field("m_Sphere", &CPlanet::m_Sphere)
+                                               .field("m_Radius", &CPlanet::m_Radius)
+                                               .field("m_Temperature", &CPlanet::m_Temperature)
+                                               .field("m_WaterLevel", &CPlanet::m_WaterLevel)
+                                               .field("m_HeightScale", &CPlanet::m_HeightScale)
+                                               .field("m_NormalMultiplier", &CPlanet::m_NormalMultiplier)
+                                               .field("m_MaxSplitLevel", &CPlanet::m_MaxSplitLevel)
+                                               .field("m_SizeSplit", &CPlanet::m_SizeSplit)
+                                               .field("m_SizeRejoin", &CPlanet::m_SizeRejoin)
+                                               .field("m_EnablePhysics", &CPlanet::m_EnablePhysics)
+                                               .field("m_FilteredHeights", &CPlanet::m_FilteredHeights)
+                                               .field("m_WaterSpeed", &CPlanet::m_WaterSpeed)
+                                               .field("hasAtmosphere", &CPlanet::hasAtmosphere)
+                                               .field("m_AtmosScale", &CPlanet::m_AtmosScale)
+                                               .field("m_sunIntensity", &CPlanet::m_sunIntensity)
+                                               .operation("Rebuild", &CPlanet::Rebuild)
+                                               .build();
+    return t;
+}
+
+void CPlanet::awake() {
+    DestroyPlanet();
+    Rebuild();
+}
+
+void CPlanet::Rebuild() {
+    CGlobal& global = CGlobal::GetInstance();
+    m_LutGen = std::make_unique<CLutGenerator>();
+    m_LutLayers = {m_Diffuse1LutLayer, m_Diffuse2LutLayer, m_Diffuse3LutLayer, m_Diffuse4LutLayer};
+    m_LutGen->UpdateLutTex(m_LutLayers);
+    BuildPatchGrids();
+    global.Setup();
+    DestroyPlanet();
+
+    const engine::gfx::Texture* shapes[6] = {m_ShapeTop,   m_ShapeBottom, m_ShapeLeft,
+                                             m_ShapeRight, m_ShapeFront,  m_ShapeBack};
+    std::array<CQuadtree*, 6> roots{};
+    for (size_t f = 0; f < 6; ++f) {
+        m_Quadtrees.push_back(std::make_unique<CQuadtree>(kCubeFaceAxes[f].up, kCubeFaceAxes[f].front, this, shapes[f]));
+        roots[f] = m_Quadtrees.back().get();
+    }
+    LinkCubeFaces(roots);
+
+    m_AtmosRadius = m_Radius + m_HeightScale * m_AtmosScale;
+    m_LodSpheres = {std::make_unique<CLodSphere>(true, this), std::make_unique<CLodSphere>(false, this)};
+
+    const std::string& name = sceneObject().name();
+    if (!m_Camera) {
+        engine::logMessage("[ORRERY1] Planet " + name +
+                           " had no associated Camera. Main Camera is being selected as the Camera for this Planet.");
+        m_Camera = engine::gfx::mainCamera(scene());
+    }
+    if (!m_SunTransform) {
+        engine::logMessage("[ORRERY1] Planet " + name + " has no Sun. Please select a Light as the Sun for this Planet.");
+    }
+}
+
+void CPlanet::DriveFrame() {
+    const Vec3 p = m_Camera ? transform().inverseTransformPoint(m_Camera->transform().position())
+                            : Vec3(kFarPoint, kFarPoint, kFarPoint);
+    m_MinCamDist = 9999999;
+    m_CloserNode = nullptr;
+    m_HighestSplitLevel = 0;
+    m_Splitted = false;
+    m_Rejoined = false;
+    m_FrameCounts = {};
+
+    for (auto& root : m_Quadtrees) root->DoAnUpdate(p);
+    for (auto& root : m_Quadtrees) root->RefreshTerrain(p);
+    for (auto& root : m_Quadtrees) root->RefreshGaps();
+
+    const float d = glm::length(p);
+    const int k = std::min(2, static_cast<int>(d / (2.0f * m_AtmosRadius)));
+    const int lod = 2 - k;
+    // Without a sun the light comes from where the camera is, so the side in view is lit.
+    m_InvSunPos = m_SunTransform ? transform().inverseTransformPoint(m_SunTransform->position()) : p;
+    m_SunDir = Normalized(m_InvSunPos);
+    if (m_LodSpheres[0]) m_LodSpheres[0]->Select(hasAtmosphere && d > m_AtmosRadius, lod, m_SunDir, p);
+    if (m_LodSpheres[1]) m_LodSpheres[1]->Select(hasAtmosphere && d <= 2.0f * m_AtmosRadius, lod, m_SunDir, p);
+}
+
+void CPlanet::DestroyPlanet() {
+    for (auto& root : m_Quadtrees) root->DestroyTree();
+    m_Quadtrees.clear();
+    m_CloserNode = nullptr;
+    // The patches are off the planet now; what still hangs under it is the shells.
+    engine::Transform& self = transform();
+    for (int i = 0; i < self.childCount(); ++i) scene().destroy(self.child(i)->sceneObject());
+    for (auto& set : m_LodSpheres) {
+        if (set) set->Destroy();
+    }
+}
+
+}  // namespace planet

@@ -1,0 +1,136 @@
+// quadtree_lod.cpp: the level-of-detail walks: split, rejoin, pending patches, per-frame values,
+// and freeing a subtree.
+#include "engine/core/engine.h"
+#include "planet/terrain/planet.h"
+#include "planet/terrain/quadtree.h"
+
+namespace planet {
+
+using engine::Vec3;
+
+void CQuadtree::DoAnUpdate(Vec3 entityPos) {
+    CPlanet& planet = *m_Planet;
+    if (m_HasChildren) {
+        m_NeedsRejoinCount = 0;
+        for (auto& child : m_Children) child->DoAnUpdate(entityPos);
+        if (m_NeedsRejoinCount == 4) Rejoin();
+        return;
+    }
+
+    // Where the line from the planet's centre through the camera meets this face's plane.
+    const float s = glm::dot(m_Plane.normal, entityPos) + m_Plane.distance;
+    const float diff = m_Plane.distance - s;
+    const float t = diff == 0 ? 0.0f : -s / diff;
+    const Vec3 q = entityPos * (1 - t);
+    if (const float onFace = CMath::QuickDistance(q, m_Center); onFace < planet.MinCamDist()) {
+        planet.SetMinCamDist(onFace);
+        planet.SetCloserNode(this);
+    }
+    if (m_SplitLevel > planet.HighestSplitLevel()) planet.SetHighestSplitLevel(m_SplitLevel);
+
+    if (planet.Splitted()) return;
+    const float dist2 = CMath::QuickDistance(m_SCenter, entityPos);
+    m_LastCamDist = dist2;
+    if (dist2 < m_Size * m_Size * planet.m_SizeSplit) {
+        if (static_cast<int32_t>(m_SplitLevel) < planet.m_MaxSplitLevel) Split();
+        return;
+    }
+    if (!m_Parent) return;
+    const CQuadtree& parent = *m_Parent;
+    if (CMath::QuickDistance(parent.m_SCenter, entityPos) <= parent.m_Size * parent.m_Size * planet.m_SizeRejoin) return;
+    for (const TNeighbor& link : m_Neighbors) {
+        const CQuadtree* n = link.node;
+        const bool coarser = n && n->m_SplitLevel < m_SplitLevel;
+        const bool sameLevelLeaf = n && !n->m_HasChildren && n->m_SplitLevel == m_SplitLevel;
+        if (!coarser && !sameLevelLeaf) return;  // a finer (or missing) neighbour keeps this leaf
+    }
+    ++m_Parent->m_NeedsRejoinCount;
+}
+
+void CQuadtree::Split() {
+    for (const TNeighbor& link : m_Neighbors) {
+        CQuadtree* n = link.node;
+        if (n && n->m_SplitLevel < m_SplitLevel && !n->m_HasChildren) {
+            n->Split();
+            return;
+        }
+    }
+    auto volumes = ChildVolumes();
+    for (size_t i = 0; i < 4; ++i) m_Children[i] = std::make_unique<CQuadtree>(this, std::move(volumes[i]));
+    CQuadtree* c0 = m_Children[0].get();
+    CQuadtree* c1 = m_Children[1].get();
+    CQuadtree* c2 = m_Children[2].get();
+    CQuadtree* c3 = m_Children[3].get();
+    c0->SetNeighbor(NB_Bottom, c3, NB_Top);
+    c0->SetNeighbor(NB_Right, c1, NB_Left);
+    c1->SetNeighbor(NB_Bottom, c2, NB_Top);
+    c1->SetNeighbor(NB_Left, c0, NB_Right);
+    c2->SetNeighbor(NB_Top, c1, NB_Bottom);
+    c2->SetNeighbor(NB_Left, c3, NB_Right);
+    c3->SetNeighbor(NB_Top, c0, NB_Bottom);
+    c3->SetNeighbor(NB_Right, c2, NB_Left);
+    m_Planet->SetSplitted(true);
+    m_HasChildren = true;
+    ++m_Planet->m_FrameCounts.splits;
+    Relink();
+}
+
+void CQuadtree::Rejoin() {
+    m_NeedsReedge = true;
+    m_HasChildren = false;
+    struct OuterEdge {
+        size_t child;
+        en_NeighborDirection direction;
+    };
+    static constexpr OuterEdge kOuterEdges[8] = {{0, NB_Top},    {0, NB_Left},  {1, NB_Top},    {1, NB_Right},
+                                                 {2, NB_Bottom}, {2, NB_Right}, {3, NB_Bottom}, {3, NB_Left}};
+    for (const OuterEdge& edge : kOuterEdges) {
+        const TNeighbor& link = m_Children[edge.child]->m_Neighbors[edge.direction];
+        CQuadtree* n = link.node;
+        if (!n) continue;
+        TNeighbor& back = n->m_Neighbors[link.directionThere];
+        back.node = this;
+        back.isFixed = false;
+        n->m_GapFixMask |= static_cast<uint8_t>(1 << link.directionThere);
+        n->m_NeedsReedge = true;
+    }
+    for (auto& child : m_Children) {
+        if (m_Planet->CloserNode() == child.get()) m_Planet->SetCloserNode(this);
+        child->DestroyTree();
+        child.reset();
+    }
+    if (m_Parent) m_Parent->Relink();
+    m_Planet->SetRejoined(true);
+    ++m_Planet->m_FrameCounts.rejoins;
+    m_NeedsTerrain = true;
+}
+
+void CQuadtree::RefreshTerrain(Vec3 entityPos) {
+    if (m_HasChildren) {
+        for (auto& child : m_Children) child->RefreshTerrain(entityPos);
+        return;
+    }
+    if (m_NeedsTerrain) GenTerrain();
+    UpdateShaderParms(entityPos);
+}
+
+void CQuadtree::UpdateShaderParms(Vec3 entityPos) {
+    if (!m_PatchMaterial) return;
+    const auto gameTime = static_cast<float>(m_Planet->engine().clock().gameTime());
+    m_PatchMaterial->setFloat("_frame", gameTime * m_Planet->m_WaterSpeed);
+    m_PatchMaterial->setVector("_sunDir", engine::Vec4(m_Planet->SunDir(), 0));
+    m_PatchMaterial->setVector("_camPos", engine::Vec4(entityPos, 0));
+}
+
+void CQuadtree::DestroyTree() {
+    if (m_HasChildren) {
+        for (auto& child : m_Children) {
+            if (child) child->DestroyTree();
+            child.reset();
+        }
+        m_HasChildren = false;
+    }
+    DestroyNode();
+}
+
+}  // namespace planet

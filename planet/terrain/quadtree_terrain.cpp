@@ -1,0 +1,205 @@
+// quadtree_terrain.cpp: generating a leaf's patch on the GPU, and freeing it.
+//
+// Height map orientation: the quad passes put volume corner 0 at the target's top left, so the
+// node's top edge (corners 0-1) is the map's top row (texture v = 1) and its left edge the map's
+// first column. The packed read-back is laid out for the mesh instead: read-back pixel k = i * P + j
+// (row 0 being the target's bottom row) holds the height of patch vertex row i, column j.
+#include <cstdio>
+#include <string>
+
+#include "engine/core/scene_object.h"
+#include "engine/gfx/gpu.h"
+#include "engine/gfx/mesh_renderer.h"
+#include "engine/physics/mesh_collider.h"
+#include "planet/resources/global.h"
+#include "planet/resources/noise_factory.h"
+#include "planet/resources/render_object.h"
+#include "planet/terrain/height_packing.h"
+#include "planet/terrain/planet.h"
+#include "planet/terrain/quadtree.h"
+
+namespace planet {
+
+using engine::Color;
+using engine::Vec2;
+using engine::Vec3;
+using engine::Vec4;
+using engine::gfx::FilterMode;
+using engine::gfx::Material;
+using engine::gfx::RenderTarget;
+
+namespace {
+
+// "lvl 2 : (0.0, -1.0, 0.0)": the split level and the face normal with one decimal each.
+std::string patchName(uint16_t level, Vec3 up) {
+    char axes[64];
+    std::snprintf(axes, sizeof axes, "(%.1f, %.1f, %.1f)", static_cast<double>(up.x), static_cast<double>(up.y),
+                  static_cast<double>(up.z));
+    return "lvl " + std::to_string(level) + " : " + axes;
+}
+
+void setPatchProperties(Material& m, const CPlanet& planet, const RenderTarget& heightMap) {
+    const CGlobal& global = CGlobal::GetInstance();
+    m.setTexture("_hmap", &heightMap);
+    m.setTexture("_rndmap", global.PermTex.get());
+    m.setFloat("_planetRadius", planet.m_Radius);
+    m.setFloat("_atmosRadius", planet.AtmosRadius());
+    m.setFloat("_temperature", planet.m_Temperature);
+    m.setTexture("_blendLut", planet.LutGen()->m_LutTex.get());
+    m.setFloat("_waterLevel", planet.m_WaterLevel);
+    m.setTexture("_waterTex", planet.m_WaterTex);
+    m.setTexture("_waterNormal", planet.m_WaterNormal);
+    m.setFloat("_tilingWater", planet.m_WaterTexTile);
+    m.setTexture("_snowTex", planet.m_SnowTex);
+    m.setFloat("_tilingSnow", planet.m_SnowTexTile);
+    m.setTexture("_diffuseBase", planet.m_BaseTex);
+    m.setFloat("_tilingBase", planet.m_BaseTexTile);
+    m.setTexture("_diffuse1", planet.m_Diffuse1Tex);
+    m.setFloat("_tiling1", planet.m_Diffuse1TexTile);
+    m.setTexture("_diffuse2", planet.m_Diffuse2Tex);
+    m.setFloat("_tiling2", planet.m_Diffuse2TexTile);
+    m.setTexture("_diffuse3", planet.m_Diffuse3Tex);
+    m.setFloat("_tiling3", planet.m_Diffuse3TexTile);
+    m.setTexture("_diffuse4", planet.m_Diffuse4Tex);
+    m.setFloat("_tiling4", planet.m_Diffuse4TexTile);
+    m.setFloat("_sunIntensity", planet.m_sunIntensity);
+    m.setFloat("_horizonHeight", planet.m_HorizonHeight);
+    m.setFloat("_horizonIntensity", planet.m_HorizonIntensity);
+    m.setFloat("_horizonPower", planet.m_HorizonPower);
+    m.setColor("_color1", planet.m_AtmosColor1);
+    m.setColor("_color2", planet.m_AtmosColor2);
+    m.setFloat("_fogIntensity", planet.m_FogIntensity);
+    m.setFloat("_fogHeight", planet.m_FogHeight);
+    m.setFloat("_fogNear", planet.m_FogNear);
+    m.setFloat("_fogFar", planet.m_FogFar);
+    m.setFloat("_fogMaxAlpha", planet.m_FogMaxAlpha);
+}
+
+}  // namespace
+
+void CQuadtree::GenTerrain() {
+    CPlanet& planet = *m_Planet;
+    CGlobal& global = CGlobal::GetInstance();
+    const CPatchConfig& config = *planet.PatchConfig();
+    const int p = config.PatchSize();
+
+    // Height map: the noise layers, then the face's shape.
+    m_HeightMapRes = config.LevelHeightMapRes(m_SplitLevel);
+    const int res = m_HeightMapRes;
+    m_NormalMapRT = std::make_unique<RenderTarget>(res, res, CGlobal::RENDER_TEXTURE_FORMAT, false);
+    RenderTarget& map = *m_NormalMapRT;
+    map.setAnisoLevel(0);
+    map.setPowerOfTwo(true);
+    map.setWrap(CGlobal::WRAP_MODE);
+    map.setFilter(FilterMode::Point);
+    map.create();
+    RenderTarget::setActive(&map);
+    RenderTarget::clear(false, true, Color(0, 0, 0, 0));
+    for (const CNoiseLayer& layer : planet.layers) CNoiseFactory::Execute(layer, map, m_Volume, false, planet.m_Radius);
+    if (m_ShapeTex) CNoiseFactory::ShapeNoise(map, *m_ShapeTex, m_Volume);
+    map.setFilter(planet.m_FilteredHeights ? FilterMode::Bilinear : FilterMode::Point);
+
+    // Normals, with the height kept; then the heights packed for the read-back.
+    Material& normals = *global.GenNormalMaterial;
+    normals.setFloat("_uvStep", 1.0f / static_cast<float>(res));
+    normals.setFloat("_step", ((m_Size / static_cast<float>(res)) / planet.m_HeightScale) * planet.m_NormalMultiplier);
+    normals.setTexture("_hmap", &map);
+    RenderTarget::setActive(&map);
+    CGlobal::RenderQuadVolume(res, res, normals, m_Volume, false);
+    RenderTarget::setActive(nullptr);
+
+    Material& pack = *global.PackNoiseMaterial;
+    pack.setTexture("_hmap", &map);
+    RenderTarget& packed = *config.LowResHeightmapRT();
+    engine::gfx::Texture& readBack = *config.LowResHeightmapTex();
+    RenderTarget::setActive(&packed);
+    CGlobal::RenderQuadVolume(packed.width(), packed.height(), pack, m_Volume, false);
+    // Without a device (a scene run that draws nothing) there is nothing to read: the texture keeps
+    // its zeros, and the patch lies at the water level.
+    if (engine::gfx::Gpu::current()) readBack.readPixels(0, 0, config.LowResHeightMapSize(), config.LowResHeightMapSize(), 0, 0);
+    readBack.apply();
+    RenderTarget::setActive(nullptr);
+    const std::vector<Color> pixels = readBack.getPixels();
+
+    // The mesh arrays, walking the rows from the top edge and the columns from the left edge.
+    const size_t n = config.GridSize();
+    vertices.assign(n, Vec3(0));
+    uvs.assign(n, Vec2(0));
+    vols.assign(n, Vec3(0));
+    uvvols.assign(n, Vec2(0));
+    tangents.assign(n, Vec4(0));
+    const Vec3 c0 = m_Volume.vertices[0];
+    const Vec2 uv0 = m_Volume.uvs[0], uv1 = m_Volume.uvs[1];
+    const float steps = static_cast<float>(p - 1);
+    const float s = m_Size / steps;
+    const float b0 = 1.0f / static_cast<float>(res);
+    const float g = (1.0f - b0 - b0) / steps;
+    const float h0 = (uv1.x - uv0.x) / steps;
+    const float radius = planet.m_Radius;
+    float highest = -1000000000.0f;
+    Vec3 rowStart = c0;
+    float b = b0, f = uv0.y;
+    for (int i = 0; i < p; ++i) {
+        Vec3 point = rowStart;
+        float a = b0, e = uv0.x;
+        for (int j = 0; j < p; ++j) {
+            const auto k = static_cast<size_t>(i * p + j);
+            float h = DecodeHeight(pixels[k]);
+            if (h <= planet.m_WaterLevel) h = planet.m_WaterLevel;
+            uvs[k] = Vec2(a, b);
+            uvvols[k] = Vec2(e, f);
+            const Vec3 dir = Normalized(point);
+            tangents[k] = Vec4(-glm::cross(dir, m_SFront), 1);
+            const float d = h * planet.m_HeightScale;
+            vertices[k] = planet.m_Sphere ? dir * (d + radius) : point + m_Up * d;
+            vols[k] = point;
+            if (d > highest) highest = d;
+            point += m_Right * s;
+            a += g;
+            e += h0;
+        }
+        rowStart -= m_Front * s;
+        b += g;
+        f += h0;
+    }
+    m_SCenter = CMath::ProjectToSphere(m_SCenter, highest + radius);
+
+    m_Mesh = std::make_unique<engine::gfx::Mesh>();
+    m_Mesh->setVertices(vertices);
+    m_Mesh->setUv(uvs);
+    m_Mesh->setUv2(uvvols);
+    m_Mesh->setNormals(vols);  // cube-face positions, not unit normals: the patch shader wants them
+    m_Mesh->setTangents(tangents);
+    m_Mesh->setTriangles(planet.PatchManager()->Patches()[m_Edges]);
+    m_Mesh->recalculateBounds();
+    m_PatchMaterial = std::make_unique<Material>(*global.PatchMaterial);
+    setPatchProperties(*m_PatchMaterial, planet, map);
+    m_GameObj = &CreateRenderObject(planet.transform(), patchName(m_SplitLevel, m_Up), m_Mesh.get(), m_PatchMaterial.get());
+
+    if (planet.m_EnablePhysics && m_SplitLevel >= planet.m_MinPhysicsSplitLevel) {
+        m_MeshCollider = &m_GameObj->addComponent<engine::physics::MeshCollider>();
+        m_MeshCollider->setMesh(m_Mesh.get());
+        m_MeshCollider->setEnabled(true);
+    }
+    auto* renderer = m_GameObj->getComponent<engine::gfx::MeshRenderer>();
+    const bool shadows = m_SplitLevel >= planet.m_MinShadowsSplitLevel;
+    renderer->castShadows = shadows;
+    renderer->receiveShadows = shadows;
+
+    m_NeedsTerrain = false;
+    ++planet.m_FrameCounts.patches;
+    if (m_Parent) m_Parent->DestroyNode();
+}
+
+void CQuadtree::DestroyNode() {
+    if (!m_GameObj) return;
+    m_GameObj->transform().setParent(nullptr);
+    DestroyRenderObject(*m_GameObj);
+    m_PatchMaterial.reset();
+    m_Mesh.reset();
+    m_MeshCollider = nullptr;  // went with the scene object
+    m_NormalMapRT.reset();
+    m_GameObj = nullptr;
+}
+
+}  // namespace planet
