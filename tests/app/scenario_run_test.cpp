@@ -225,6 +225,29 @@ TEST(ScenarioRun, ScriptedInputAsThePlayerWouldGiveIt) {
     EXPECT_EQ(r.trace.at(6)["transforms"]["Main Camera"]["euler"], json::parse("[0, 0, 0]"));
 }
 
+// The demo that `make run` plays without a display stays playable as the scene changes.
+TEST(ScenarioRun, TheHeadlessDemoPlaysItsStoryToTheEnd) {
+    const char* data = std::getenv("FISSION_DATA_DIR");
+    ASSERT_NE(data, nullptr);
+    std::ifstream file(fs::path(data) / "assets" / "scenarios" / "demo.json");
+    ASSERT_TRUE(file);
+    std::ostringstream text;
+    text << file.rdbuf();
+    const Played r = play(text.str());
+    for (const char* event : {"upgrade bought: relief valve", "upgrade bought: fire fighting", "earthquake begins",
+                              "fire is out", "generator repaired", "reactor destroyed: end panel shown"}) {
+        EXPECT_NE(r.account.find(event), std::string::npos) << event << "\n" << r.account;
+    }
+    // The one move that does nothing is the pump slider during the earthquake, which locks it.
+    const std::string lockedPump = "slider PumpControl = 1: nothing happened, the slider is disabled";
+    const size_t locked = r.account.find(lockedPump);
+    ASSERT_NE(locked, std::string::npos) << r.account;
+    EXPECT_LT(locked, r.account.find("earthquake over"));
+    EXPECT_EQ(r.account.find("nothing happened"), locked + lockedPump.find("nothing"));
+    EXPECT_EQ(r.account.find("nothing happened", locked + lockedPump.size()), std::string::npos) << r.account;
+    EXPECT_EQ(r.trace.back()["time_scale"], 0);
+}
+
 TEST(ScenarioRun, ScreenshotIsRenderedOffscreen) {
     TempFolder out;
     const fs::path shot = out.path / "plant.png";

@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr int kWidth = 1280, kHeight = 720;
+constexpr int kWidth = 960, kHeight = 540;
 
 struct Rgb {
     int r = 0, g = 0, b = 0;
@@ -93,8 +93,8 @@ protected:
         display.reset();
     }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) eng.frame(0.02);
+    void frames(int n, double seconds = 0.02) {
+        for (int i = 0; i < n; ++i) eng.frame(seconds);
     }
     Picture shoot(const std::string& name) {
         const fs::path path = folder / (name + ".png");
@@ -112,9 +112,9 @@ protected:
     Vec2 onScreen(Vec3 world) {
         engine::SceneObject& cam = *scene().find("Main Camera");
         const auto* lens = cam.getComponent<engine::gfx::Camera>();
-        const engine::Mat4 m = engine::gfx::projectionMatrix(lens->fieldOfView, float(kWidth) / kHeight, lens->nearClip,
-                                                             lens->farClip) *
-                               engine::gfx::viewMatrix(cam.transform().position(), cam.transform().rotation());
+        const engine::Mat4 m =
+            engine::gfx::projectionMatrix(lens->fieldOfView, float(kWidth) / kHeight, lens->nearClip, lens->farClip) *
+            engine::gfx::viewMatrix(cam.transform().position(), cam.transform().rotation());
         const engine::Vec4 c = m * engine::Vec4(world, 1);
         return {(c.x / c.w * 0.5f + 0.5f) * kWidth, (0.5f - c.y / c.w * 0.5f) * kHeight};
     }
@@ -158,7 +158,7 @@ TEST_F(PlantWindow, AtRestHotInAnEarthquakeAndDestroyed) {
     p.Alert();
     p.TextShow();
     p.SetPause();
-    frames(20);
+    frames(3);
     const Picture hot = shoot("hot");
     const Rgb red = hot.around(vessel);
     EXPECT_GT(red.r, red.g + 50) << "the vessel reddens with heat";
@@ -175,7 +175,7 @@ TEST_F(PlantWindow, AtRestHotInAnEarthquakeAndDestroyed) {
     p.EarthquakeChance();
     ASSERT_TRUE(p.Earthquakelogic);
     const Vec3 restPlace = scene().find("EarthAnimaton")->transform().localPosition();
-    frames(12);
+    frames(6, 0.05);
     EXPECT_TRUE(scene().find("QuakeDust")->activeInHierarchy());
     EXPECT_NE(scene().find("EarthAnimaton")->transform().localPosition(), restPlace) << "the plant shakes";
     const Picture quake = shoot("earthquake");
@@ -189,7 +189,7 @@ TEST_F(PlantWindow, AtRestHotInAnEarthquakeAndDestroyed) {
         p.Explosion();
     }
     ASSERT_TRUE(scene().find("BadEnd")->activeInHierarchy());
-    frames(60);  // the fireball grows on real time
+    frames(15, 0.1);  // the fireball grows on real time
     const Picture end = shoot("destroyed");
     const Rgb panel = end.around(centreOf("BadEnd"));
     EXPECT_GT(panel.r, panel.g + 15) << "the dark red end panel";
