@@ -185,13 +185,13 @@ TEST(PlantRefill, ThreeStepsOfAThirdHalfAndAllOfTheGap) {
         s.run(1.1);
         EXPECT_FLOAT_EQ(p.FuelAmount, c.start) << "nothing before 1.2 s";
         s.run(0.2);
-        EXPECT_FLOAT_EQ(p.FuelAmount, c.steps[0]);
+        EXPECT_EQ(p.FuelAmount, c.steps[0]);
         s.run(2.8);
-        EXPECT_FLOAT_EQ(p.FuelAmount, c.steps[0]);
+        EXPECT_EQ(p.FuelAmount, c.steps[0]);
         s.run(0.2);
-        EXPECT_FLOAT_EQ(p.FuelAmount, c.steps[1]);
+        EXPECT_EQ(p.FuelAmount, c.steps[1]);
         s.run(3);
-        EXPECT_FLOAT_EQ(p.FuelAmount, c.steps[2]);
+        EXPECT_EQ(p.FuelAmount, c.steps[2]);
         s.run(9);
         EXPECT_FLOAT_EQ(p.FuelAmount, c.steps[2]) << "later calls do nothing";
         EXPECT_EQ(s.object("RefuelStation").getComponent<game::UpdateEnergy>()->calls(), 6);
@@ -208,7 +208,7 @@ TEST(PlantRefill, EachStepAddsRadiationAndEnablingAgainStartsANewRefill) {
     refill->setEnabled(true);
     for (const float want : {40.0f, 70.0f, 100.0f, 100.0f}) {
         refill->Fuel();
-        EXPECT_FLOAT_EQ(p.FuelAmount, want);
+        EXPECT_EQ(p.FuelAmount, want) << "a third, a half and all of the gap, exactly";
     }
     EXPECT_FLOAT_EQ(p.Radiation, 6) << "2 at each of the three steps, none after";
     p.FuelAmount = 40;
