@@ -69,11 +69,6 @@ std::string seconds(double t) {
     return b;
 }
 
-const game::ReactorParametrsSqript* plantOf(engine::Engine& engine) {
-    engine::Scene* scene = engine.activeScene();
-    return scene ? scene->findComponent<game::ReactorParametrsSqript>() : nullptr;
-}
-
 std::string readings(const game::ReactorParametrsSqript& p) {
     return "reactor " + game::integerText(p.TempReactor) + " degrees, pressure " + game::integerText(p.Pressure) +
            ", generator " + game::integerText(p.TempGenerat) + " degrees, power " + game::integerText(p.Power) +
@@ -82,15 +77,16 @@ std::string readings(const game::ReactorParametrsSqript& p) {
 
 }  // namespace
 
-void RunAccount::line(double t, const std::string& what, engine::Engine& engine) {
+void RunAccount::line(double t, const std::string& what) {
     m_out << "t=" << seconds(t) << " s " << what;
-    if (const auto* p = plantOf(engine)) m_out << "; " << readings(*p);
+    if (m_plant) m_out << "; " << readings(*m_plant);
     m_out << "\n";
 }
 
 void RunAccount::started(const Scenario& scenario, engine::Engine& engine) {
+    if (engine::Scene* scene = engine.activeScene()) watch(*scene);
     m_out << "t=0 s scene \"" << scenario.scene << "\"";
-    if (plantOf(engine)) {
+    if (m_plant) {
         const int level = engine.settings().getInt("nextlevel");
         if (level >= 1 && level <= 12) {
             m_out << ", mission " << level;
@@ -100,55 +96,54 @@ void RunAccount::started(const Scenario& scenario, engine::Engine& engine) {
     }
     m_out << ", " << seconds(scenario.duration) << " s in frames of " << seconds(scenario.frameDt) << " s\n";
     m_timeScale = engine.clock().timeScale();
-    if (engine::Scene* scene = engine.activeScene()) watch(*scene);
 }
 
 void RunAccount::watch(engine::Scene& scene) {
     m_scene = &scene;
-    m_shown.clear();
-    for (const Watch& w : kWatches) {
-        if (engine::SceneObject* o = scene.find(w.object)) m_shown[w.object] = shownNow(*o, w);
+    m_watched.clear();
+    for (size_t i = 0; i < std::size(kWatches); ++i) {
+        if (engine::SceneObject* o = scene.find(kWatches[i].object))
+            m_watched.push_back({i, o, shownNow(*o, kWatches[i])});
     }
+    m_plant = scene.findComponent<game::ReactorParametrsSqript>();
     m_flags.clear();
-    if (const auto* p = scene.findComponent<game::ReactorParametrsSqript>()) {
-        for (const FlagWatch& f : kFlags) m_flags.push_back(p->*f.flag);
-        m_failed = p->reactorAlreadyDeath();
+    if (m_plant) {
+        for (const FlagWatch& f : kFlags) m_flags.push_back(m_plant->*f.flag);
+        m_failed = m_plant->reactorAlreadyDeath();
     }
 }
 
-void RunAccount::action(double t, const Action& a, const std::string& outcome, engine::Engine& engine) {
+void RunAccount::action(double t, const Action& a, const std::string& outcome) {
     std::string what = std::string(actionKindName(a.kind)) + " " + a.target;
     if (a.kind == Action::Kind::Call && !a.value.is_null()) what += "(" + a.value.dump() + ")";
     if (a.kind == Action::Kind::Slider || a.kind == Action::Kind::Set) what += " = " + a.value.dump();
     if (a.kind == Action::Kind::Place) what += " at " + a.value.dump();
     if (a.kind == Action::Kind::Touches) what = std::to_string(a.value.size()) + " touches";
     if (!outcome.empty()) what += ": " + outcome;
-    line(t, what, engine);
+    line(t, what);
 }
 
 void RunAccount::frame(double t, engine::Engine& engine) {
     const float scale = engine.clock().timeScale();
     if (scale != m_timeScale) {
-        line(t, scale == 0 ? "game paused" : "game runs again", engine);
+        line(t, scale == 0 ? "game paused" : "game runs again");
         m_timeScale = scale;
     }
     engine::Scene* scene = engine.activeScene();
     // A scene in its first frame has been loaded since the last one (it may sit where the old one was).
     if (scene && (scene != m_scene || (scene->timeSinceLoad() == 0 && t > 0))) {
-        line(t, "scene \"" + scene->name() + "\" loaded", engine);
+        line(t, "scene \"" + scene->name() + "\" loaded");
         watch(*scene);
     } else if (scene) {
-        for (const Watch& w : kWatches) {
-            engine::SceneObject* o = scene->find(w.object);
-            if (!o) continue;
-            const bool now = shownNow(*o, w);
-            auto [it, fresh] = m_shown.emplace(w.object, now);
-            if (fresh || it->second == now) continue;
-            it->second = now;
-            if (const char* what = now ? w.whenShown : w.whenHidden) line(t, what, engine);
+        for (Watched& w : m_watched) {
+            const Watch& watch = kWatches[w.watch];
+            const bool now = shownNow(*w.object, watch);
+            if (now == w.shown) continue;
+            w.shown = now;
+            if (const char* what = now ? watch.whenShown : watch.whenHidden) line(t, what);
         }
     }
-    if (const auto* p = scene ? scene->findComponent<game::ReactorParametrsSqript>() : nullptr) {
+    if (const auto* p = m_plant) {
         for (size_t i = 0; i < std::size(kFlags) && i < m_flags.size(); ++i) {
             const bool now = p->*kFlags[i].flag;
             if (now == m_flags[i]) continue;
@@ -157,15 +152,15 @@ void RunAccount::frame(double t, engine::Engine& engine) {
             if (kFlags[i].flag == &game::ReactorParametrsSqript::Earthquakelogic && now) {
                 what += ", lasting " + game::integerText(p->EarthMax) + " s";
             }
-            line(t, what, engine);
+            line(t, what);
         }
         if (p->reactorAlreadyDeath() && !m_failed) {
             m_failed = true;
-            line(t, "reactor failed: limit passed", engine);
+            line(t, "reactor failed: limit passed");
         }
     }
     if (t + 1e-9 >= m_nextStatus) {
-        if (const auto* p = plantOf(engine)) m_out << "t=" << seconds(t) << " s " << readings(*p) << "\n";
+        if (m_plant) m_out << "t=" << seconds(t) << " s " << readings(*m_plant) << "\n";
         m_nextStatus += 10;
     }
 }

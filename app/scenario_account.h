@@ -8,7 +8,7 @@
 // Depends on: scenario.h, engine/core, game/plant.
 #pragma once
 
-#include <map>
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,7 +18,11 @@
 namespace engine {
 class Engine;
 class Scene;
+class SceneObject;
 }  // namespace engine
+namespace game {
+class ReactorParametrsSqript;
+}  // namespace game
 
 namespace app {
 
@@ -28,19 +32,25 @@ public:
 
     void started(const Scenario& scenario, engine::Engine& engine);
     // An action taken at `t`; `outcome` is empty when it did what it says.
-    void action(double t, const Action& action, const std::string& outcome, engine::Engine& engine);
+    void action(double t, const Action& action, const std::string& outcome);
     // After every frame: what changed since the previous one.
     void frame(double t, engine::Engine& engine);
     void finished(double t, engine::Engine& engine);
 
 private:
-    void line(double t, const std::string& what, engine::Engine& engine);
+    void line(double t, const std::string& what);
     void watch(engine::Scene& scene);
 
     std::ostream& m_out;
+    struct Watched {
+        size_t watch;  // which of the watched objects (scenario_account.cpp)
+        engine::SceneObject* object;
+        bool shown;  // at the last frame
+    };
     const engine::Scene* m_scene = nullptr;
-    std::map<std::string, bool> m_shown;  // watched object -> shown at the last frame
-    std::vector<bool> m_flags;            // the plant's incident flags at the last frame
+    const game::ReactorParametrsSqript* m_plant = nullptr;  // the scene's plant, if it has one
+    std::vector<Watched> m_watched;
+    std::vector<bool> m_flags;  // the plant's incident flags at the last frame
     bool m_failed = false;
     float m_timeScale = 1;
     double m_nextStatus = 10;

@@ -179,7 +179,7 @@ void runScenario(const Scenario& scenario, const RunSettings& settings) {
         for (; next < scenario.actions.size() && scenario.actions[next].t <= t + kEpsilon; ++next) {
             const Action& a = scenario.actions[next];
             const std::string outcome = handle(a, targets, engine, true);
-            if (account) account->action(t, a, outcome, engine);
+            if (account) account->action(t, a, outcome);
         }
         engine.endFrame();
         if (account) account->frame(t, engine);
