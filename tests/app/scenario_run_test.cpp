@@ -14,6 +14,7 @@
 
 #include "app/scenario.h"
 #include "app/scenario_runner.h"
+#include "engine/core/paths.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -48,6 +49,14 @@ Played play(const std::string& text, app::RunSettings settings = {}) {
     }
     r.account = account.str();
     return r;
+}
+
+// A scenario of assets/scenarios.
+std::string scenarioFile(const std::string& name) {
+    std::ifstream file(engine::dataDir() / "assets" / "scenarios" / name);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
 }
 
 std::string problemIn(const std::string& text) {
@@ -140,10 +149,7 @@ TEST(ScenarioRun, SettingsStayInMemoryUnlessAFolderIsGiven) {
 }
 
 TEST(ScenarioRun, MissionLessPlantDrivenToDestruction) {
-    const Played r = play(R"({"scene": "lvl1_2", "duration": 30,
-        "actions": [{"t": 0, "slider": "SterjniControl", "value": 1}],
-        "trace": {"every": 0.5, "fields": ["ReactorParametrsSqript.TempReactor", "ReactorParametrsSqript.Pressure"],
-                  "objects": ["SteamAway", "ExplosionObject", "BadEnd", "Siren"], "labels": ["ReactorTemp"]}})");
+    const Played r = play(scenarioFile("destruction.json"));  // the rods pulled all the way out
     ASSERT_EQ(r.trace.size(), 61u) << "t = 0, 0.5, ... 30";
     // One step with the rods out: 1 + (14.45 - 1) * 0.01, written with nine digits, which read back
     // as the same 32-bit number.
@@ -175,14 +181,9 @@ TEST(ScenarioRun, MissionLessPlantDrivenToDestruction) {
 }
 
 TEST(ScenarioRun, EarthquakeDrawnWithUZero) {
-    const Played r = play(R"({"scene": "lvl1_2", "duration": 40, "random": [0.1, 0.0],
-        "actions": [{"t": 0, "set": "ReactorParametrsSqript.EnableEarth", "value": true},
-                    {"t": 0, "slider": "PumpControl", "value": 0.5},
-                    {"t": 31, "slider": "PumpControl", "value": 1},
-                    {"t": 33, "click": "EarthAlertClose"}],
-        "trace": {"every": 0.5, "fields": ["ReactorParametrsSqript.Earthquakelogic", "ReactorParametrsSqript.End",
-                                           "ReactorParametrsSqript.EarthMax", "ReactorParametrsSqript.KPump"],
-                  "objects": ["EarthAlert", "EarthTablo"], "labels": ["EarthAlertText", "EarthTimerText"]}})");
+    // The check at 30 s draws 0.1 (a hit) and then u = 0; the pump is pushed during the quake and
+    // the alert closed at 33 s.
+    const Played r = play(scenarioFile("earthquake.json"));
     auto at = [&](double t) -> const json& { return r.trace.at(static_cast<size_t>(t * 2)); };
     EXPECT_EQ(at(29.5)["fields"]["ReactorParametrsSqript.Earthquakelogic"], false);
     EXPECT_EQ(at(30.5)["fields"]["ReactorParametrsSqript.Earthquakelogic"], true);
@@ -227,13 +228,7 @@ TEST(ScenarioRun, ScriptedInputAsThePlayerWouldGiveIt) {
 
 // The demo that `make run` plays without a display stays playable as the scene changes.
 TEST(ScenarioRun, TheHeadlessDemoPlaysItsStoryToTheEnd) {
-    const char* data = std::getenv("FISSION_DATA_DIR");
-    ASSERT_NE(data, nullptr);
-    std::ifstream file(fs::path(data) / "assets" / "scenarios" / "demo.json");
-    ASSERT_TRUE(file);
-    std::ostringstream text;
-    text << file.rdbuf();
-    const Played r = play(text.str());
+    const Played r = play(scenarioFile("demo.json"));
     for (const char* event : {"upgrade bought: relief valve", "upgrade bought: fire fighting", "earthquake begins",
                               "fire is out", "generator repaired", "reactor destroyed: end panel shown"}) {
         EXPECT_NE(r.account.find(event), std::string::npos) << event << "\n" << r.account;
