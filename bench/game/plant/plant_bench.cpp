@@ -1,6 +1,7 @@
 // The plant scene headless, as the scenario runner and the tests play it: simulated game seconds
-// per wall second at 0.02 s frames, over a 600 s mission-less run with the rods and the pump
-// half open (steps, income, instruments, alarm and incident checks all running).
+// per wall second at 0.02 s frames, over a 600 s mission-less run whose rods and pump keep the
+// plant working all along (steps, income, instruments, alarm and incident checks all running, the
+// pump turning), warming slowly from cold to about 650 degrees.
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -28,8 +29,8 @@ void BM_PlantSceneGameSecondsPerSecond(benchmark::State& state) {
         scenes::registerScenes(eng->scenes());
         eng->scenes().loadScene(scenes::kPlantScene);
         eng->frame(kFrame);
-        setSlider(*eng->activeScene(), "SterjniControl", 0.4f);
-        setSlider(*eng->activeScene(), "PumpControl", 0.5f);
+        setSlider(*eng->activeScene(), "SterjniControl", 0.22f);
+        setSlider(*eng->activeScene(), "PumpControl", 0.75f);
         state.ResumeTiming();
         for (int i = 0; i < kFrames; ++i) eng->frame(kFrame);
         benchmark::DoNotOptimize(eng->clock().gameTime());
