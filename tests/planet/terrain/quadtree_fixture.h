@@ -24,6 +24,7 @@ struct QuadtreeProbe {
     static void Relink(CQuadtree& n) { n.Relink(); }
     static void Reedge(CQuadtree& n) { n.Reedge(); }
     static void GapFix(CQuadtree& n, uint8_t mask) { n.GapFix(mask); }
+    static void DestroyNode(CQuadtree& n) { n.DestroyNode(); }
 };
 
 struct CubePlanet {
