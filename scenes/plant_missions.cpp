@@ -1,15 +1,19 @@
-// plant_missions.cpp: where the twelve missions live in the plant scene: their script objects,
-// their opening slides, the energy and time display, and the won, time-out and game-completed
-// panels, all hidden until a mission shows them.
+// plant_missions.cpp: where the twelve missions live in the plant scene: their script objects, the
+// dimming layer behind their slides, the energy and time display, and the won, time-out and
+// game-completed panels, all hidden until a mission shows them. plant_mission_scripts.cpp puts
+// the scripts and their slides on these places.
 //
 // `Scriptlvl1` to `Scriptlvl12` are hidden; the plant shows the one that "nextlevel" names when it
-// starts, which starts the mission script on it. Mission 1's script sits on `lvl1`, a shown child
-// of `Scriptlvl1`, where the plant's loss check looks for its SetWin. The mission scripts attach
-// themselves to these objects and find their slides and panels here by name.
+// starts, which starts the mission script on it and shows the mission's opening slides, which are
+// its children. Mission 1's script sits on `lvl1`, a shown child of `Scriptlvl1`, where the plant's
+// loss check looks for its SetWin.
+#include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "frontend/load_all_text.h"
 #include "frontend/load_level.h"
+#include "game/missions/energy_mission_script.h"
 #include "game/plant/reactor_parametrs_sqript.h"
+#include "scenes/mission_readout.h"
 #include "scenes/plant_parts.h"
 #include "scenes/ui_kit.h"
 
@@ -21,6 +25,12 @@ using frontend::LoadAllText;
 using game::ReactorParametrsSqript;
 using TextField = SceneObject* LoadAllText::*;
 
+// The dimming layer behind every slide: it takes the pointer, so the plant cannot be worked while
+// a slide is up. Drawn below the missions' slides, above the instrument panel.
+void buildTransparent(PlantParts& p) {
+    panel(p.popups, "Transparent", centred({0, 0}, {4000, 4000}), {0, 0, 0, 0.55f}).sceneObject().setActive(false);
+}
+
 void buildScriptObjects(PlantParts& p) {
     SceneObject* ReactorParametrsSqript::*const scripts[] = {
         &ReactorParametrsSqript::Scriptlvl1,  &ReactorParametrsSqript::Scriptlvl2,
@@ -29,66 +39,41 @@ void buildScriptObjects(PlantParts& p) {
         &ReactorParametrsSqript::Scriptlvl7,  &ReactorParametrsSqript::Scriptlvl8,
         &ReactorParametrsSqript::Scriptlvl9,  &ReactorParametrsSqript::Scriptlvl10,
         &ReactorParametrsSqript::Scriptlvl11, &ReactorParametrsSqript::Scriptlvl12};
-    SceneObject& missions = p.scene.createObject("Missions");
+    SceneObject& missions = element(p.popups, "Missions", centred({0, 0}, {1920, 1080}));
     for (int n = 1; n <= 12; ++n) {
-        SceneObject& script = p.scene.createObject("Scriptlvl" + std::to_string(n), &missions);
+        SceneObject& script = element(missions, "Scriptlvl" + std::to_string(n), centred({0, 0}, {1920, 1080}));
         script.setActive(false);
         p.plant.*scripts[n - 1] = &script;
     }
     p.plant.lvl1 = &p.scene.createObject("lvl1", p.plant.Scriptlvl1);
 }
 
-// The opening slides: one hidden page per text, grouped by mission, with the buttons that close
-// them and resume the game.
-void buildSlides(PlantParts& p) {
-    const std::pair<TextField, const char*> texts[] = {
-        {&LoadAllText::Transl1_1, "Transl1_1"},   {&LoadAllText::Transl1_2, "Transl1_2"},
-        {&LoadAllText::Transl2_1, "Transl2_1"},   {&LoadAllText::Transl2_2, "Transl2_2"},
-        {&LoadAllText::Transl2_3, "Transl2_3"},   {&LoadAllText::Transl2_4, "Transl2_4"},
-        {&LoadAllText::Transl2_5, "Transl2_5"},   {&LoadAllText::Transl2_6, "Transl2_6"},
-        {&LoadAllText::Transl3_1, "Transl3_1"},   {&LoadAllText::Transl3_2, "Transl3_2"},
-        {&LoadAllText::Transl3_3, "Transl3_3"},   {&LoadAllText::Transl3_4, "Transl3_4"},
-        {&LoadAllText::Transl4_1, "Transl4_1"},   {&LoadAllText::Transl5_1, "Transl5_1"},
-        {&LoadAllText::Transl5_2, "Transl5_2"},   {&LoadAllText::Transl5_3, "Transl5_3"},
-        {&LoadAllText::Transl6_1, "Transl6_1"},   {&LoadAllText::Transl7_1, "Transl7_1"},
-        {&LoadAllText::Transl8_1, "Transl8_1"},   {&LoadAllText::Transl9_1, "Transl9_1"},
-        {&LoadAllText::Transl10_1, "Transl10_1"}, {&LoadAllText::Transl11_1, "Transl11_1"},
-        {&LoadAllText::Transl11_2, "Transl11_2"}, {&LoadAllText::Transl11_3, "Transl11_3"},
-        {&LoadAllText::Transl12_0, "Transl12_0"}, {&LoadAllText::Transl12_1, "Transl12_1"},
-        {&LoadAllText::Transl12_2, "Transl12_2"}, {&LoadAllText::Transl12_3, "Transl12_3"},
-    };
-    SceneObject& slides = panel(p.popups, "Slides", centred({0, 0}, {1100, 560}), palette::kPanelLight).sceneObject();
-    for (const auto& [field, name] : texts) {
-        const std::string page = std::string("Slide") + (name + 6);  // "Transl2_3" -> "Slide2_3"
-        SceneObject& holder = element(slides, page, at({0.5f, 1}, {0, -30}, {1020, 380}));
-        p.text.*field = &label(holder, name, centred({0, 0}, {1020, 380}), "", 34).sceneObject();
-        holder.setActive(false);
-    }
-    auto& plant = p.plant;
-    const std::pair<TextField, const char*> buttons[] = {{&LoadAllText::Next, "Next"},
-                                                         {&LoadAllText::Next2, "Next2"},
-                                                         {&LoadAllText::Next3, "Next3"},
-                                                         {&LoadAllText::ContinueGame1, "ContinueGame1"}};
-    for (const auto& [field, name] : buttons) {
-        auto& b = button(slides, std::string(name) + "Button", at({0.5f, 0}, {0, 30}, {320, 84}), palette::kButton,
-                         [&plant, &slides] {
-                             slides.setActive(false);
-                             plant.SetUnPause();
-                         });
-        p.text.*field = &caption(b.sceneObject(), name, "", 32).sceneObject();
-        b.sceneObject().setActive(false);
-    }
-    slides.setActive(false);
+// One row of the mission display: a caption, a bar the mission scales from the left, a number.
+engine::ui::Label& displayRow(PlantParts& p, SceneObject& hud, const char* group, TextField captionField,
+                              const char* captionName, const char* barName, float y, Color fill) {
+    SceneObject& row = element(hud, group, at({0, 1}, {0, y}, {340, 33}));
+    p.text.*captionField = &label(row, captionName, at({0, 0.5f}, {8, 0}, {86, 30}), "", 18, palette::kTextDim,
+                                  engine::ui::TextAlign::Left)
+                                 .sceneObject();
+    SceneObject& track =
+        image(row, std::string(barName) + "Track", at({0, 0.5f}, {96, 0}, {120, 12}), palette::kTrack).sceneObject();
+    image(track, barName, {{0, 0.5f}, {0, 0}, {120, 12}, {0, 0.5f}}, fill).sceneObject().transform().setLocalScale(
+        {0, 1, 1});
+    return label(row, std::string(group) + "Number", at({1, 0.5f}, {-6, 0}, {114, 30}), "", 18, palette::kDigits,
+                 engine::ui::TextAlign::Right);
 }
 
-// The energy made so far and the time left, for the missions with such goals.
+// The energy delivered and the time used, against the mission's goal and limit (missions 5 to 12;
+// the tutorials hide it, mission 12 hides its bars).
 void buildMissionDisplay(PlantParts& p) {
     SceneObject& hud = panel(p.hud, "MissionHud", at({0, 1}, {456, -90}, {340, 70})).sceneObject();
-    p.text.Energy = &label(hud, "Energy", at({0, 1}, {10, -2}, {160, 30}), "", 20, palette::kTextDim).sceneObject();
-    label(hud, "EnergyText", at({0, 0}, {10, 2}, {160, 40}), "0", 30, palette::kDigits);
-    p.text.Time = &label(hud, "Time", at({1, 1}, {-10, -2}, {150, 30}), "", 20, palette::kTextDim).sceneObject();
-    label(hud, "TimeText", at({1, 0}, {-10, 2}, {150, 40}), "0", 30, palette::kDigits);
-    hud.setActive(false);
+    auto& readout = hud.addComponent<MissionReadout>();
+    readout.energy = &displayRow(p, hud, "EnergyDisplay", &LoadAllText::Energy, "Energy", "EnergyPanel", -2,
+                                 {0.45f, 0.85f, 0.35f, 1});
+    readout.time = &displayRow(p, hud, "TimeDisplay", &LoadAllText::Time, "Time", "TimePanel", -35,
+                               {0.35f, 0.65f, 0.95f, 1});
+    const int level = p.scene.engine().settings().getInt("nextlevel");
+    hud.setActive(level >= 5 && level <= 12);
 }
 
 struct PanelButton {
@@ -128,10 +113,11 @@ void buildEndPanels(PlantParts& p) {
 }  // namespace
 
 void buildMissionPlaces(PlantParts& p) {
+    buildTransparent(p);
     buildScriptObjects(p);
-    buildSlides(p);
     buildMissionDisplay(p);
     buildEndPanels(p);
+    buildMissionScripts(p);
 }
 
 }  // namespace scenes

@@ -62,5 +62,7 @@ void buildEndPanel(PlantParts& parts);
 void buildSounds(PlantParts& parts);
 // Mission script objects and the missions' panels (plant_missions.cpp).
 void buildMissionPlaces(PlantParts& parts);
+// The mission scripts and their slides on those places (plant_mission_scripts.cpp).
+void buildMissionScripts(PlantParts& parts);
 
 }  // namespace scenes

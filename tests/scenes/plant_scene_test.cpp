@@ -99,6 +99,7 @@ TEST(PlantScenePanels, PauseMenuStopsAndResumesTheGame) {
 
 TEST(PlantScenePanels, EndPanelPlaysAgainOrGoesBackToTheMenu) {
     PlantScene s(4);
+    s.plant().SetUnPause();  // past the mission's opening slide
     s.plant().TempReactor = 2000;
     s.run(4);
     ASSERT_TRUE(s.shown("BadEnd"));

@@ -81,6 +81,7 @@ TEST(PlantStartup, FirstFireCheckComesAtFireStart) {
     for (const Case c : {Case{0, 40, 1}, Case{10, 160, 6}}) {
         SCOPED_TRACE("nextlevel " + std::to_string(c.level));
         PlantScene s(c.level);
+        s.plant().SetUnPause();  // past the mission's opening slide
         s.plant().EnableFire = true;
         std::vector<float> draws(static_cast<size_t>(c.quakeChecksBefore), 0.99f);
         draws.push_back(0.1f);
