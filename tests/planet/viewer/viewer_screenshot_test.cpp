@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -79,12 +80,68 @@ protected:
     fs::path folder;
 };
 
-TEST_F(ViewerScreenshotTest, FarAndNear) {
+// Pixel kinds of the pictures, by colour.
+bool isWater(const uint8_t* p) { return p[2] > p[0] + 30 && p[2] > p[1] + 10 && p[2] > 40; }
+bool isGrass(const uint8_t* p) { return p[1] > p[0] + 8 && p[1] > p[2] + 8; }
+bool isSand(const uint8_t* p) { return p[0] > p[1] && p[1] > p[2] + 10 && p[0] > 90; }
+bool isLit(const uint8_t* p) { return p[0] + p[1] + p[2] > 45; }
+bool isSky(const uint8_t* p) { return p[2] > 120 && p[2] > p[0] + 40; }
+
+// Share of the pixels in the box [x0, x1) x [y0, y1) of a kind.
+double share(const Png& png, int x0, int y0, int x1, int y1, bool (*kind)(const uint8_t*)) {
+    int n = 0, hits = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x, ++n) hits += kind(png.at(x, y));
+    }
+    return n ? static_cast<double>(hits) / n : 0;
+}
+
+// Radius in pixels of a sphere of radius r seen from distance d at the camera's field of view.
+double apparentRadius(double r, double d) {
+    return std::tan(std::asin(r / d)) / std::tan(25.0 * 3.14159265 / 180) * (kHeight / 2.0);
+}
+
+TEST_F(ViewerScreenshotTest, FromFarThePlanetShowsSeasLandTheTerminatorAndAGlowingRim) {
     load(planet::en_PatchQuality::Low);
-    const Png far = shoot("far", -15, 15, 220, 0, 20);
+    const Png far = shoot("far", -15, 15, 220, 0, 20);  // the sun stands to the right
     ASSERT_EQ(far.width, kWidth);
+    const double ground = apparentRadius(64, 284), air = apparentRadius(68, 284);
+    const int cx = kWidth / 2, cy = kHeight / 2, half = static_cast<int>(ground * 0.5);
+    const double dayWater = share(far, cx, cy - half, cx + half, cy + half, isWater);
+    const double dayLand = share(far, cx, cy - half, cx + half, cy + half, isGrass) +
+                           share(far, cx, cy - half, cx + half, cy + half, isSand);
+    EXPECT_GT(dayWater, 0.15);
+    EXPECT_GT(dayLand, 0.1);
+    EXPECT_GT(share(far, cx, cy - half, cx + half, cy + half, isLit), 0.9);
+    EXPECT_LT(share(far, cx - static_cast<int>(ground * 0.9), cy - 10, cx - static_cast<int>(ground * 0.6), cy + 10, isLit),
+              0.05);  // the night side
+    EXPECT_LT(share(far, 0, 0, 40, 40, isLit), 0.01);  // space
+    // The rim: between the ground's edge and the top of the atmosphere on the sunlit side, the
+    // air glows blue.
+    int rim = 0, glowing = 0;
+    for (int y = cy - 40; y < cy + 40; ++y) {
+        for (int x = cx; x < kWidth; ++x) {
+            const double r = std::hypot(x - cx + 0.5, y - cy + 0.5);
+            if (r < ground + 1.5 || r > air - 1) continue;
+            ++rim;
+            const uint8_t* p = far.at(x, y);
+            glowing += p[2] > 90 && p[2] > p[0] + 20;
+        }
+    }
+    ASSERT_GT(rim, 50);
+    EXPECT_GT(static_cast<double>(glowing) / rim, 0.8);
+}
+
+TEST_F(ViewerScreenshotTest, NearTheGroundTheCoastShowsWaterSandAndGrass) {
+    load(planet::en_PatchQuality::Low);
     const Png near = shoot("near", 30, 10, 6, 0, 80);
+    EXPECT_GT(share(near, 0, 0, kWidth, kHeight, isLit), 0.97);  // ground everywhere
+    EXPECT_GT(share(near, 0, 0, kWidth, kHeight, isWater), 0.1);
+    EXPECT_GT(share(near, 0, 0, kWidth, kHeight, isGrass), 0.3);
+    EXPECT_GT(share(near, 0, 0, kWidth, kHeight, isSand), 0.02);
     const Png horizon = shoot("horizon", 30, 10, 1.5f, 75, 80);
+    EXPECT_GT(share(horizon, 0, 0, kWidth, kHeight / 4, isSky), 0.95);
+    EXPECT_LT(share(horizon, 0, kHeight * 3 / 4, kWidth, kHeight, isSky), 0.2);
 }
 
 }  // namespace
