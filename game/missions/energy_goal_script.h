@@ -28,7 +28,7 @@ const EnergyGoal& energyGoal(int32_t mission);
 
 class EnergyGoalScript : public EnergyMissionScript {
 public:
-    void Find();
+    void Find() override;
 
 protected:
     explicit EnergyGoalScript(const EnergyGoal& goal) : m_goal(goal) {}

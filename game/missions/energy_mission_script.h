@@ -35,6 +35,9 @@ public:
                 *Water = nullptr, *Turbine = nullptr, *Reactor = nullptr;
     SceneObject *Slide2 = nullptr, *Slide3 = nullptr;
 
+    // The once-a-second check, on the repeating timer the mission registers when it starts.
+    virtual void Find() = 0;
+
 protected:
     ReactorParametrsSqript* plant() const;
     // Steps 1 to 3 of every Find: time, energy, bars.

@@ -14,7 +14,7 @@ class lvl1_script11 : public EnergyMissionScript {
 public:
     float DestroyTime = 0;  // the mission time after which the pump is lost
 
-    void Find();
+    void Find() override;
 
     static const engine::ComponentType& staticType();
     const engine::ComponentType& type() const override { return staticType(); }

@@ -16,7 +16,7 @@ public:
     float DestroyTime = 0;  // the mission time after which the controls are lost
     SceneObject *Cooling = nullptr, *BuyGener = nullptr;
 
-    void Find();
+    void Find() override;
 
     static const engine::ComponentType& staticType();
     const engine::ComponentType& type() const override { return staticType(); }
