@@ -55,7 +55,7 @@ TEST_P(MissionScenario, EndsWithItsPanelTheGameStoppedAndItsKeys) {
     EXPECT_EQ(first["shown"][o.panel], false);
     EXPECT_EQ(last["shown"][o.panel], true) << last.dump();
     EXPECT_EQ(last["shown"][o.other], false) << last.dump();
-    EXPECT_EQ(last["shown"]["BadEnd"].is_null() || last["shown"]["BadEnd"] == false, true);
+    EXPECT_FALSE(last["shown"].value("BadEnd", false)) << "the reactor came through";
     EXPECT_EQ(last["time_scale"], 0);
     EXPECT_EQ(last["prefs"]["nextlevel"], o.nextlevel);
     EXPECT_EQ(last["prefs"]["lvlunlocked"], o.lvlunlocked);
