@@ -154,6 +154,19 @@ TEST_F(StepTest, GeneratorHotterThanTheReactorDipsBelowZeroForOneStep) {
     EXPECT_GT(p.TempGenerat, 0) << "raised to 1 before the next step";
 }
 
+TEST_F(StepTest, AReactorAtExactlyMinusOneKeepsEveryQuantityANumber) {
+    // The pump's shares divide by the reactor temperature + 1; at exactly -1 they move no heat.
+    p.TempFuel = 0;
+    p.TempReactor = -1;
+    p.TempGenerat = 1;
+    sliders(0, 1);
+    p.ParametrsShow();
+    EXPECT_EQ(p.TempFuel, 0.45f);
+    for (const float v : {p.TempFuel, p.TempReactor, p.TempGenerat, p.Power, p.Pressure}) EXPECT_TRUE(std::isfinite(v));
+    p.MoneyShow();
+    EXPECT_TRUE(std::isfinite(p.Money));
+}
+
 TEST_F(StepTest, EmergencyWaterOnlyFullyOpenAndWhileMoreThanFiveIsLeft) {
     s.object("WaterGraphObj").setActive(true);
     struct Case {
