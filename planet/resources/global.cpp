@@ -16,7 +16,9 @@ CGlobal& CGlobal::GetInstance() {
 }
 
 void CGlobal::Setup() {
-    Destroy();
+    // Like Destroy, but the lookup textures stay: their content never changes, and the patch
+    // materials of planets built earlier still sample the permutation texture.
+    ReleaseMaterials();
     if (!PermTex) {
         InitPermTexture();
         InitSimplexTexture();
@@ -39,6 +41,12 @@ void CGlobal::Setup() {
 }
 
 void CGlobal::Destroy() {
+    ReleaseMaterials();
+    PermTex.reset();
+    SimplexTex.reset();
+}
+
+void CGlobal::ReleaseMaterials() {
     PatchMaterial.reset();
     PackNoiseMaterial.reset();
     SimpleTexMaterial.reset();
@@ -48,8 +56,6 @@ void CGlobal::Destroy() {
     GenNoiseMaterial.clear();
     GenNormalMaterial.reset();
     ShapeNoiseMaterial.reset();
-    PermTex.reset();
-    SimplexTex.reset();
     SNoiseCPU.reset();
 }
 
@@ -58,8 +64,24 @@ void CGlobal::InitGenNoise() {
     InitSimplexTexture();
 }
 
-void CGlobal::InitPermTexture() { PermTex = planet::InitPermTexture(); }
+namespace {
+// Gives `slot` the content of `built`: in place when it holds a texture (whose address materials
+// may hold), else by taking `built` over.
+void rebuildInPlace(std::unique_ptr<engine::gfx::Texture>& slot, std::unique_ptr<engine::gfx::Texture> built) {
+    if (!slot) {
+        slot = std::move(built);
+        return;
+    }
+    slot->mutableBytes() = built->bytes();
+    slot->setFilter(built->filter());
+    slot->setWrap(built->wrap());
+    slot->setAnisoLevel(built->anisoLevel());
+    slot->apply();
+}
+}  // namespace
 
-void CGlobal::InitSimplexTexture() { SimplexTex = planet::InitSimplexTexture(); }
+void CGlobal::InitPermTexture() { rebuildInPlace(PermTex, planet::InitPermTexture()); }
+
+void CGlobal::InitSimplexTexture() { rebuildInPlace(SimplexTex, planet::InitSimplexTexture()); }
 
 }  // namespace planet

@@ -6,6 +6,10 @@
 // set and makes a new one, so all planets draw with the resources of the latest rebuild. The
 // instance itself is made on the first GetInstance() and lives to the end of the process.
 //
+// The lookup textures are made by the first Setup and then kept (Setup remakes the materials and
+// the CPU noise only; InitGenNoise rebuilds the textures in place): planets built earlier keep
+// sampling the permutation texture through their patches' materials. Only Destroy releases them.
+//
 // The materials, by shader name:
 //   GenNoiseMaterial[0] "GenNoiseRidged", [1] "GenNoiseTurbulence": one octave of noise added into
 //       a height map (noise_factory.h);
@@ -57,11 +61,13 @@ public:
     // The instance, made (with nothing in it yet) on the first call.
     static CGlobal& GetInstance();
 
-    // Releases everything, then makes the lookup textures, the materials and the CPU noise anew.
+    // Makes the materials and the CPU noise anew (releasing the previous ones), and the lookup
+    // textures when there are none.
     void Setup();
     // Releases every texture, material and the CPU noise; harmless when there is nothing.
     void Destroy();
-    // Builds both lookup textures anew into PermTex and SimplexTex, replacing what they held.
+    // Builds the content of both lookup textures anew, in the textures that PermTex and
+    // SimplexTex hold (made when missing).
     void InitGenNoise();
 
     // Draws one quad over the current target's viewport (width x height pixels) with `material`.
@@ -89,6 +95,7 @@ public:
 
 private:
     CGlobal();
+    void ReleaseMaterials();  // and the CPU noise
     void InitPermTexture();
     void InitSimplexTexture();
 

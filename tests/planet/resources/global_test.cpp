@@ -1,6 +1,7 @@
 // CGlobal's shared resources: what Setup makes (the materials by shader name, the lookup
-// textures, the CPU noise), that a second Setup replaces them without leaving the first set
-// alive, and that Destroy releases everything and may be called again.
+// textures, the CPU noise), that a second Setup replaces the materials and the noise without
+// leaving the first set alive and keeps the lookup textures that patches sample, and that Destroy
+// releases everything and may be called again.
 #include <gtest/gtest.h>
 
 #include "engine/gfx/live_objects.h"
@@ -54,7 +55,9 @@ TEST(Global, ASecondSetupLeavesOneSetAndAFreshNoiseObject) {
     const engine::gfx::LiveObjects once = engine::gfx::liveObjects();
     g.SNoiseCPU->perm[0] = 0;  // marks the first noise object
     g.PatchMaterial->setFloat("_marker", 1);
+    const engine::gfx::Texture* perm = g.PermTex.get();
     g.Setup();
+    EXPECT_EQ(g.PermTex.get(), perm);
     const engine::gfx::LiveObjects twice = engine::gfx::liveObjects();
     EXPECT_EQ(twice.materials, once.materials);
     EXPECT_EQ(twice.textures, once.textures);
@@ -82,7 +85,11 @@ TEST(Global, InitGenNoiseRebuildsBothLookupTextures) {
     g.Setup();
     g.PermTex->setPixel(0, 0, engine::Color(0, 0, 0, 0));
     const int textures = engine::gfx::liveObjects().textures;
+    const engine::gfx::Texture* perm = g.PermTex.get();
+    const uint64_t version = perm->version();
     g.InitGenNoise();
+    EXPECT_EQ(g.PermTex.get(), perm);  // rebuilt in place, for the materials that sample it
+    EXPECT_GT(perm->version(), version);
     EXPECT_EQ(g.PermTex->pixelBytes(0, 0)[3], 17);
     EXPECT_EQ(engine::gfx::liveObjects().textures, textures);  // the replaced ones are freed
 }

@@ -7,6 +7,7 @@
 #include "../planet_world.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "planet/resources/global.h"
 #include "planet/resources/lod_sphere.h"
 #include "planet/terrain/cube_faces.h"
 
@@ -171,6 +172,22 @@ TEST(PlanetComponent, WithoutACameraThePlanetIsSeenFromFarAway) {
     world.planet->DriveFrame();
     EXPECT_EQ(world.planet->LodSphere(1)->m_Material->getVector("_camPos"), Vec4(65535, 65535, 65535, 0));
     for (const auto& root : world.planet->Quadtrees()) EXPECT_FALSE(root->m_HasChildren);
+}
+
+TEST(PlanetComponent, AnotherPlanetsRebuildLeavesThePatchesOfThisOneWithLiveTextures) {
+    PlanetWorld world(withoutGpu());
+    world.placeCamera(Vec3(0, 0, 5000));
+    world.planet->DriveFrame();
+    engine::gfx::Texture& permutation = *planet::CGlobal::GetInstance().PermTex;
+    permutation.setAnisoLevel(7);  // marks the texture the patches were given
+    CPlanet& second = world.eng.activeScene()->createObject("Second Planet").addComponent<CPlanet>();
+    second.m_Camera = world.camera;
+    second.m_SunTransform = &world.sun->transform();  // awoken at once: it rebuilds, setting CGlobal up again
+    ASSERT_EQ(second.Quadtrees().size(), 6u);
+    const engine::gfx::Material& patch = *world.planet->Quadtrees()[0]->m_PatchMaterial;
+    EXPECT_EQ(patch.getTexture("_rndmap"), engine::gfx::TextureRef(static_cast<const engine::gfx::Texture*>(&permutation)));
+    EXPECT_EQ(planet::CGlobal::GetInstance().PermTex.get(), &permutation);
+    EXPECT_EQ(permutation.anisoLevel(), 7);
 }
 
 TEST(PlanetComponent, WithoutADeviceThePatchesLieAtTheWaterLevel) {
