@@ -97,7 +97,8 @@ void CPlanet::DriveFrame() {
     for (auto& root : m_Quadtrees) root->RefreshGaps();
 
     const float d = glm::length(p);
-    const int k = std::min(2, static_cast<int>(d / (2.0f * m_AtmosRadius)));
+    // min(2, integer part of d / 2R), limited before the conversion so that no distance overflows it.
+    const int k = static_cast<int>(std::min(2.0f, d / (2.0f * m_AtmosRadius)));
     const int lod = 2 - k;
     // Without a sun the light comes from where the camera is, so the side in view is lit.
     m_InvSunPos = m_SunTransform ? transform().inverseTransformPoint(m_SunTransform->position()) : p;
