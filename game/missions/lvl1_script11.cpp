@@ -6,23 +6,7 @@
 
 namespace game {
 
-void lvl1_script11::start() {
-    engine().clock().setTimeScale(0);
-    MaxEnergy = 11200;
-    MaxTime = 600;
-    FindOnce1000 = true;
-    FindOnce50 = false;
-    GoodOnce = false;
-    NoTimeOnce = true;
-    DestroyTime = 0;
-    if (ReactorParametrsSqript* p = plant()) {
-        p->EnableFire = true;
-        p->EnableEarth = true;
-        p->Money = 1000;
-    }
-    show(Transparent);
-    invokeRepeating("Find", 1, 1);
-}
+void lvl1_script11::start() { startStaged(11200, 600, 1000); }
 
 void lvl1_script11::Find() {
     countSecond();

@@ -3,16 +3,15 @@
 // Past half of the time limit a slide warns of what is coming; ten seconds later the pump is lost
 // and the controls are locked for good. The mission is won by cooling the reactor and the
 // generator below 100 after that, before the time runs out.
-// Depends on: energy_mission_script.h.
+// Depends on: staged_mission_script.h.
 #pragma once
 
-#include "game/missions/energy_mission_script.h"
+#include "game/missions/staged_mission_script.h"
 
 namespace game {
 
-class lvl1_script11 : public EnergyMissionScript {
+class lvl1_script11 : public StagedMissionScript {
 public:
-    float DestroyTime = 0;  // the mission time after which the pump is lost
 
     void Find() override;
 

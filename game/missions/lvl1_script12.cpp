@@ -7,21 +7,7 @@
 namespace game {
 
 void lvl1_script12::start() {
-    engine().clock().setTimeScale(0);
-    MaxEnergy = 7000;
-    MaxTime = 600;
-    FindOnce1000 = true;
-    FindOnce50 = false;
-    GoodOnce = false;
-    NoTimeOnce = true;
-    DestroyTime = 0;
-    if (ReactorParametrsSqript* p = plant()) {
-        p->EnableFire = true;
-        p->EnableEarth = true;
-        p->Money = 2500;
-    }
-    show(Transparent);
-    invokeRepeating("Find", 1, 1);
+    startStaged(7000, 600, 2500);
     hide(EnergyPanel);
     hide(TimePanel);
 }

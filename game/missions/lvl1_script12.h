@@ -4,16 +4,15 @@
 // new reactor and the relief valve); five seconds after the slide that follows, the controls stop
 // answering for good, the cooling and the generator repair disappear, and the mission is won by
 // getting the reactor below 300. There is no time limit.
-// Depends on: energy_mission_script.h.
+// Depends on: staged_mission_script.h.
 #pragma once
 
-#include "game/missions/energy_mission_script.h"
+#include "game/missions/staged_mission_script.h"
 
 namespace game {
 
-class lvl1_script12 : public EnergyMissionScript {
+class lvl1_script12 : public StagedMissionScript {
 public:
-    float DestroyTime = 0;  // the mission time after which the controls are lost
     SceneObject *Cooling = nullptr, *BuyGener = nullptr;
 
     void Find() override;
