@@ -107,8 +107,8 @@ TEST_F(ViewerWindowTest, DraggingTurnsTheCameraAndTheWheelBringsItNearer) {
     const fs::path before = shot("before.png");
     const float yaw = rig->yaw, distance = rig->distance;
 
-    ASSERT_EQ(xdotool({"mousemove", "--sync", "200", "240", "mousedown", "1", "sleep", "0.2", "mousemove", "--sync",
-                       "360", "240", "sleep", "0.2", "mouseup", "1"}),
+    ASSERT_EQ(xdotool({"mousemove", "--sync", "200", "240", "mousedown", "1", "sleep", "0.6", "mousemove", "--sync",
+                       "360", "240", "sleep", "0.6", "mouseup", "1"}),
               0);
     // 160 pixels to the right turn the planet with the pointer: a quarter of a degree per pixel.
     EXPECT_NEAR(rig->yaw, yaw - 40, 8);
