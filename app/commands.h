@@ -11,7 +11,7 @@
 namespace app {
 
 struct PlayOptions {
-    std::optional<int> mission;      // start this mission (1 to 12) instead of the menu
+    std::optional<int> mission;       // start this mission (1 to 12) instead of the menu
     std::optional<std::string> lang;  // "en", "ru", "de" or "fr"
     bool fullscreen = false;
     int width = 1280, height = 720;
@@ -19,11 +19,11 @@ struct PlayOptions {
 int play(const PlayOptions& options);
 
 struct RunOptions {
-    std::string scenario;          // path of the scenario JSON file
-    std::string tracePath;         // "" = no trace file
-    std::string prefsDir;          // "" = settings in memory only
-    bool window = false;           // play it in a window instead of headless
-    bool describe = false;         // print a readable account of the run on stdout
+    std::string scenario;   // path of the scenario JSON file
+    std::string tracePath;  // "" = no trace file
+    std::string prefsDir;   // "" = settings in memory only
+    bool window = false;    // play it in a window instead of headless
+    bool describe = false;  // print a readable account of the run on stdout
 };
 int run(const RunOptions& options);
 

@@ -11,8 +11,8 @@ namespace {
 std::string parseSize(const std::string& text, int& w, int& h) {
     int a = 0, b = 0;
     char x = 0, rest = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &a, &x, &b, &rest) != 3 || (x != 'x' && x != 'X') || a < 64 ||
-        b < 64 || a > 16384 || b > 16384) {
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &a, &x, &b, &rest) != 3 || (x != 'x' && x != 'X') || a < 64 || b < 64 ||
+        a > 16384 || b > 16384) {
         return "--size takes WIDTHxHEIGHT, each 64 to 16384, for example 1280x720; got \"" + text + "\"";
     }
     w = a;

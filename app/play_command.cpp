@@ -36,9 +36,8 @@ int play(const PlayOptions& options) {
     }
 
     try {
-        engine::platform::GameWindow window(game, {.width = options.width,
-                                                   .height = options.height,
-                                                   .fullscreen = options.fullscreen});
+        engine::platform::GameWindow window(
+            game, {.width = options.width, .height = options.height, .fullscreen = options.fullscreen});
         window.run();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "fission play: cannot open the game window: %s\n", e.what());
