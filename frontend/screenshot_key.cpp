@@ -9,11 +9,9 @@ namespace frontend {
 
 void ScreenshotKey::update() {
     const auto* input = engine().service<engine::platform::Input>();
-    const bool down = input && input->keysDown.count(engine::platform::Input::kKeyF12) > 0;
-    if (down && !m_wasDown) {
+    if (input && input->keysPressed.count(engine::platform::Input::kKeyF12) > 0) {
         if (auto* shot = sceneObject().getComponent<Screenshot>()) shot->screen = true;
     }
-    m_wasDown = down;
 }
 
 }  // namespace frontend

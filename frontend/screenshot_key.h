@@ -10,9 +10,6 @@ namespace frontend {
 class ScreenshotKey : public engine::Component {
 protected:
     void update() override;
-
-private:
-    bool m_wasDown = false;
 };
 
 }  // namespace frontend

@@ -29,6 +29,7 @@ public:
     bool pointerDown = false;  // the primary button is held
     Vec2 scroll{0, 0};         // wheel movement this frame
     std::set<int> keysDown;    // SDL key codes held now
+    std::set<int> keysPressed;  // SDL key codes that went down this frame (also when released again)
 
     // SDL key codes the game listens for.
     static constexpr int kKeyF12 = 0x40000045;

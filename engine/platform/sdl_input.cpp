@@ -16,6 +16,7 @@ void SdlInput::beginFrame() {
         }
     }
     m_scroll = Vec2(0);
+    m_keysPressed.clear();
     if (m_releaseNextFrame) m_mouseDown = false;
     m_releaseNextFrame = false;
     m_pressedThisFrame = false;
@@ -68,7 +69,10 @@ void SdlInput::handle(const SDL_Event& event, Vec2 drawable, Vec2 pixelsPerPoint
         case SDL_MOUSEWHEEL:
             m_scroll += Vec2(static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y));
             break;
-        case SDL_KEYDOWN: m_keys.insert(event.key.keysym.sym); break;
+        case SDL_KEYDOWN:
+            m_keys.insert(event.key.keysym.sym);
+            if (!event.key.repeat) m_keysPressed.insert(event.key.keysym.sym);
+            break;
         case SDL_KEYUP: m_keys.erase(event.key.keysym.sym); break;
         default: break;
     }
@@ -81,6 +85,7 @@ void SdlInput::writeTo(Input& input) const {
     input.pointerDown = m_mouseDown;
     input.scroll = m_scroll;
     input.keysDown = m_keys;
+    input.keysPressed = m_keysPressed;
 }
 
 ui::PointerInput SdlInput::pointer() const {

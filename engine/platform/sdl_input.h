@@ -47,6 +47,7 @@ private:
     bool m_releaseNextFrame = false;
     Vec2 m_scroll{0, 0};
     std::set<int> m_keys;
+    std::set<int> m_keysPressed;  // went down since the frame began, even if already up again
 };
 
 }  // namespace engine::platform

@@ -124,4 +124,25 @@ TEST(SdlInputTest, MousePositionsAreInDrawablePixelsWheelAndKeysAreKept) {
     EXPECT_TRUE(read(in).keysDown.empty());
 }
 
+TEST(SdlInputKeys, AKeyTappedWithinOneFrameIsStillSeenAsPressed) {
+    SdlInput in;
+    in.beginFrame();
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_F12;
+    in.handle(key, Drawable, OnePerPoint);
+    key.type = SDL_KEYUP;
+    in.handle(key, Drawable, OnePerPoint);
+    Input input = read(in);
+    EXPECT_TRUE(input.keysDown.empty());
+    EXPECT_EQ(input.keysPressed.count(SDLK_F12), 1u);
+    EXPECT_EQ(SDLK_F12, Input::kKeyF12);
+    in.beginFrame();
+    EXPECT_TRUE(read(in).keysPressed.empty()) << "pressed for one frame only";
+    key.type = SDL_KEYDOWN;
+    key.key.repeat = 1;  // the keyboard's auto-repeat is no new press
+    in.handle(key, Drawable, OnePerPoint);
+    EXPECT_TRUE(read(in).keysPressed.empty());
+}
+
 }  // namespace
