@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     planetCmd->add_flag("--headless", planet.headless, "Render offscreen and fly the path");
     planetCmd->add_option("--frames", planet.frames, "Frames to run")->check(CLI::NonNegativeNumber);
     planetCmd->add_option("--path", planet.pathFile, "Camera path JSON file");
-    planetCmd->add_option("--quality", planet.quality, "Patch quality")
+    planetCmd->add_option("--quality", planet.quality, "Patch and height-map quality")
         ->check(CLI::IsMember({"Minimum", "Low", "Standard", "High", "Maximum"}));
     planetCmd->add_option("--export-obj", planet.exportObj, "Write the final frame's leaf patches as OBJ");
     planetCmd->add_option("--stats", planet.statsFile, "Write one JSON line of statistics per frame");
