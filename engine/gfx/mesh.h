@@ -3,14 +3,14 @@
 // Channels: positions, two sets of texture coordinates, normals and tangents, each one entry per
 // vertex (an empty channel is absent). Triangles are three vertex indices each. Any change bumps
 // the version, so the device re-uploads before the next draw. Bounds are recomputed on request.
-// Depends on: engine/core/math.h, texture.h (GpuHandle).
+// Depends on: engine/core/math.h, gpu_handle.h.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/gfx/texture.h"
+#include "engine/gfx/gpu_handle.h"
 
 namespace engine::gfx {
 

@@ -10,7 +10,7 @@ RenderTarget* g_active = nullptr;
 }
 
 RenderTarget::RenderTarget(int width, int height, RenderTargetFormat format, bool depth)
-    : m_width(width), m_height(height), m_format(format), m_depth(depth) {
+    : SampledImage(width, height, WrapMode::Clamp), m_format(format), m_depth(depth) {
     ++liveObjects().renderTargets;
 }
 

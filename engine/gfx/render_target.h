@@ -4,33 +4,26 @@
 // buffer. Its pixels live on the GPU only. create() allocates it when a device is current
 // (otherwise it is allocated at first use). One target (or none: the window or the headless frame)
 // is current at a time; draws go into the current one.
-// Depends on: texture.h (for the shared sampling settings and GpuHandle).
+// Depends on: sampled_image.h.
 #pragma once
 
-#include "engine/gfx/texture.h"
+#include "engine/core/math.h"
+#include "engine/gfx/sampled_image.h"
 
 namespace engine::gfx {
 
 enum class RenderTargetFormat { RGBA8, RGBAHalf };
 
-class RenderTarget {
+class RenderTarget : public SampledImage {
 public:
     RenderTarget(int width, int height, RenderTargetFormat format, bool depth);
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
     ~RenderTarget();
 
-    int width() const { return m_width; }
-    int height() const { return m_height; }
     RenderTargetFormat format() const { return m_format; }
     bool hasDepth() const { return m_depth; }
 
-    FilterMode filter() const { return m_filter; }
-    void setFilter(FilterMode f) { m_filter = f; ++m_version; }
-    WrapMode wrap() const { return m_wrap; }
-    void setWrap(WrapMode w) { m_wrap = w; ++m_version; }
-    int anisoLevel() const { return m_aniso; }
-    void setAnisoLevel(int level) { m_aniso = level; ++m_version; }
     bool isPowerOfTwo() const { return m_pot; }
     void setPowerOfTwo(bool pot) { m_pot = pot; }
     bool useMipMaps() const { return false; }
@@ -45,19 +38,11 @@ public:
     // Clears the current target's colour (and depth when asked).
     static void clear(bool clearDepth, bool clearColor, Color color);
 
-    uint64_t version() const { return m_version; }
-    GpuHandle& gpu() const { return m_gpu; }
 
 private:
-    int m_width, m_height;
     RenderTargetFormat m_format;
     bool m_depth;
-    FilterMode m_filter = FilterMode::Bilinear;
-    WrapMode m_wrap = WrapMode::Clamp;
-    int m_aniso = 1;
     bool m_pot = false;
-    uint64_t m_version = 1;
-    mutable GpuHandle m_gpu;
 };
 
 }  // namespace engine::gfx

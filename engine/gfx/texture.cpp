@@ -10,17 +10,11 @@
 namespace engine::gfx {
 
 Texture::Texture(int width, int height)
-    : m_width(width), m_height(height), m_bytes(static_cast<size_t>(width) * height * 4, 0) {
+    : SampledImage(width, height, WrapMode::Repeat), m_bytes(static_cast<size_t>(width) * height * 4, 0) {
     ++liveObjects().textures;
 }
 
-Texture::Texture(const Texture& other)
-    : m_width(other.m_width),
-      m_height(other.m_height),
-      m_filter(other.m_filter),
-      m_wrap(other.m_wrap),
-      m_aniso(other.m_aniso),
-      m_bytes(other.m_bytes) {
+Texture::Texture(const Texture& other) : SampledImage(other), m_bytes(other.m_bytes) {
     ++liveObjects().textures;
 }
 

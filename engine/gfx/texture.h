@@ -12,36 +12,16 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/gfx/sampled_image.h"
 
 namespace engine::gfx {
 
-enum class FilterMode { Point, Bilinear };
-enum class WrapMode { Repeat, Clamp };
-
-// Backend state of a GPU object; 0 until the device creates it.
-struct GpuHandle {
-    uint32_t name = 0;      // texture, or a render target's colour texture, or a mesh's vertex array
-    uint32_t aux = 0;       // a render target's framebuffer, or a mesh's vertex buffer
-    uint32_t aux2 = 0;      // a render target's depth buffer, or a mesh's index buffer
-    uint64_t uploadedVersion = 0;
-};
-
-class Texture {
+class Texture : public SampledImage {
 public:
     Texture(int width, int height);
     Texture(const Texture& other);
     Texture& operator=(const Texture&) = delete;
     ~Texture();
-
-    int width() const { return m_width; }
-    int height() const { return m_height; }
-
-    FilterMode filter() const { return m_filter; }
-    void setFilter(FilterMode f) { m_filter = f; ++m_version; }
-    WrapMode wrap() const { return m_wrap; }
-    void setWrap(WrapMode w) { m_wrap = w; ++m_version; }
-    int anisoLevel() const { return m_aniso; }
-    void setAnisoLevel(int level) { m_aniso = level; ++m_version; }
 
     // All pixels, row 0 first; `pixels` must hold width * height colours.
     void setPixels(const std::vector<Color>& pixels);
@@ -60,20 +40,11 @@ public:
     // (destX, destY). Needs a current device; without one it logs and leaves the pixels alone.
     void readPixels(int x, int y, int width, int height, int destX, int destY);
 
-    uint64_t version() const { return m_version; }
-    GpuHandle& gpu() const { return m_gpu; }
-
     static uint8_t toByte(float channel);
     static float toFloat(uint8_t byte) { return static_cast<float>(byte) / 255.0f; }
 
 private:
-    int m_width, m_height;
-    FilterMode m_filter = FilterMode::Bilinear;
-    WrapMode m_wrap = WrapMode::Repeat;
-    int m_aniso = 1;
     std::vector<uint8_t> m_bytes;
-    uint64_t m_version = 1;
-    mutable GpuHandle m_gpu;
 };
 
 }  // namespace engine::gfx
