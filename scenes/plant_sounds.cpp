@@ -2,11 +2,14 @@
 //
 // Each voice line is a hidden object whose sound, the text of its own name's key spoken in the
 // current language, plays when the plant shows it; hiding and showing it again starts it anew.
-// The calm track plays from the start; the plant swaps it for the tense one as the reactor heats.
+// The words of the line being spoken show as a subtitle. The calm track plays from the start; the
+// plant swaps it for the tense one as the reactor heats.
 #include "engine/audio/audio_source.h"
+#include "engine/audio/subtitle_label.h"
 #include "engine/core/scene.h"
 #include "game/plant/reactor_parametrs_sqript.h"
 #include "scenes/plant_parts.h"
+#include "scenes/ui_kit.h"
 
 namespace scenes {
 
@@ -39,6 +42,10 @@ void buildSounds(PlantParts& p) {
     };
     for (const auto& [field, name] : lines)
         p.plant.*field = &sound(voices, name, std::string("voice:") + name, false, false);
+
+    // The words of the warning being spoken, over the plant above the repair buttons.
+    auto& line = label(p.hud, "Subtitles", at({0.5f, 0}, {0, 100}, {1100, 56}), "", 34, {1.0f, 0.9f, 0.45f, 1});
+    line.sceneObject().addComponent<engine::audio::SubtitleLabel>();
 
     SceneObject& music = p.scene.createObject("MusicTracks");
     p.plant.MusicLow = &sound(music, "MusicLow", "music_calm", true, true);

@@ -142,6 +142,23 @@ TEST(PlantScenePanels, MovingTheRodsSliderPlaysTheRodsLineOnce) {
 }
 
 // The groups of the instrument panel that are on screen together must not cover one another.
+TEST(PlantScenePanels, ASpokenWarningShowsItsWordsAsASubtitle) {
+    PlantScene s;
+    s.engine.settings().setString("PrefsLang", "Germany");
+    s.engine.scenes().loadScene("lvl1_2");
+    s.engine.frame(PlantScene::kFrame);
+    EXPECT_EQ(s.text("Subtitles"), "");
+    s.pause();
+    s.plant().TempReactor = 1400;
+    s.engine.random().script({0.9f});  // the first of the two reactor lines
+    s.plant().VoiceAlert();
+    s.engine.frame(PlantScene::kFrame);
+    EXPECT_EQ(s.text("Subtitles"), s.engine.localization().text("VoiceHighReactor1Temp"));
+    EXPECT_EQ(s.text("Subtitles"), "Achtung. Die Reaktortemperatur ist hoch.");
+    s.run(10);  // subtitles run on unscaled time, so they end during the pause too
+    EXPECT_EQ(s.text("Subtitles"), "");
+}
+
 TEST(PlantSceneLayout, PanelGroupsStayApartAndOnScreen) {
     PlantScene s;
     for (const char* extra : {"EarthTablo", "MissionHud", "WaterGraphObj", "ButtonWorker", "GeneratorButton",
