@@ -45,6 +45,9 @@ void buildSounds(PlantParts& p) {
 
     // The words of the warning being spoken, over the plant above the repair buttons.
     auto& line = label(p.hud, "Subtitles", at({0.5f, 0}, {0, 100}, {1100, 56}), "", 34, {1.0f, 0.9f, 0.45f, 1});
+    auto& backdrop = line.sceneObject().addComponent<engine::ui::Image>();
+    backdrop.color = {0, 0, 0, 0.6f};
+    backdrop.blocksPointer = false;
     line.sceneObject().addComponent<engine::audio::SubtitleLabel>();
 
     SceneObject& music = p.scene.createObject("MusicTracks");

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "engine/ui/image.h"
 #include "engine/ui/interface_system.h"
 #include "frontend/load_all_text.h"
 #include "frontend/stored_language.h"
@@ -144,6 +145,7 @@ TEST(PlantScenePanels, MovingTheRodsSliderPlaysTheRodsLineOnce) {
 // The groups of the instrument panel that are on screen together must not cover one another.
 TEST(PlantScenePanels, ASpokenWarningShowsItsWordsAsASubtitle) {
     PlantScene s;
+    EXPECT_FALSE(s.object("Subtitles").getComponent<engine::ui::Image>()->isActiveAndEnabled()) << "no words, no band";
     s.engine.settings().setString("PrefsLang", "Germany");
     s.engine.scenes().loadScene("lvl1_2");
     s.engine.frame(PlantScene::kFrame);
@@ -155,8 +157,11 @@ TEST(PlantScenePanels, ASpokenWarningShowsItsWordsAsASubtitle) {
     s.engine.frame(PlantScene::kFrame);
     EXPECT_EQ(s.text("Subtitles"), s.engine.localization().text("VoiceHighReactor1Temp"));
     EXPECT_EQ(s.text("Subtitles"), "Achtung. Die Reaktortemperatur ist hoch.");
+    auto* backdrop = s.object("Subtitles").getComponent<engine::ui::Image>();
+    EXPECT_TRUE(backdrop->isActiveAndEnabled());
     s.run(10);  // subtitles run on unscaled time, so they end during the pause too
     EXPECT_EQ(s.text("Subtitles"), "");
+    EXPECT_FALSE(backdrop->isActiveAndEnabled());
 }
 
 TEST(PlantSceneLayout, PanelGroupsStayApartAndOnScreen) {
