@@ -48,6 +48,4 @@ void Component::invokeRepeating(std::string_view operation, double delay, double
                           engine().clock().gameTime(), delay, interval);
 }
 
-void Component::cancelInvoke() { engine().timers().cancel(this); }
-
 }  // namespace engine

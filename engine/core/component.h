@@ -52,7 +52,6 @@ public:
     // time, then every `interval` seconds; the k-th call is due at registration + delay +
     // k * interval. Cancelled when the component is disabled or destroyed.
     void invokeRepeating(std::string_view operation, double delay, double interval);
-    void cancelInvoke();
 
 protected:
     virtual void awake() {}

@@ -16,8 +16,6 @@ class Random {
 public:
     explicit Random(uint64_t seed = 1) : m_gen(static_cast<std::mt19937::result_type>(seed)) {}
 
-    // Restarts the generator from `seed`; scripted draws still waiting are kept.
-    void seed(uint64_t seed) { m_gen.seed(static_cast<std::mt19937::result_type>(seed)); }
     // The next draws return these values, in order, before the generator continues.
     void script(const std::vector<float>& firstDraws) { m_script.insert(m_script.end(), firstDraws.begin(), firstDraws.end()); }
     size_t scriptedLeft() const { return m_script.size(); }

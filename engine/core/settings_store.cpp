@@ -45,13 +45,6 @@ void SettingsStore::setString(std::string_view key, std::string value) {
 
 bool SettingsStore::hasKey(std::string_view key) const { return m_entries.find(key) != m_entries.end(); }
 
-void SettingsStore::deleteKey(std::string_view key) {
-    if (auto it = m_entries.find(key); it != m_entries.end()) {
-        m_entries.erase(it);
-        m_dirty = true;
-    }
-}
-
 bool SettingsStore::keepAside(const std::string& why, bool move) {
     const fs::path from = file();
     fs::path to = from;

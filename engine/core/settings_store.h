@@ -37,7 +37,6 @@ public:
     void setInt(std::string_view key, int32_t value);
     void setString(std::string_view key, std::string value);
     bool hasKey(std::string_view key) const;
-    void deleteKey(std::string_view key);
     const std::map<std::string, Entry, std::less<>>& entries() const { return m_entries; }
 
     // Writes the store if it changed since the last successful write. False when it could not be

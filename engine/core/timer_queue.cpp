@@ -30,15 +30,6 @@ void TimerQueue::cancel(const Component* owner) {
     }
 }
 
-void TimerQueue::cancel(const Component* owner, const std::string& name) {
-    for (auto& t : m_timers) {
-        if (t->alive && t->owner == owner && t->name == name) {
-            t->alive = false;
-            ++m_dead;
-        }
-    }
-}
-
 bool TimerQueue::isInvoking(const Component* owner, const std::string& name) const {
     return std::any_of(m_timers.begin(), m_timers.end(),
                        [&](const auto& t) { return t->alive && t->owner == owner && t->name == name; });

@@ -27,8 +27,6 @@ public:
              double interval);
     // Cancels every timer of `owner`.
     void cancel(const Component* owner);
-    // Cancels the timers of `owner` with this operation name.
-    void cancel(const Component* owner, const std::string& name);
     bool isInvoking(const Component* owner, const std::string& name) const;
     int liveCount() const;
 

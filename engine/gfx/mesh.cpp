@@ -9,17 +9,6 @@ namespace engine::gfx {
 
 Mesh::Mesh() { ++liveObjects().meshes; }
 
-Mesh::Mesh(const Mesh& other)
-    : m_vertices(other.m_vertices),
-      m_uv(other.m_uv),
-      m_uv2(other.m_uv2),
-      m_normals(other.m_normals),
-      m_tangents(other.m_tangents),
-      m_triangles(other.m_triangles),
-      m_bounds(other.m_bounds) {
-    ++liveObjects().meshes;
-}
-
 Mesh::~Mesh() {
     --liveObjects().meshes;
     if (m_gpu.name != 0) {

@@ -24,7 +24,7 @@ struct Bounds {
 class Mesh {
 public:
     Mesh();
-    Mesh(const Mesh& other);
+    Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
     ~Mesh();
 

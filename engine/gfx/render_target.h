@@ -26,7 +26,6 @@ public:
 
     bool isPowerOfTwo() const { return m_pot; }
     void setPowerOfTwo(bool pot) { m_pot = pot; }
-    bool useMipMaps() const { return false; }
 
     // Allocates the GPU image now if a device is current.
     void create();

@@ -78,7 +78,6 @@ TEST(PatchConfig, ReadBackPairIsClampedUnmippedEightBitWithFilteringFromTheSetti
         EXPECT_EQ(rt.format(), engine::gfx::RenderTargetFormat::RGBA8);
         EXPECT_FALSE(rt.hasDepth());
         EXPECT_FALSE(rt.isPowerOfTwo());
-        EXPECT_FALSE(rt.useMipMaps());
     }
 }
 
