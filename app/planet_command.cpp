@@ -8,7 +8,7 @@
 //   otherwise:  in a window where the player flies the camera (after the path, if one is given),
 //               until the window closes or --frames frames have run.
 // --stats writes a statistics line after every frame, --export-obj the final frame's patches
-// (planet_report.h). Bad input (unknown quality, unreadable or malformed path, a file that cannot
+// (planet/viewer/report.h). Bad input (unknown quality, unreadable or malformed path, a file that cannot
 // be written) is reported with the problem and exits 2; a failure to get a graphics context exits 1.
 #include <chrono>
 #include <cstdio>
@@ -21,8 +21,8 @@
 #include <stdexcept>
 
 #include "app/commands.h"
-#include "app/planet_path.h"
-#include "app/planet_report.h"
+#include "planet/viewer/path_file.h"
+#include "planet/viewer/report.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/platform/headless_frame.h"
@@ -50,7 +50,7 @@ std::optional<int> qualityIndex(const std::string& name) {
 }
 
 // Down from far out to a low orbit over the front face, then along it.
-std::vector<scenes::CameraKey> defaultPath() {
+std::vector<planet::viewer::CameraKey> defaultPath() {
     return {{0, {0, 0, 300}}, {150, {0, 0, 75}}, {240, {30, 20, 62}}};
 }
 
@@ -75,14 +75,14 @@ public:
             m_engine.frame(nextDelta());
             const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
             if (m_stats.is_open()) {
-                if (const planet::CPlanet* p = planetOf()) m_stats << frameStatistics(frame, *p, ms) << '\n' << std::flush;
+                if (const planet::CPlanet* p = planetOf()) m_stats << planet::viewer::frameStatistics(frame, *p, ms) << '\n' << std::flush;
             }
         }
     }
 
     void exportObj() {
         if (!m_obj.is_open()) return;
-        if (const planet::CPlanet* p = planetOf()) writeObj(m_obj, *p);
+        if (const planet::CPlanet* p = planetOf()) planet::viewer::writeObj(m_obj, *p);
         m_obj.flush();
     }
 
@@ -118,7 +118,7 @@ int planet(const PlanetOptions& options) {
     if (options.frames < 0) return badInput("--frames must be 0 or more");
     if (!options.pathFile.empty()) {
         try {
-            scene.path = readCameraPath(options.pathFile);
+            scene.path = planet::viewer::readCameraPath(options.pathFile);
         } catch (const std::runtime_error& e) {
             return badInput(std::string("--path ") + e.what());
         }

@@ -1,13 +1,13 @@
 // run_command.cpp: `fission run`, the scenario runner: reads the scenario file, plays it (see
-// scenario_runner.h), writes the trace and the readable account.
+// runner.h), writes the trace and the readable account.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "app/commands.h"
-#include "app/scenario.h"
-#include "app/scenario_runner.h"
+#include "app/scenario/scenario.h"
+#include "app/scenario/runner.h"
 
 namespace app {
 

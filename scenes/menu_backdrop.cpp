@@ -2,32 +2,18 @@
 // a chimney on a grass plate, turning about the vertical axis once a minute.
 #include "scenes/menu_backdrop.h"
 
+#include "engine/anim/turntable.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "scenes/model_kit.h"
 
 namespace scenes {
 
-namespace {
-
-// Turns its object about the world's vertical axis, on unscaled time so it turns in pauses too.
-class Turntable : public engine::Component {
-public:
-    float degreesPerSecond = 6;
-
-protected:
-    void update() override {
-        transform().rotate({0, 1, 0}, degreesPerSecond * engine().clock().unscaledDeltaTime(), engine::Space::World);
-    }
-};
-
-}  // namespace
-
 void buildMenuBackdrop(engine::Scene& scene, engine::gfx::ResourceHolder& resources) {
     ModelKit kit(resources);
     SceneObject& site = scene.createObject("Backdrop");
     site.transform().setPosition({5, -1.5f, 6});  // to the right of the main menu
-    site.addComponent<Turntable>();
+    site.addComponent<engine::anim::Turntable>();
 
     ModelKit::part(site, "Ground", kit.cylinder(), kit.lit({0.22f, 0.36f, 0.2f, 1}, 4), {0, -0.1f, 0}, {22, 0.2f, 22});
     auto& concrete = kit.lit({0.72f, 0.72f, 0.7f, 1}, 8);

@@ -29,7 +29,7 @@
 #include "frontend/screenshot_key.h"
 #include "frontend/start_sqript.h"
 #include "frontend/unlocking_script.h"
-#include "scenes/caption_binder.h"
+#include "frontend/caption_binder.h"
 #include "scenes/menu_backdrop.h"
 #include "scenes/ui_kit.h"
 
@@ -47,7 +47,7 @@ struct Menu {
     engine::Scene& scene;
     SceneObject& canvas;
     SceneObject& click;  // plays the click sound when shown
-    CaptionBinder& captions;
+    frontend::CaptionBinder& captions;
     frontend::LoadAllText1& texts;
 };
 
@@ -194,7 +194,7 @@ SceneObject& buildLanguages(Menu& m) {
                                   {"Germany", "Deutsch", &frontend::MyLocalizedScripts::PressGerButton},
                                   {"France", "Français", &frontend::MyLocalizedScripts::PressFreButton}};
     frontend::LoadAllText1* texts = &m.texts;
-    CaptionBinder* captions = &m.captions;
+    frontend::CaptionBinder* captions = &m.captions;
     for (int i = 0; i < 4; ++i) {
         const Language& l = languages[i];
         void (frontend::MyLocalizedScripts::*press)() = l.press;
@@ -230,7 +230,7 @@ void buildMenuScene(engine::Scene& scene) {
 
     // The label bindings start before anything else writes text.
     auto& texts = scene.createObject("LoadAllText1").addComponent<frontend::LoadAllText1>();
-    auto& captions = scene.createObject("Captions").addComponent<CaptionBinder>();
+    auto& captions = scene.createObject("Captions").addComponent<frontend::CaptionBinder>();
 
     SceneObject& click = scene.createObject("Click");
     auto& clickSound = click.addComponent<engine::audio::AudioSource>();

@@ -10,8 +10,8 @@
 #include "frontend/screenshot.h"
 #include "frontend/screenshot_key.h"
 #include "planet/terrain/planet.h"
-#include "scenes/planet_scene_camera.h"
-#include "scenes/planet_scene_textures.h"
+#include "planet/viewer/camera_rig.h"
+#include "planet/viewer/viewer_textures.h"
 #include "scenes/scenes.h"
 
 namespace scenes {
@@ -20,7 +20,7 @@ using engine::Vec3;
 
 namespace {
 
-void dressPlanet(planet::CPlanet& p, const PlanetTextures& t) {
+void dressPlanet(planet::CPlanet& p, const planet::viewer::PlanetTextures& t) {
     // Broad continents: about half of the surface under water, the highest land near 1.
     p.layers = {planet::CNoiseLayer(planet::NoiseLayerType::Turbulence, Vec3(0, 0, 0), 10, 0.5f, 0.015f, 0.1f, 2.0f, 2,
                                     1.0f)};
@@ -49,7 +49,7 @@ void dressPlanet(planet::CPlanet& p, const PlanetTextures& t) {
 
 void build(engine::Scene& scene, const PlanetSceneOptions& options) {
     auto& holder = scene.createObject("Planet Textures").addComponent<engine::gfx::ResourceHolder>();
-    const PlanetTextures textures = makePlanetTextures(holder);
+    const planet::viewer::PlanetTextures textures = planet::viewer::makePlanetTextures(holder);
 
     engine::SceneObject& sun = scene.createObject("Sun");
     sun.transform().setPosition({900, 500, -700});
@@ -62,7 +62,7 @@ void build(engine::Scene& scene, const PlanetSceneOptions& options) {
     auto& camera = eye.addComponent<engine::gfx::Camera>();
     camera.background = engine::Color(0.0f, 0.0f, 0.02f, 1);
     camera.fieldOfView = 50;
-    auto& rig = eye.addComponent<PlanetCameraRig>();
+    auto& rig = eye.addComponent<planet::viewer::PlanetCameraRig>();
     eye.addComponent<frontend::Screenshot>();
     eye.addComponent<frontend::ScreenshotKey>();
 

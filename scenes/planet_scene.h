@@ -3,7 +3,7 @@
 // One planet (CPlanet on the object "Planet" at the origin) with an atmosphere, surface textures
 // made in code and a colour lookup that puts beaches low, grass above them, dry highland higher
 // and rock on steep slopes; a sun ("Sun", a directional light far away) and the main camera
-// ("Main Camera") carrying the viewer's camera rig (planet_scene_camera.h) and an F12 screenshot
+// ("Main Camera") carrying the viewer's camera rig (planet/viewer/camera_rig.h) and an F12 screenshot
 // key. The planet builds itself when the scene starts; its terrain appears over the first frames.
 // Depends on: planet (CPlanet), frontend (screenshot key), engine/core, engine/gfx.
 #pragma once
@@ -12,7 +12,7 @@
 
 #include "engine/core/scene_manager.h"
 #include "planet/terrain/patch_quality.h"
-#include "scenes/planet_scene_camera.h"
+#include "planet/viewer/camera_rig.h"
 
 namespace engine {
 class Scene;
@@ -25,7 +25,7 @@ inline constexpr const char* kPlanetScene = "Planet";
 struct PlanetSceneOptions {
     planet::en_PatchQuality patchQuality = planet::en_PatchQuality::Standard;
     planet::en_NormalQuality normalQuality = planet::en_NormalQuality::Standard;
-    std::vector<CameraKey> path;  // flown by the camera first (planet_scene_camera.h); may be empty
+    std::vector<planet::viewer::CameraKey> path;  // flown by the camera first (planet/viewer/camera_rig.h); may be empty
 };
 
 // Builds the viewer scene with the default options (the registered "Planet").

@@ -6,7 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "frontend/load_all_text.h"
 #include "game/plant/reactor_parametrs_sqript.h"
-#include "scenes/caption_binder.h"
+#include "frontend/caption_binder.h"
 #include "scenes/plant_parts.h"
 #include "scenes/ui_kit.h"
 

@@ -10,7 +10,7 @@
 #include "engine/ui/image.h"
 #include "frontend/load_all_text.h"
 #include "game/plant/reactor_parametrs_sqript.h"
-#include "scenes/caption_binder.h"
+#include "frontend/caption_binder.h"
 #include "scenes/plant_parts.h"
 #include "scenes/plant_textures.h"
 #include "scenes/ui_kit.h"

@@ -27,10 +27,10 @@
 #include "game/missions/lvl1_script4.h"
 #include "game/plant/reactor_parametrs_sqript.h"
 #include "game/plant/update_energy.h"
-#include "scenes/caption_binder.h"
-#include "scenes/mission_readout.h"
+#include "frontend/caption_binder.h"
+#include "game/missions/mission_readout.h"
 #include "scenes/plant_parts.h"
-#include "scenes/slide_deck.h"
+#include "game/missions/slide_deck.h"
 #include "scenes/ui_kit.h"
 
 namespace scenes {
@@ -75,7 +75,7 @@ SceneObject& deck(PlantParts& p, SceneObject& parent, const std::string& name, s
                   SceneObject& transparent, bool shown, TextField buttonField = nullptr) {
     SceneObject& card = panel(parent, name, centred({0, 20}, {1100, 560}), palette::kPanelLight).sceneObject();
     image(card, name + "Stripe", at({0.5f, 1}, {0, 0}, {1100, 14}), {1.0f, 0.72f, 0.2f, 1});
-    auto& slides = card.addComponent<SlideDeck>();
+    auto& slides = card.addComponent<game::SlideDeck>();
     slides.dimmer = &transparent;
     slides.plant = &p.plant;
     for (const Page& page : pages) {
@@ -83,7 +83,7 @@ SceneObject& deck(PlantParts& p, SceneObject& parent, const std::string& name, s
         p.text.*page.field = &text;
         slides.pages.push_back(&text);
     }
-    SlideDeck* deckPtr = &slides;
+    game::SlideDeck* deckPtr = &slides;
     auto& button = scenes::button(card, name + "Button", at({0.5f, 0}, {0, 34}, {340, 88}), palette::kButtonWarm,
                                   [deckPtr] { deckPtr->Advance(); });
     auto& caption = scenes::caption(button.sceneObject(), name + "Caption", "", 34);
@@ -245,7 +245,7 @@ void attachScripts(PlantParts& p, const Places& at) {
     m12.WinPanel = &at.completedPanel;  // the last mission's win is the end of the game
     m12.Cooling = plant.WaterObj;
     m12.BuyGener = &at.repairButtons;
-    find(p.scene, "MissionHud").getComponent<MissionReadout>()->missions = {&m5,
+    find(p.scene, "MissionHud").getComponent<game::MissionReadout>()->missions = {&m5,
                                                                            mission(6).getComponent<game::lvl1_script6>(),
                                                                            mission(7).getComponent<game::lvl1_script7>(),
                                                                            mission(8).getComponent<game::lvl1_script8>(),

@@ -13,7 +13,7 @@
 #include "frontend/load_level.h"
 #include "game/missions/energy_mission_script.h"
 #include "game/plant/reactor_parametrs_sqript.h"
-#include "scenes/mission_readout.h"
+#include "game/missions/mission_readout.h"
 #include "scenes/plant_parts.h"
 #include "scenes/ui_kit.h"
 
@@ -67,7 +67,7 @@ engine::ui::Label& displayRow(PlantParts& p, SceneObject& hud, const char* group
 // the tutorials hide it, mission 12 hides its bars).
 void buildMissionDisplay(PlantParts& p) {
     SceneObject& hud = panel(p.hud, "MissionHud", at({0, 1}, {456, -90}, {340, 70})).sceneObject();
-    auto& readout = hud.addComponent<MissionReadout>();
+    auto& readout = hud.addComponent<game::MissionReadout>();
     readout.energy = &displayRow(p, hud, "EnergyDisplay", &LoadAllText::Energy, "Energy", "EnergyPanel", -2,
                                  {0.45f, 0.85f, 0.35f, 1});
     readout.time = &displayRow(p, hud, "TimeDisplay", &LoadAllText::Time, "Time", "TimePanel", -35,

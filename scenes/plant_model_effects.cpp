@@ -7,7 +7,7 @@
 #include "engine/gfx/light.h"
 #include "engine/gfx/mesh_renderer.h"
 #include "game/plant/reactor_parametrs_sqript.h"
-#include "scenes/plant_effects.h"
+#include "engine/anim/effects.h"
 #include "scenes/plant_parts.h"
 
 namespace scenes {
@@ -33,7 +33,7 @@ engine::gfx::Light& pointLight(SceneObject& object, Color color, float range, fl
 SceneObject& puffs(PlantParts& p, SceneObject& parent, std::string name, Vec3 at, engine::gfx::Material& material,
                    int count, Vec3 travel, float period, float startScale, float endScale) {
     SceneObject& group = ModelKit::group(parent, name, at);
-    auto& billow = group.addComponent<Billow>();
+    auto& billow = group.addComponent<engine::anim::Billow>();
     billow.travel = travel;
     billow.period = period;
     billow.startScale = startScale;
@@ -63,20 +63,20 @@ void buildExplosion(PlantParts& p) {
     SceneObject& fireball =
         ModelKit::part(blast, "Fireball", p.models.sphere(),
                        p.models.emissive({1, 0.55f, 0.15f, 1}, {0.75f, 0.28f, 0.02f, 1}), {0, 0, 0}, {1, 1, 1});
-    auto& grow = fireball.addComponent<Swell>();
+    auto& grow = fireball.addComponent<engine::anim::Swell>();
     grow.from = 1;
     grow.to = 8;
     grow.duration = 1.5f;
     SceneObject& core = ModelKit::part(blast, "FireballCore", p.models.sphere(), p.models.glow({1, 0.93f, 0.6f, 1}),
                                        {0.3f, 0.4f, -2.2f}, {1, 1, 1});
-    auto& coreGrow = core.addComponent<Swell>();
+    auto& coreGrow = core.addComponent<engine::anim::Swell>();
     coreGrow.from = 0.5f;
     coreGrow.to = 3.5f;
     coreGrow.duration = 1.2f;
     SceneObject& smoke = puffs(p, blast, "ExplosionSmoke", {0, 2, 1}, p.models.lit({0.22f, 0.2f, 0.2f, 1}, 2), 12,
                                {1.5f, 10, 1}, 3.5f, 2, 6);
-    smoke.getComponent<Billow>()->sway = 1.2f;
-    smoke.getComponent<Billow>()->spread = 1.5f;
+    smoke.getComponent<engine::anim::Billow>()->sway = 1.2f;
+    smoke.getComponent<engine::anim::Billow>()->spread = 1.5f;
     smoke.setActive(true);
     blast.setActive(false);
     p.plant.ExplosionObject = &blast;
@@ -95,8 +95,8 @@ void buildFire(PlantParts& p) {
     for (const auto& l : layers) {
         SceneObject& flames = puffs(p, fire, l.name, {0, 0, -0.2f * static_cast<float>(&l - layers)},
                                     p.models.glow(l.colour), l.count, {0, l.height, 0}, 0.7f, l.size, 0.1f);
-        flames.getComponent<Billow>()->sway = 0.25f;
-        flames.getComponent<Billow>()->spread = l.spread;
+        flames.getComponent<engine::anim::Billow>()->sway = 0.25f;
+        flames.getComponent<engine::anim::Billow>()->spread = l.spread;
         flames.setActive(true);
     }
     pointLight(fire, {1, 0.5f, 0.15f, 1}, 7, 2.5f);
@@ -107,8 +107,8 @@ void buildFire(PlantParts& p) {
     auto& water = p.models.lit({0.55f, 0.78f, 1, 1}, 80);
     SceneObject& spray =
         puffs(p, p.world, "FireFightWater", {-3.2f, 5.3f, 0.8f}, water, 30, {-0.6f, -5.2f, 0}, 0.8f, 0.18f, 0.4f);
-    spray.getComponent<Billow>()->spread = 1.5f;
-    spray.getComponent<Billow>()->sway = 0.3f;
+    spray.getComponent<engine::anim::Billow>()->spread = 1.5f;
+    spray.getComponent<engine::anim::Billow>()->sway = 0.3f;
     p.plant.FireFightWater = &spray;
 }
 
@@ -117,7 +117,7 @@ void buildGeneratorBurst(PlantParts& p) {
     playWhenShown(burst, "explosion", false);
     SceneObject& flash = ModelKit::part(burst, "GeneratorFlash", p.models.sphere(), p.models.glow({1, 0.7f, 0.2f, 1}),
                                         {0, 0, 0}, {1, 1, 1});
-    auto& swell = flash.addComponent<Swell>();
+    auto& swell = flash.addComponent<engine::anim::Swell>();
     swell.from = 0.3f;
     swell.to = 3.5f;
     swell.duration = 0.45f;
@@ -136,11 +136,11 @@ void buildQuakeDust(PlantParts& p) {
     for (size_t i = 0; i < std::size(spots); ++i) {
         SceneObject& fall = puffs(p, dust, "QuakeDust" + std::to_string(i + 1), spots[i], grit, 12, {0.3f, -15, 0},
                                   1.3f + 0.2f * static_cast<float>(i), 0.4f, 0.2f);
-        fall.getComponent<Billow>()->sway = 0.7f;
+        fall.getComponent<engine::anim::Billow>()->sway = 0.7f;
         fall.setActive(true);
     }
     dust.setActive(false);
-    auto& show = p.world.addComponent<ShowWhilePlaying>();
+    auto& show = p.world.addComponent<engine::anim::ShowWhilePlaying>();
     show.target = &dust;
     show.trigger = "Earthquake";
 }
@@ -151,7 +151,7 @@ void buildSirenBeacon(PlantParts& p) {
     ModelKit::part(siren, "SirenDome", p.models.sphere(), p.models.glow({1, 0.12f, 0.08f, 1}), {0, 0, 0},
                    {0.9f, 0.9f, 0.9f});
     SceneObject& reflector = ModelKit::group(siren, "SirenReflector", {0, 0, 0});
-    reflector.addComponent<Spin>().degreesPerSecond = 300;
+    reflector.addComponent<engine::anim::Spin>().degreesPerSecond = 300;
     ModelKit::part(reflector, "SirenBeam", p.models.box(), p.models.glow({1, 0.4f, 0.3f, 1}), {0, 0, 0},
                    {2.6f, 0.18f, 0.18f});
     SceneObject& lamp = ModelKit::group(siren, "SirenLight", {0, -1, -1.5f});

@@ -7,7 +7,7 @@
 // on the right, all at about z 3 on a floor at y 0.
 #include "engine/audio/audio_source.h"
 #include "engine/gfx/material.h"
-#include "engine/platform/animator.h"
+#include "engine/anim/animator.h"
 #include "game/plant/plant_colors.h"
 #include "game/plant/reactor_parametrs_sqript.h"
 #include "scenes/plant_parts.h"
@@ -175,7 +175,7 @@ void buildWorker(PlantParts& p) {
 
 void buildPlantModels(PlantParts& p) {
     // The whole plant shakes in an earthquake.
-    p.world.addComponent<engine::platform::Animator>().addShake("Earthquake", 8, 0.3f);
+    p.world.addComponent<engine::anim::Animator>().addShake("Earthquake", 8, 0.3f);
     p.plant.EarthAnimaton = &p.world;
     buildHall(p);
     buildReactor(p);

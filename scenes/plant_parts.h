@@ -5,7 +5,7 @@
 // creates its objects and points the plant component's (and the label binding's) fields at them;
 // object names follow the fields they fill, so scenarios and tests find them by those names.
 // A builder added later (the missions) takes the same PlantParts.
-// Depends on: game/plant, frontend/load_all_text.h, model_kit.h, caption_binder.h.
+// Depends on: game/plant, frontend/load_all_text.h, model_kit.h, frontend/caption_binder.h.
 #pragma once
 
 #include "engine/core/scene.h"
@@ -18,20 +18,20 @@ namespace game {
 class ReactorParametrsSqript;
 }
 namespace frontend {
+class CaptionBinder;
 class LoadAllText;
 class LoadLevel;
 }  // namespace frontend
 
 namespace scenes {
 
-class CaptionBinder;
 class PlantTextures;
 
 struct PlantParts {
     engine::Scene& scene;
     game::ReactorParametrsSqript& plant;  // on "Main Camera"
     frontend::LoadAllText& text;          // the 80 labels from their keys
-    CaptionBinder& captions;              // the scene's other labels from their keys
+    frontend::CaptionBinder& captions;              // the scene's other labels from their keys
     frontend::LoadLevel& loader;          // replay and back-to-menu
     engine::gfx::ResourceHolder& resources;
     ModelKit& models;

@@ -9,7 +9,7 @@
 #include "frontend/load_all_text.h"
 #include "frontend/load_level.h"
 #include "game/plant/reactor_parametrs_sqript.h"
-#include "scenes/caption_binder.h"
+#include "frontend/caption_binder.h"
 #include "scenes/plant_parts.h"
 #include "scenes/plant_textures.h"
 #include "scenes/scenes.h"
@@ -51,7 +51,7 @@ void buildPlantScene(engine::Scene& scene) {
 
     // The label binding starts first, so the language is set before anything else writes text.
     auto& text = scene.createObject("LoadAllText").addComponent<frontend::LoadAllText>();
-    auto& captions = scene.createObject("Captions").addComponent<CaptionBinder>();
+    auto& captions = scene.createObject("Captions").addComponent<frontend::CaptionBinder>();
     auto& loader = scene.createObject("LoadLevel").addComponent<frontend::LoadLevel>();
 
     SceneObject& camera = makeCamera(scene);

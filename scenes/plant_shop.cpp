@@ -7,7 +7,7 @@
 #include "frontend/load_all_text.h"
 #include "game/plant/reactor_parametrs_sqript.h"
 #include "game/plant/scene_refs.h"
-#include "scenes/caption_binder.h"
+#include "frontend/caption_binder.h"
 #include "scenes/plant_parts.h"
 #include "scenes/ui_kit.h"
 

@@ -9,7 +9,7 @@
 #include "game/plant/fuel_recharge_button.h"
 #include "game/plant/reactor_parametrs_sqript.h"
 #include "game/plant/update_energy.h"
-#include "scenes/caption_binder.h"
+#include "frontend/caption_binder.h"
 #include "scenes/plant_parts.h"
 #include "scenes/ui_kit.h"
 

@@ -4,7 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/gfx/light.h"
 #include "engine/gfx/material.h"
-#include "engine/platform/animator.h"
+#include "engine/anim/animator.h"
 #include "game/plant/plant_colors.h"
 #include "game/plant/reactor_parametrs_sqript.h"
 #include "game/plant/scene_refs.h"
@@ -56,7 +56,7 @@ void ReactorParametrsSqript::EarthquakeChance() {
     EarthTimer = 0;
     End = EarthMax = engine().random().value() * 22 + 6;
     if (EarthAnimaton) {
-        if (auto* shake = EarthAnimaton->getComponent<engine::platform::Animator>()) shake->setTrigger("Earthquake");
+        if (auto* shake = EarthAnimaton->getComponent<engine::anim::Animator>()) shake->setTrigger("Earthquake");
     }
 }
 

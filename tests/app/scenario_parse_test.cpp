@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/scenario.h"
+#include "app/scenario/scenario.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "game/missions/lvl1_script2.h"
 #include "game/missions/lvl1_script3.h"
 #include "game/missions/lvl1_script4.h"
-#include "scenes/slide_deck.h"
+#include "game/missions/slide_deck.h"
 #include "tests/game/plant/plant_fixture.h"
 
 namespace mission_test {

@@ -116,7 +116,7 @@ TEST(MissionStartDetails, OutsideOneToTwelveNoMissionStarts) {
 
 TEST(MissionSlides, TheOpeningPagesThroughAndItsLastPageResumes) {
     Mission m(2);
-    auto* deck = m.object("Mission2Opening").getComponent<scenes::SlideDeck>();
+    auto* deck = m.object("Mission2Opening").getComponent<game::SlideDeck>();
     const std::string next = m.text("Mission2OpeningCaption");
     EXPECT_EQ(next, "Next");
     for (int page = 0; page < 3; ++page) {

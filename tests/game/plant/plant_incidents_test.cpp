@@ -5,7 +5,7 @@
 
 #include "engine/core/reflection.h"
 #include "engine/gfx/light.h"
-#include "engine/platform/animator.h"
+#include "engine/anim/animator.h"
 #include "game/plant/plant_colors.h"
 #include "tests/game/plant/plant_fixture.h"
 
@@ -99,7 +99,7 @@ TEST(PlantEarthquake, DrawnWithUZeroItLastsSixSecondsAndStopsTheGameAtTheThird) 
     EXPECT_FLOAT_EQ(p.EarthMax, 6);
     EXPECT_FLOAT_EQ(p.End, 5);
     EXPECT_FLOAT_EQ(p.EarthTimer, 0);
-    EXPECT_EQ(s.object("EarthAnimaton").getComponent<engine::platform::Animator>()->playing(), "Earthquake");
+    EXPECT_EQ(s.object("EarthAnimaton").getComponent<engine::anim::Animator>()->playing(), "Earthquake");
     EXPECT_FALSE(s.shown("EarthAlert"));
     s.run(1);
     EXPECT_FALSE(s.shown("EarthAlert"));

@@ -10,25 +10,25 @@
 #include "engine/core/scene.h"
 #include "engine/gfx/camera.h"
 #include "engine/platform/input.h"
-#include "scenes/planet_scene_camera.h"
+#include "planet/viewer/camera_rig.h"
 
 namespace {
 
 using engine::Vec2;
 using engine::Vec3;
-using scenes::CameraKey;
-using scenes::PlanetCameraRig;
+using planet::viewer::CameraKey;
+using planet::viewer::PlanetCameraRig;
 
 TEST(CameraPath, PositionsAreInterpolatedBetweenKeysAndHeldOutsideThem) {
-    const std::vector<CameraKey> keys = {{10, {0, 0, 300}}, {20, {0, 100, 200}}, {40, {0, 100, 100}}};
+    const std::vector<planet::viewer::CameraKey> keys = {{10, {0, 0, 300}}, {20, {0, 100, 200}}, {40, {0, 100, 100}}};
     struct Case {
         int frame;
         Vec3 expected;
     };
     const Case cases[] = {{0, {0, 0, 300}},   {10, {0, 0, 300}},   {15, {0, 50, 250}},
                           {20, {0, 100, 200}}, {30, {0, 100, 150}}, {99, {0, 100, 100}}};
-    for (const Case& c : cases) EXPECT_EQ(PlanetCameraRig::pathPosition(keys, c.frame), c.expected) << c.frame;
-    EXPECT_EQ(PlanetCameraRig::pathPosition({{5, {1, 2, 3}}}, 0), Vec3(1, 2, 3));
+    for (const Case& c : cases) EXPECT_EQ(planet::viewer::PlanetCameraRig::pathPosition(keys, c.frame), c.expected) << c.frame;
+    EXPECT_EQ(planet::viewer::PlanetCameraRig::pathPosition({{5, {1, 2, 3}}}, 0), Vec3(1, 2, 3));
 }
 
 class CameraRigTest : public ::testing::Test {
@@ -41,7 +41,7 @@ protected:
             planetObject->transform().setPosition({10, 0, 0});
             engine::SceneObject& eye = scene.createObject("Main Camera");
             camera = &eye.addComponent<engine::gfx::Camera>();
-            rig = &eye.addComponent<PlanetCameraRig>();
+            rig = &eye.addComponent<planet::viewer::PlanetCameraRig>();
             rig->planet = &planetObject->transform();
             rig->planetRadius = 64;
             rig->path = path;
@@ -57,8 +57,8 @@ protected:
     engine::platform::Input* input = nullptr;
     engine::SceneObject* planetObject = nullptr;
     engine::gfx::Camera* camera = nullptr;
-    PlanetCameraRig* rig = nullptr;
-    std::vector<CameraKey> path;
+    planet::viewer::PlanetCameraRig* rig = nullptr;
+    std::vector<planet::viewer::CameraKey> path;
 };
 
 TEST_F(CameraRigTest, ThePathIsFlownInThePlanetsFrameLookingAtTheCentreThenThePlayerTakesOver) {

@@ -12,7 +12,7 @@
 #include "engine/platform/screenshot.h"
 #include "engine/core/scene.h"
 #include "scenes/planet_scene.h"
-#include "scenes/planet_scene_camera.h"
+#include "planet/viewer/camera_rig.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ protected:
         eng.scenes().registerScene(scenes::kPlanetScene, scenes::planetSceneBuilder(options));
         eng.scenes().loadScene(scenes::kPlanetScene);
         eng.frame(1.0 / 60);
-        rig = eng.activeScene()->find("Main Camera")->getComponent<scenes::PlanetCameraRig>();
+        rig = eng.activeScene()->find("Main Camera")->getComponent<planet::viewer::PlanetCameraRig>();
     }
 
     // Puts the camera there, lets the level of detail settle for `frames` frames, and captures.
@@ -76,7 +76,7 @@ protected:
     engine::Engine eng;
     engine::platform::HeadlessFrame frame{eng, kWidth, kHeight,
                                           engine::platform::HeadlessFrame::Drawing::OnlyForScreenshots};
-    scenes::PlanetCameraRig* rig = nullptr;
+    planet::viewer::PlanetCameraRig* rig = nullptr;
     fs::path folder;
 };
 

@@ -102,7 +102,7 @@ protected:
 TEST_F(ViewerWindowTest, DraggingTurnsTheCameraAndTheWheelBringsItNearer) {
     frames(20);
     ASSERT_TRUE(game->isOpen());
-    auto* rig = eng.activeScene()->find("Main Camera")->getComponent<scenes::PlanetCameraRig>();
+    auto* rig = eng.activeScene()->find("Main Camera")->getComponent<planet::viewer::PlanetCameraRig>();
     ASSERT_NE(rig, nullptr);
     const fs::path before = shot("before.png");
     const float yaw = rig->yaw, distance = rig->distance;

@@ -1,0 +1,268 @@
+// parse.cpp: reading a scenario file, with a message that names the place of every
+// problem.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <set>
+
+#include "app/scenario/scenario.h"
+
+namespace app {
+
+namespace {
+
+using nlohmann::json;
+
+const char* kindKeys[] = {"call", "slider", "click", "set", "touches", "place", "screenshot"};
+
+class Reader {
+public:
+    explicit Reader(std::string file) : m_file(std::move(file)) {}
+
+    [[noreturn]] void fail(const std::string& where, const std::string& what) const {
+        throw ScenarioError(m_file + ": " + (where.empty() ? "" : where + ": ") + what);
+    }
+
+    void onlyKeys(const json& object, const std::string& where, std::initializer_list<const char*> allowed) const {
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (std::none_of(allowed.begin(), allowed.end(), [&](const char* k) { return it.key() == k; })) {
+                std::string list;
+                for (const char* k : allowed) list += (list.empty() ? "" : ", ") + std::string(k);
+                fail(where, "unknown key \"" + it.key() + "\" (expected one of: " + list + ")");
+            }
+        }
+    }
+
+    double number(const json& v, const std::string& where, double lo, double hi) const {
+        if (!v.is_number()) fail(where, "must be a number, not " + describe(v));
+        const double d = v.get<double>();
+        if (!std::isfinite(d) || d < lo || d > hi) {
+            fail(where, "must be from " + shortNumber(lo) + " to " + shortNumber(hi) + ", not " + v.dump());
+        }
+        return d;
+    }
+
+    std::string string(const json& v, const std::string& where) const {
+        if (!v.is_string()) fail(where, "must be a string, not " + describe(v));
+        const std::string s = v.get<std::string>();
+        if (s.empty()) fail(where, "must not be empty");
+        return s;
+    }
+
+    std::vector<std::string> strings(const json& v, const std::string& where) const {
+        if (!v.is_array()) fail(where, "must be a list of names, not " + describe(v));
+        std::vector<std::string> out;
+        for (size_t i = 0; i < v.size(); ++i) out.push_back(string(v[i], where + "[" + std::to_string(i) + "]"));
+        return out;
+    }
+
+    // "Component.Member"
+    std::string memberPath(const json& v, const std::string& where) const {
+        const std::string s = string(v, where);
+        const size_t dot = s.find('.');
+        if (dot == 0 || dot == std::string::npos || dot + 1 == s.size() || s.find('.', dot + 1) != std::string::npos) {
+            fail(where, "must be \"Component.Name\", not \"" + s + "\"");
+        }
+        return s;
+    }
+
+    static std::string describe(const json& v) {
+        if (v.is_null()) return "null";
+        if (v.is_boolean()) return "a boolean";
+        if (v.is_number()) return "the number " + v.dump();
+        if (v.is_string()) return "the string " + v.dump();
+        if (v.is_array()) return "a list";
+        return "an object";
+    }
+
+    static std::string shortNumber(double d) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%g", d);
+        return b;
+    }
+
+private:
+    std::string m_file;
+};
+
+// Line and column (from 1) of a byte offset.
+std::string placeOf(const std::string& text, size_t byte) {
+    size_t line = 1, column = 1;
+    for (size_t i = 0; i < std::min(byte, text.size()); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return std::to_string(line) + ":" + std::to_string(column);
+}
+
+void readPrefs(const Reader& r, const json& v, Scenario& s) {
+    if (!v.is_object()) r.fail("prefs", "must be an object of settings, not " + Reader::describe(v));
+    for (auto it = v.begin(); it != v.end(); ++it) {
+        const std::string where = "prefs." + it.key();
+        const json& value = it.value();
+        if (value.is_string()) {
+            s.prefs.emplace_back(it.key(), value.get<std::string>());
+        } else if (value.is_number_integer() && value.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
+                   value.get<int64_t>() <= std::numeric_limits<int32_t>::max()) {
+            s.prefs.emplace_back(it.key(), static_cast<int32_t>(value.get<int64_t>()));
+        } else {
+            r.fail(where, "must be a 32-bit integer or a string, not " + Reader::describe(value));
+        }
+    }
+}
+
+Action readAction(const Reader& r, const json& v, const std::string& where) {
+    if (!v.is_object()) r.fail(where, "must be an object, not " + Reader::describe(v));
+    Action a;
+    a.where = where;
+    if (!v.contains("t")) r.fail(where, "has no \"t\" (the time of the action, in seconds)");
+    a.t = r.number(v["t"], where + ".t", 0, 1e6);
+    const char* kind = nullptr;
+    for (const char* k : kindKeys) {
+        if (!v.contains(k)) continue;
+        if (kind) r.fail(where, std::string("has both \"") + kind + "\" and \"" + k + "\"; one action does one thing");
+        kind = k;
+    }
+    if (!kind)
+        r.fail(where, "says nothing to do (expected one of: call, slider, click, set, touches, place, screenshot)");
+    const std::string at = where + "." + kind;
+    const std::string k = kind;
+    if (k == "call") {
+        r.onlyKeys(v, where, {"t", "call", "arg"});
+        a.kind = Action::Kind::Call;
+        a.target = r.memberPath(v["call"], at);
+        a.value = v.contains("arg") ? v["arg"] : json();
+        if (v.contains("arg") && a.value.is_null()) r.fail(where + ".arg", "must not be null");
+    } else if (k == "slider") {
+        r.onlyKeys(v, where, {"t", "slider", "value"});
+        a.kind = Action::Kind::Slider;
+        a.target = r.string(v["slider"], at);
+        if (!v.contains("value")) r.fail(where, "has no \"value\" (0 to 1) for the slider");
+        r.number(v["value"], where + ".value", 0, 1);
+        a.value = v["value"];
+    } else if (k == "click") {
+        r.onlyKeys(v, where, {"t", "click"});
+        a.kind = Action::Kind::Click;
+        a.target = r.string(v["click"], at);
+    } else if (k == "set") {
+        r.onlyKeys(v, where, {"t", "set", "value"});
+        a.kind = Action::Kind::Set;
+        a.target = r.memberPath(v["set"], at);
+        if (!v.contains("value")) r.fail(where, "has no \"value\" for the field");
+        a.value = v["value"];
+    } else if (k == "touches") {
+        r.onlyKeys(v, where, {"t", "touches"});
+        a.kind = Action::Kind::Touches;
+        const json& list = v["touches"];
+        if (!list.is_array()) r.fail(at, "must be a list of touches [x, y, dx, dy], not " + Reader::describe(list));
+        for (size_t i = 0; i < list.size(); ++i) {
+            const std::string w = at + "[" + std::to_string(i) + "]";
+            if (!list[i].is_array() || list[i].size() != 4) r.fail(w, "must be [x, y, dx, dy] in pixels");
+            for (size_t c = 0; c < 4; ++c) r.number(list[i][c], w + "[" + std::to_string(c) + "]", -1e6, 1e6);
+        }
+        a.value = list;
+    } else if (k == "place") {
+        r.onlyKeys(v, where, {"t", "place", "pos"});
+        a.kind = Action::Kind::Place;
+        a.target = r.string(v["place"], at);
+        if (!v.contains("pos")) r.fail(where, "has no \"pos\" [x, y, z] to place the object at");
+        const json& pos = v["pos"];
+        if (!pos.is_array() || pos.size() != 3) r.fail(where + ".pos", "must be [x, y, z]");
+        for (size_t c = 0; c < 3; ++c) r.number(pos[c], where + ".pos[" + std::to_string(c) + "]", -1e6, 1e6);
+        a.value = pos;
+    } else {
+        r.onlyKeys(v, where, {"t", "screenshot"});
+        a.kind = Action::Kind::Screenshot;
+        a.target = r.string(v["screenshot"], at);
+        if (a.target.size() < 5 || a.target.substr(a.target.size() - 4) != ".png") {
+            r.fail(at, "must name a .png file, not \"" + a.target + "\"");
+        }
+    }
+    return a;
+}
+
+void readTrace(const Reader& r, const json& v, Scenario& s) {
+    if (!v.is_object()) r.fail("trace", "must be an object, not " + Reader::describe(v));
+    r.onlyKeys(v, "trace", {"every", "fields", "objects", "transforms", "labels"});
+    if (v.contains("every")) s.trace.every = r.number(v["every"], "trace.every", 0, 1e6);
+    if (v.contains("fields")) {
+        const json& fields = v["fields"];
+        if (!fields.is_array()) r.fail("trace.fields", "must be a list of \"Component.Field\"");
+        for (size_t i = 0; i < fields.size(); ++i) {
+            s.trace.fields.push_back(r.memberPath(fields[i], "trace.fields[" + std::to_string(i) + "]"));
+        }
+    }
+    if (v.contains("objects")) s.trace.objects = r.strings(v["objects"], "trace.objects");
+    if (v.contains("transforms")) s.trace.transforms = r.strings(v["transforms"], "trace.transforms");
+    if (v.contains("labels")) s.trace.labels = r.strings(v["labels"], "trace.labels");
+}
+
+}  // namespace
+
+const char* actionKindName(Action::Kind kind) { return kindKeys[static_cast<int>(kind)]; }
+
+bool Scenario::hasScreenshots() const {
+    return std::any_of(actions.begin(), actions.end(),
+                       [](const Action& a) { return a.kind == Action::Kind::Screenshot; });
+}
+
+Scenario parseScenario(const std::string& text, const std::string& file) {
+    const Reader r(file);
+    json doc;
+    try {
+        doc = json::parse(text);
+    } catch (const json::parse_error& e) {
+        std::string why = e.what();
+        if (const size_t p = why.find("syntax error"); p != std::string::npos) why = why.substr(p);
+        throw ScenarioError(file + ":" + placeOf(text, e.byte == 0 ? 0 : e.byte - 1) + ": not valid JSON (" + why +
+                            ")");
+    }
+    if (!doc.is_object()) r.fail("", "must hold a JSON object, not " + Reader::describe(doc));
+    r.onlyKeys(doc, "", {"scene", "prefs", "seed", "random", "frame_dt", "duration", "actions", "trace"});
+
+    Scenario s;
+    s.file = file;
+    if (!doc.contains("scene")) r.fail("", "has no \"scene\" (the name of the scene to play)");
+    s.scene = r.string(doc["scene"], "scene");
+    if (doc.contains("prefs")) readPrefs(r, doc["prefs"], s);
+    if (doc.contains("seed")) {
+        const json& seed = doc["seed"];
+        if (!seed.is_number_unsigned() && !(seed.is_number_integer() && seed.get<int64_t>() >= 0)) {
+            r.fail("seed", "must be a whole number of 0 or more, not " + Reader::describe(seed));
+        }
+        s.seed = seed.get<uint64_t>();
+    }
+    if (doc.contains("random")) {
+        const json& draws = doc["random"];
+        if (!draws.is_array())
+            r.fail("random", "must be a list of numbers from 0 to 1, not " + Reader::describe(draws));
+        for (size_t i = 0; i < draws.size(); ++i) {
+            s.random.push_back(static_cast<float>(r.number(draws[i], "random[" + std::to_string(i) + "]", 0, 1)));
+        }
+    }
+    if (doc.contains("frame_dt")) s.frameDt = r.number(doc["frame_dt"], "frame_dt", 1e-4, 1);
+    if (!doc.contains("duration")) r.fail("", "has no \"duration\" (seconds to run)");
+    s.duration = r.number(doc["duration"], "duration", 0, 1e6);
+    if (doc.contains("actions")) {
+        const json& list = doc["actions"];
+        if (!list.is_array()) r.fail("actions", "must be a list, not " + Reader::describe(list));
+        for (size_t i = 0; i < list.size(); ++i) {
+            Action a = readAction(r, list[i], "actions[" + std::to_string(i) + "]");
+            if (a.t > s.duration) {
+                r.fail(a.where + ".t", "is " + Reader::shortNumber(a.t) + " s, after the end of the run (duration " +
+                                           Reader::shortNumber(s.duration) + " s)");
+            }
+            s.actions.push_back(std::move(a));
+        }
+        std::stable_sort(s.actions.begin(), s.actions.end(),
+                         [](const Action& a, const Action& b) { return a.t < b.t; });
+    }
+    if (doc.contains("trace")) readTrace(r, doc["trace"], s);
+    return s;
+}
+
+}  // namespace app
