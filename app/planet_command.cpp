@@ -10,10 +10,10 @@
 // --stats writes a statistics line after every frame, --export-obj the final frame's patches
 // (planet/viewer/report.h). Bad input (unknown quality, unreadable or malformed path, a file that cannot
 // be written) is reported with the problem and exits 2; a failure to get a graphics context exits 1.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <exception>
-#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -21,13 +21,13 @@
 #include <stdexcept>
 
 #include "app/commands.h"
-#include "planet/viewer/path_file.h"
-#include "planet/viewer/report.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/platform/headless_frame.h"
 #include "engine/platform/window.h"
 #include "planet/terrain/planet.h"
+#include "planet/viewer/path_file.h"
+#include "planet/viewer/report.h"
 #include "scenes/planet_scene.h"
 
 namespace app {
@@ -73,9 +73,11 @@ public:
         for (int frame = 0; (frames == 0 || frame < frames) && keepGoing(); ++frame) {
             const auto begin = std::chrono::steady_clock::now();
             m_engine.frame(nextDelta());
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
             if (m_stats.is_open()) {
-                if (const planet::CPlanet* p = planetOf()) m_stats << planet::viewer::frameStatistics(frame, *p, ms) << '\n' << std::flush;
+                if (const planet::CPlanet* p = planetOf())
+                    m_stats << planet::viewer::frameStatistics(frame, *p, ms) << '\n' << std::flush;
             }
         }
     }
@@ -111,7 +113,9 @@ int planet(const PlanetOptions& options) {
     scenes::PlanetSceneOptions scene;
     if (!options.quality.empty()) {
         const std::optional<int> q = qualityIndex(options.quality);
-        if (!q) return badInput("--quality must be Minimum, Low, Standard, High or Maximum, not \"" + options.quality + "\"");
+        if (!q)
+            return badInput("--quality must be Minimum, Low, Standard, High or Maximum, not \"" + options.quality +
+                            "\"");
         scene.patchQuality = static_cast<planet::en_PatchQuality>(*q);
         scene.normalQuality = static_cast<planet::en_NormalQuality>(*q);
     }
@@ -134,7 +138,8 @@ int planet(const PlanetOptions& options) {
         if (options.headless) {
             engine::platform::HeadlessFrame offscreen(session.engine(), 1280, 720,
                                                       engine::platform::HeadlessFrame::Drawing::OnlyForScreenshots);
-            session.run(frames, [] { return true; }, [] { return kHeadlessFrameSeconds; });
+            session.run(
+                frames, [] { return true; }, [] { return kHeadlessFrameSeconds; });
             session.exportObj();
         } else {
             engine::platform::GameWindow window(session.engine(), {.title = "Fission Control: planet viewer"});

@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "app/commands.h"
-#include "app/scenario/scenario.h"
 #include "app/scenario/runner.h"
+#include "app/scenario/scenario.h"
 
 namespace app {
 

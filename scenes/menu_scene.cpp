@@ -20,6 +20,7 @@
 #include "engine/gfx/resource_holder.h"
 #include "engine/ui/canvas.h"
 #include "frontend/ads.h"
+#include "frontend/caption_binder.h"
 #include "frontend/game_exit_script.h"
 #include "frontend/load_all_text1.h"
 #include "frontend/load_level.h"
@@ -29,7 +30,6 @@
 #include "frontend/screenshot_key.h"
 #include "frontend/start_sqript.h"
 #include "frontend/unlocking_script.h"
-#include "frontend/caption_binder.h"
 #include "scenes/menu_backdrop.h"
 #include "scenes/ui_kit.h"
 

@@ -22,8 +22,8 @@ namespace {
 
 void dressPlanet(planet::CPlanet& p, const planet::viewer::PlanetTextures& t) {
     // Broad continents: about half of the surface under water, the highest land near 1.
-    p.layers = {planet::CNoiseLayer(planet::NoiseLayerType::Turbulence, Vec3(0, 0, 0), 10, 0.5f, 0.015f, 0.1f, 2.0f, 2,
-                                    1.0f)};
+    p.layers = {
+        planet::CNoiseLayer(planet::NoiseLayerType::Turbulence, Vec3(0, 0, 0), 10, 0.5f, 0.015f, 0.1f, 2.0f, 2, 1.0f)};
     p.m_HeightScale = 2;
     p.m_NormalMultiplier = 0.35f;  // slopes shaded about three times as steep as they are
     p.hasAtmosphere = true;

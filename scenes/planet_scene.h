@@ -25,7 +25,8 @@ inline constexpr const char* kPlanetScene = "Planet";
 struct PlanetSceneOptions {
     planet::en_PatchQuality patchQuality = planet::en_PatchQuality::Standard;
     planet::en_NormalQuality normalQuality = planet::en_NormalQuality::Standard;
-    std::vector<planet::viewer::CameraKey> path;  // flown by the camera first (planet/viewer/camera_rig.h); may be empty
+    std::vector<planet::viewer::CameraKey>
+        path;  // flown by the camera first (planet/viewer/camera_rig.h); may be empty
 };
 
 // Builds the viewer scene with the default options (the registered "Planet").

@@ -4,9 +4,9 @@
 // The plant shows the alerts and sets the time scale to 0; the alerts' buttons hide them and
 // resume the game. The earthquake alert shows the seconds the quake still has to run.
 #include "engine/audio/audio_source.h"
+#include "frontend/caption_binder.h"
 #include "frontend/load_all_text.h"
 #include "game/plant/reactor_parametrs_sqript.h"
-#include "frontend/caption_binder.h"
 #include "scenes/plant_parts.h"
 #include "scenes/ui_kit.h"
 

@@ -4,8 +4,8 @@
 //
 // The plant enables and disables the two main sliders for input in every step. Moving the rods
 // slider plays the rods voice line once (StartSterjni).
-#include "game/plant/reactor_parametrs_sqript.h"
 #include "frontend/caption_binder.h"
+#include "game/plant/reactor_parametrs_sqript.h"
 #include "scenes/plant_parts.h"
 #include "scenes/ui_kit.h"
 

@@ -8,9 +8,9 @@
 #include <iterator>
 
 #include "engine/ui/image.h"
+#include "frontend/caption_binder.h"
 #include "frontend/load_all_text.h"
 #include "game/plant/reactor_parametrs_sqript.h"
-#include "frontend/caption_binder.h"
 #include "scenes/plant_parts.h"
 #include "scenes/plant_textures.h"
 #include "scenes/ui_kit.h"

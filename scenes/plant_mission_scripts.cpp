@@ -16,6 +16,7 @@
 #include "engine/core/scene.h"
 #include "engine/ui/ui_rect.h"
 #include "frontend/ads.h"
+#include "frontend/caption_binder.h"
 #include "frontend/load_all_text.h"
 #include "frontend/screenshot.h"
 #include "game/missions/energy_goal_script.h"
@@ -25,12 +26,11 @@
 #include "game/missions/lvl1_script2.h"
 #include "game/missions/lvl1_script3.h"
 #include "game/missions/lvl1_script4.h"
+#include "game/missions/mission_readout.h"
+#include "game/missions/slide_deck.h"
 #include "game/plant/reactor_parametrs_sqript.h"
 #include "game/plant/update_energy.h"
-#include "frontend/caption_binder.h"
-#include "game/missions/mission_readout.h"
 #include "scenes/plant_parts.h"
-#include "game/missions/slide_deck.h"
 #include "scenes/ui_kit.h"
 
 namespace scenes {
@@ -124,7 +124,8 @@ std::pair<SceneObject*, SceneObject*> buildAdButtons(PlantParts& p) {
     p.captions.add(caption(watch.sceneObject(), "AdsCaption", "", 22).sceneObject(), "WatchAds");
 
     SceneObject& pause = find(p.scene, "PausePanel");
-    auto& share = button(pause, "Ads1", at({0.5f, 0}, {0, 24}, {300, 70}), palette::kButton, [&shot] { shot.screen = true; });
+    auto& share =
+        button(pause, "Ads1", at({0.5f, 0}, {0, 24}, {300, 70}), palette::kButton, [&shot] { shot.screen = true; });
     p.captions.add(caption(share.sceneObject(), "Ads1Caption", "", 26).sceneObject(), "Share");
     return {&watch.sceneObject(), &share.sceneObject()};
 }
@@ -171,10 +172,9 @@ T& energyMission(PlantParts& p, SceneObject& object, const Places& at) {
 void attachScripts(PlantParts& p, const Places& at) {
     ReactorParametrsSqript& plant = p.plant;
     SceneObject& dim = at.transparent;
-    const std::array<SceneObject*, 12> objects = {plant.Scriptlvl1, plant.Scriptlvl2,  plant.Scriptlvl3,
-                                                  plant.Scriptlvl4, plant.Scriptlvl5,  plant.Scriptlvl6,
-                                                  plant.Scriptlvl7, plant.Scriptlvl8,  plant.Scriptlvl9,
-                                                  plant.Scriptlvl10, plant.Scriptlvl11, plant.Scriptlvl12};
+    const std::array<SceneObject*, 12> objects = {
+        plant.Scriptlvl1, plant.Scriptlvl2, plant.Scriptlvl3, plant.Scriptlvl4,  plant.Scriptlvl5,  plant.Scriptlvl6,
+        plant.Scriptlvl7, plant.Scriptlvl8, plant.Scriptlvl9, plant.Scriptlvl10, plant.Scriptlvl11, plant.Scriptlvl12};
     auto mission = [&](int n) -> SceneObject& { return *objects[static_cast<size_t>(n - 1)]; };
 
     auto& m1 = tutorial<game::lvl1_script>(p, *plant.lvl1, at);
@@ -184,8 +184,9 @@ void attachScripts(PlantParts& p, const Places& at) {
     m1.Transparent = &dim;
     m1.Ads = &at.ads;
     m1.Ads1 = &at.ads1;
-    deck(p, mission(1), "Mission1Opening", {{&LoadAllText::Transl1_1, "Transl1_1"}, {&LoadAllText::Transl1_2, "Transl1_2"}},
-         dim, true, &LoadAllText::Next);
+    deck(p, mission(1), "Mission1Opening",
+         {{&LoadAllText::Transl1_1, "Transl1_1"}, {&LoadAllText::Transl1_2, "Transl1_2"}}, dim, true,
+         &LoadAllText::Next);
 
     auto& m2 = tutorial<game::lvl1_script2>(p, mission(2), at);
     m2.BuyGenerPanel = &at.repairButtons;
@@ -196,8 +197,10 @@ void attachScripts(PlantParts& p, const Places& at) {
     m2.WinPanel = &at.winPanel;
     m2.Music = &at.music;
     deck(p, mission(2), "Mission2Opening",
-         {{&LoadAllText::Transl2_1, "Transl2_1"}, {&LoadAllText::Transl2_2, "Transl2_2"},
-          {&LoadAllText::Transl2_3, "Transl2_3"}, {&LoadAllText::Transl2_4, "Transl2_4"}},
+         {{&LoadAllText::Transl2_1, "Transl2_1"},
+          {&LoadAllText::Transl2_2, "Transl2_2"},
+          {&LoadAllText::Transl2_3, "Transl2_3"},
+          {&LoadAllText::Transl2_4, "Transl2_4"}},
          dim, true, &LoadAllText::Next2);
     m2.Slide6 = &deck(p, mission(2), "Mission2Slide6",
                       {{&LoadAllText::Transl2_5, "Transl2_5"}, {&LoadAllText::Transl2_6, "Transl2_6"}}, dim, false);
@@ -207,8 +210,9 @@ void attachScripts(PlantParts& p, const Places& at) {
     m3.Transparent = &dim;
     m3.Music = &at.music;
     m3.WinPanel = &at.winPanel;
-    deck(p, mission(3), "Mission3Opening", {{&LoadAllText::Transl3_1, "Transl3_1"}, {&LoadAllText::Transl3_2, "Transl3_2"}},
-         dim, true, &LoadAllText::Next3);
+    deck(p, mission(3), "Mission3Opening",
+         {{&LoadAllText::Transl3_1, "Transl3_1"}, {&LoadAllText::Transl3_2, "Transl3_2"}}, dim, true,
+         &LoadAllText::Next3);
     m3.Slide6 = &deck(p, mission(3), "Mission3Slide6",
                       {{&LoadAllText::Transl3_3, "Transl3_3"}, {&LoadAllText::Transl3_4, "Transl3_4"}}, dim, false);
 
@@ -245,18 +249,20 @@ void attachScripts(PlantParts& p, const Places& at) {
     m12.WinPanel = &at.completedPanel;  // the last mission's win is the end of the game
     m12.Cooling = plant.WaterObj;
     m12.BuyGener = &at.repairButtons;
-    find(p.scene, "MissionHud").getComponent<game::MissionReadout>()->missions = {&m5,
-                                                                           mission(6).getComponent<game::lvl1_script6>(),
-                                                                           mission(7).getComponent<game::lvl1_script7>(),
-                                                                           mission(8).getComponent<game::lvl1_script8>(),
-                                                                           mission(9).getComponent<game::lvl1_script9>(),
-                                                                           mission(10).getComponent<game::lvl1_script10>(),
-                                                                           &m11,
-                                                                           &m12};
+    find(p.scene, "MissionHud").getComponent<game::MissionReadout>()->missions = {
+        &m5,
+        mission(6).getComponent<game::lvl1_script6>(),
+        mission(7).getComponent<game::lvl1_script7>(),
+        mission(8).getComponent<game::lvl1_script8>(),
+        mission(9).getComponent<game::lvl1_script9>(),
+        mission(10).getComponent<game::lvl1_script10>(),
+        &m11,
+        &m12};
     deck(p, mission(12), "Mission12Opening",
          {{&LoadAllText::Transl12_0, "Transl12_0"}, {&LoadAllText::Transl12_1, "Transl12_1"}}, dim, true);
-    m12.Slide3 = &deck(p, mission(12), "Mission12Slide3",
-                       {{&LoadAllText::Transl12_2, "Transl12_2"}, {&LoadAllText::Transl12_3, "Transl12_3"}}, dim, false);
+    m12.Slide3 =
+        &deck(p, mission(12), "Mission12Slide3",
+              {{&LoadAllText::Transl12_2, "Transl12_2"}, {&LoadAllText::Transl12_3, "Transl12_3"}}, dim, false);
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 #include "frontend/load_all_text.h"
 #include "frontend/load_level.h"
 #include "game/missions/energy_mission_script.h"
-#include "game/plant/reactor_parametrs_sqript.h"
 #include "game/missions/mission_readout.h"
+#include "game/plant/reactor_parametrs_sqript.h"
 #include "scenes/plant_parts.h"
 #include "scenes/ui_kit.h"
 
@@ -54,11 +54,13 @@ engine::ui::Label& displayRow(PlantParts& p, SceneObject& hud, const char* group
     SceneObject& row = element(hud, group, at({0, 1}, {0, y}, {340, 33}));
     p.text.*captionField = &label(row, captionName, at({0, 0.5f}, {8, 0}, {86, 30}), "", 18, palette::kTextDim,
                                   engine::ui::TextAlign::Left)
-                                 .sceneObject();
+                                .sceneObject();
     SceneObject& track =
         image(row, std::string(barName) + "Track", at({0, 0.5f}, {96, 0}, {120, 12}), palette::kTrack).sceneObject();
-    image(track, barName, {{0, 0.5f}, {0, 0}, {120, 12}, {0, 0.5f}}, fill).sceneObject().transform().setLocalScale(
-        {0, 1, 1});
+    image(track, barName, {{0, 0.5f}, {0, 0}, {120, 12}, {0, 0.5f}}, fill)
+        .sceneObject()
+        .transform()
+        .setLocalScale({0, 1, 1});
     return label(row, std::string(group) + "Number", at({1, 0.5f}, {-6, 0}, {114, 30}), "", 18, palette::kDigits,
                  engine::ui::TextAlign::Right);
 }
@@ -70,8 +72,8 @@ void buildMissionDisplay(PlantParts& p) {
     auto& readout = hud.addComponent<game::MissionReadout>();
     readout.energy = &displayRow(p, hud, "EnergyDisplay", &LoadAllText::Energy, "Energy", "EnergyPanel", -2,
                                  {0.45f, 0.85f, 0.35f, 1});
-    readout.time = &displayRow(p, hud, "TimeDisplay", &LoadAllText::Time, "Time", "TimePanel", -35,
-                               {0.35f, 0.65f, 0.95f, 1});
+    readout.time =
+        &displayRow(p, hud, "TimeDisplay", &LoadAllText::Time, "Time", "TimePanel", -35, {0.35f, 0.65f, 0.95f, 1});
     const int level = p.scene.engine().settings().getInt("nextlevel");
     hud.setActive(level >= 5 && level <= 12);
 }

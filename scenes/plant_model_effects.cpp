@@ -3,11 +3,11 @@
 // light, the fire, the fire-fighting spray, the generator's burn-out and the siren's beacon.
 #include <iterator>
 
+#include "engine/anim/effects.h"
 #include "engine/audio/audio_source.h"
 #include "engine/gfx/light.h"
 #include "engine/gfx/mesh_renderer.h"
 #include "game/plant/reactor_parametrs_sqript.h"
-#include "engine/anim/effects.h"
 #include "scenes/plant_parts.h"
 
 namespace scenes {

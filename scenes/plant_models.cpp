@@ -5,9 +5,9 @@
 // Layout (world units, the camera at x -1.97, y 7.2, z -13.34 looking along +z): the reactor
 // stands on the left at x -6.5, the pump in front of it at x -2.3, the turbine and the generator
 // on the right, all at about z 3 on a floor at y 0.
+#include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/gfx/material.h"
-#include "engine/anim/animator.h"
 #include "game/plant/plant_colors.h"
 #include "game/plant/reactor_parametrs_sqript.h"
 #include "scenes/plant_parts.h"

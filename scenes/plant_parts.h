@@ -31,7 +31,7 @@ struct PlantParts {
     engine::Scene& scene;
     game::ReactorParametrsSqript& plant;  // on "Main Camera"
     frontend::LoadAllText& text;          // the 80 labels from their keys
-    frontend::CaptionBinder& captions;              // the scene's other labels from their keys
+    frontend::CaptionBinder& captions;    // the scene's other labels from their keys
     frontend::LoadLevel& loader;          // replay and back-to-menu
     engine::gfx::ResourceHolder& resources;
     ModelKit& models;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
-#include "engine/anim/animator.h"
 
 namespace engine::anim {
 

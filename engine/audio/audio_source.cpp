@@ -10,9 +10,7 @@
 
 namespace engine::audio {
 
-float AudioSource::appliedPitch() const {
-    return std::isnan(pitch) ? 1.0f : std::clamp(pitch, kMinPitch, kMaxPitch);
-}
+float AudioSource::appliedPitch() const { return std::isnan(pitch) ? 1.0f : std::clamp(pitch, kMinPitch, kMaxPitch); }
 
 float AudioSource::appliedVolume() const { return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
 
@@ -42,8 +40,10 @@ void AudioSource::halt(bool reachedEnd) {
     Engine& e = engine();
     if (!m_clip->text.empty()) Subtitles::of(e).clear(this);
     if (SoundOutput* out = e.service<SoundOutput>()) {
-        if (reachedEnd) out->finished(*this);
-        else out->stop(*this);
+        if (reachedEnd)
+            out->finished(*this);
+        else
+            out->stop(*this);
     }
     m_clip.reset();
 }

@@ -9,9 +9,7 @@ int samplesFor(double seconds) { return static_cast<int>(std::lround(seconds * k
 
 double noteHz(double midiNote) { return 440.0 * std::pow(2.0, (midiNote - 69.0) / 12.0); }
 
-void LowPass::setCutoff(double cutoffHz) {
-    m_a = static_cast<float>(1.0 - std::exp(-kTwoPi * cutoffHz / kSampleRate));
-}
+void LowPass::setCutoff(double cutoffHz) { m_a = static_cast<float>(1.0 - std::exp(-kTwoPi * cutoffHz / kSampleRate)); }
 
 void addWrapped(std::vector<float>& dst, const std::vector<float>& src, int64_t offset, float gain) {
     const auto n = static_cast<int64_t>(dst.size());

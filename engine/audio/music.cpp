@@ -46,8 +46,8 @@ Clip toClip(std::vector<float> x) {
 }
 
 struct Chord {
-    int bass;               // MIDI note of the bass
-    std::vector<int> tones; // MIDI notes of the chord
+    int bass;                // MIDI note of the bass
+    std::vector<int> tones;  // MIDI notes of the chord
 };
 
 }  // namespace
@@ -65,7 +65,8 @@ Clip makeCalmMusic() {
     const int pattern[8] = {0, 2, 1, 3, 2, 1, 3, 2};
     for (size_t b = 0; b < bars.size(); ++b) {
         const double start = 4.0 * static_cast<double>(b);
-        for (int tone : bars[b].tones) score.place(start, instruments::pad(dsp::noteHz(tone), 4 * beat, 0.9, 1.6), 0.11f);
+        for (int tone : bars[b].tones)
+            score.place(start, instruments::pad(dsp::noteHz(tone), 4 * beat, 0.9, 1.6), 0.11f);
         score.place(start, instruments::pluck(dsp::noteHz(bars[b].bass), 1.4), 0.45f);
         score.place(start + 2.5, instruments::pluck(dsp::noteHz(bars[b].bass), 0.9), 0.25f);
         for (int e = 0; e < 8; ++e) {
@@ -107,9 +108,11 @@ Clip makeTenseMusic() {
             score.place(start + q, instruments::hat(static_cast<uint32_t>(b * 8 + q * 2 + 1)), 0.12f);
             score.place(start + q + 0.5, instruments::hat(static_cast<uint32_t>(b * 8 + q * 2 + 2)), 0.2f);
         }
-        for (int tone : bars[b].tones) score.place(start, instruments::tremolo(dsp::noteHz(tone), 4 * beat, 4 / beat), 0.07f);
+        for (int tone : bars[b].tones)
+            score.place(start, instruments::tremolo(dsp::noteHz(tone), 4 * beat, 4 / beat), 0.07f);
         if (b % 2 == 1) {
-            for (int n = 0; n < 8; ++n) score.place(start + 0.5 * n, instruments::lead(dsp::noteHz(motif[n]), beat * 0.4), 0.12f);
+            for (int n = 0; n < 8; ++n)
+                score.place(start + 0.5 * n, instruments::lead(dsp::noteHz(motif[n]), beat * 0.4), 0.12f);
         }
     }
     return toClip(std::move(score.out()));

@@ -16,9 +16,8 @@ struct Recipe {
 };
 
 constexpr Recipe kRecipes[] = {
-    {"pump", makePumpHum},     {"siren", makeSiren},     {"alarm", makeAlarmTone},
-    {"explosion", makeExplosion}, {"fire", makeFire},    {"click", makeClick},
-    {"music_calm", makeCalmMusic}, {"music_tense", makeTenseMusic},
+    {"pump", makePumpHum}, {"siren", makeSiren}, {"alarm", makeAlarmTone},      {"explosion", makeExplosion},
+    {"fire", makeFire},    {"click", makeClick}, {"music_calm", makeCalmMusic}, {"music_tense", makeTenseMusic},
 };
 
 // The synthesised sounds do not depend on anything, so the process makes each one once and every

@@ -78,7 +78,8 @@ void trimTail(std::vector<float>& samples, int sampleRate) {
 // subtitle still stays up for a while when nothing can be said.
 void readingSilence(Clip& clip) {
     clip.sampleRate = 22050;
-    clip.samples.assign(static_cast<size_t>(clip.sampleRate * (1.0 + 0.06 * static_cast<double>(clip.text.size()))), 0.0f);
+    clip.samples.assign(static_cast<size_t>(clip.sampleRate * (1.0 + 0.06 * static_cast<double>(clip.text.size()))),
+                        0.0f);
 }
 
 }  // namespace

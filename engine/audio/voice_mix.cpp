@@ -6,8 +6,8 @@
 
 namespace engine::audio {
 
-void renderVoice(const Clip& clip, VoiceCursor& cursor, double step, float volume, bool loop, int16_t* out,
-                 int frames, int channels) {
+void renderVoice(const Clip& clip, VoiceCursor& cursor, double step, float volume, bool loop, int16_t* out, int frames,
+                 int channels) {
     const std::vector<float>& s = clip.samples;
     const auto n = static_cast<double>(s.size());
     int f = 0;
@@ -23,14 +23,17 @@ void renderVoice(const Clip& clip, VoiceCursor& cursor, double step, float volum
             for (int c = 0; c < channels; ++c) out[f * channels + c] = sample;
             cursor.position += step;
             if (cursor.position >= n) {
-                if (loop) cursor.position = std::fmod(cursor.position, n);
-                else cursor.ended = true;
+                if (loop)
+                    cursor.position = std::fmod(cursor.position, n);
+                else
+                    cursor.ended = true;
             }
         }
     } else if (n == 0) {
         cursor.ended = true;
     }
-    std::fill(out + static_cast<std::ptrdiff_t>(f) * channels, out + static_cast<std::ptrdiff_t>(frames) * channels, int16_t{0});
+    std::fill(out + static_cast<std::ptrdiff_t>(f) * channels, out + static_cast<std::ptrdiff_t>(frames) * channels,
+              int16_t{0});
 }
 
 }  // namespace engine::audio

@@ -22,7 +22,7 @@ struct VoiceCursor {
 };
 
 // Writes `frames` frames of `channels` interleaved signed 16-bit samples to `out`.
-void renderVoice(const Clip& clip, VoiceCursor& cursor, double step, float volume, bool loop, int16_t* out,
-                 int frames, int channels);
+void renderVoice(const Clip& clip, VoiceCursor& cursor, double step, float volume, bool loop, int16_t* out, int frames,
+                 int channels);
 
 }  // namespace engine::audio

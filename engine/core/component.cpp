@@ -44,8 +44,9 @@ void Component::invokeRepeating(std::string_view operation, double delay, double
         return;
     }
     auto invoke = op->invoke;
-    engine().timers().add(this, std::string(operation), [this, invoke] { invoke(*this, Value{}); },
-                          engine().clock().gameTime(), delay, interval);
+    engine().timers().add(
+        this, std::string(operation), [this, invoke] { invoke(*this, Value{}); }, engine().clock().gameTime(), delay,
+        interval);
 }
 
 }  // namespace engine

@@ -33,9 +33,8 @@ LogCapture::~LogCapture() {
 bool LogCapture::contains(std::string_view fragment) const { return count(fragment) > 0; }
 
 int LogCapture::count(std::string_view fragment) const {
-    return static_cast<int>(std::count_if(m_lines.begin(), m_lines.end(), [&](const std::string& l) {
-        return l.find(fragment) != std::string::npos;
-    }));
+    return static_cast<int>(std::count_if(m_lines.begin(), m_lines.end(),
+                                          [&](const std::string& l) { return l.find(fragment) != std::string::npos; }));
 }
 
 }  // namespace engine

@@ -17,7 +17,9 @@ public:
     explicit Random(uint64_t seed = 1) : m_gen(static_cast<std::mt19937::result_type>(seed)) {}
 
     // The next draws return these values, in order, before the generator continues.
-    void script(const std::vector<float>& firstDraws) { m_script.insert(m_script.end(), firstDraws.begin(), firstDraws.end()); }
+    void script(const std::vector<float>& firstDraws) {
+        m_script.insert(m_script.end(), firstDraws.begin(), firstDraws.end());
+    }
     size_t scriptedLeft() const { return m_script.size(); }
 
     // A uniform number in [0, 1].

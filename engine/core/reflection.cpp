@@ -6,13 +6,20 @@ namespace engine {
 
 const char* valueKindName(ValueKind kind) {
     switch (kind) {
-        case ValueKind::None: return "nothing";
-        case ValueKind::Bool: return "boolean";
-        case ValueKind::Int: return "integer";
-        case ValueKind::Float: return "number";
-        case ValueKind::Double: return "number";
-        case ValueKind::String: return "string";
-        case ValueKind::Object: return "scene object";
+        case ValueKind::None:
+            return "nothing";
+        case ValueKind::Bool:
+            return "boolean";
+        case ValueKind::Int:
+            return "integer";
+        case ValueKind::Float:
+            return "number";
+        case ValueKind::Double:
+            return "number";
+        case ValueKind::String:
+            return "string";
+        case ValueKind::Object:
+            return "scene object";
     }
     return "?";
 }
@@ -23,8 +30,8 @@ const FieldInfo* ComponentType::field(std::string_view name) const {
 }
 
 const OperationInfo* ComponentType::operation(std::string_view name) const {
-    auto it = std::find_if(m_operations.begin(), m_operations.end(),
-                           [&](const OperationInfo& o) { return o.name == name; });
+    auto it =
+        std::find_if(m_operations.begin(), m_operations.end(), [&](const OperationInfo& o) { return o.name == name; });
     return it == m_operations.end() ? nullptr : &*it;
 }
 

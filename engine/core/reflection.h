@@ -63,13 +63,20 @@ private:
 namespace detail {
 template <class M>
 constexpr ValueKind kindOf() {
-    if constexpr (std::is_same_v<M, bool>) return ValueKind::Bool;
-    else if constexpr (std::is_same_v<M, int32_t>) return ValueKind::Int;
-    else if constexpr (std::is_same_v<M, float>) return ValueKind::Float;
-    else if constexpr (std::is_same_v<M, double>) return ValueKind::Double;
-    else if constexpr (std::is_same_v<M, std::string>) return ValueKind::String;
-    else if constexpr (std::is_same_v<M, SceneObject*>) return ValueKind::Object;
-    else static_assert(sizeof(M) == 0, "unsupported field type");
+    if constexpr (std::is_same_v<M, bool>)
+        return ValueKind::Bool;
+    else if constexpr (std::is_same_v<M, int32_t>)
+        return ValueKind::Int;
+    else if constexpr (std::is_same_v<M, float>)
+        return ValueKind::Float;
+    else if constexpr (std::is_same_v<M, double>)
+        return ValueKind::Double;
+    else if constexpr (std::is_same_v<M, std::string>)
+        return ValueKind::String;
+    else if constexpr (std::is_same_v<M, SceneObject*>)
+        return ValueKind::Object;
+    else
+        static_assert(sizeof(M) == 0, "unsupported field type");
 }
 }  // namespace detail
 
@@ -96,8 +103,8 @@ public:
     template <class C>
     TypeBuilder& operation(std::string name, void (C::*fn)()) {
         static_assert(std::is_base_of_v<C, T>, "the operation must be a member of the class or of a base");
-        m_type.addOperation({std::move(name), ValueKind::None,
-                             [fn](Component& c, const Value&) { (static_cast<T&>(c).*fn)(); }});
+        m_type.addOperation(
+            {std::move(name), ValueKind::None, [fn](Component& c, const Value&) { (static_cast<T&>(c).*fn)(); }});
         return *this;
     }
 

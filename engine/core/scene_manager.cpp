@@ -9,7 +9,9 @@ SceneManager::SceneManager(Engine& engine) : m_engine(engine) {}
 
 SceneManager::~SceneManager() { unload(); }
 
-void SceneManager::registerScene(std::string name, SceneBuilder builder) { m_builders[std::move(name)] = std::move(builder); }
+void SceneManager::registerScene(std::string name, SceneBuilder builder) {
+    m_builders[std::move(name)] = std::move(builder);
+}
 
 bool SceneManager::hasScene(std::string_view name) const { return m_builders.find(name) != m_builders.end(); }
 

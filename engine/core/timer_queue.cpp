@@ -9,8 +9,8 @@ namespace engine {
 
 int64_t TimerQueue::toTicks(double seconds) { return std::llround(seconds * 1e6); }
 
-void TimerQueue::add(const Component* owner, std::string name, std::function<void()> call, double start,
-                     double delay, double interval) {
+void TimerQueue::add(const Component* owner, std::string name, std::function<void()> call, double start, double delay,
+                     double interval) {
     if (!(interval > 0)) {
         logMessage("repeating timer \"" + name + "\" needs a positive interval; not registered");
         return;

@@ -51,7 +51,9 @@ private:
         size_t slot;
     };
     static bool later(const Due& a, const Due& b) { return a.ticks != b.ticks ? a.ticks > b.ticks : a.seq > b.seq; }
-    int64_t dueTicks(const Timer& t) const { return toTicks(t.start + t.delay + static_cast<double>(t.calls) * t.interval); }
+    int64_t dueTicks(const Timer& t) const {
+        return toTicks(t.start + t.delay + static_cast<double>(t.calls) * t.interval);
+    }
     void compact();
 
     // Timers stay at one address while they live, so a call may register or cancel timers.

@@ -47,9 +47,7 @@ void Transform::setLocalRotation(Quat q) {
     m_eulerHintValid = false;
 }
 
-Vec3 Transform::localEulerAngles() const {
-    return m_eulerHintValid ? m_eulerHint : eulerFromQuat(m_localRotation);
-}
+Vec3 Transform::localEulerAngles() const { return m_eulerHintValid ? m_eulerHint : eulerFromQuat(m_localRotation); }
 
 void Transform::setLocalEulerAngles(Vec3 degrees) {
     m_localRotation = quatFromEuler(degrees);
@@ -67,13 +65,9 @@ Vec3 Transform::inverseTransformPoint(Vec3 w) const {
     return (glm::inverse(m_localRotation) * (inParent - m_localPosition)) / m_localScale;
 }
 
-Vec3 Transform::position() const {
-    return m_parent ? m_parent->transformPoint(m_localPosition) : m_localPosition;
-}
+Vec3 Transform::position() const { return m_parent ? m_parent->transformPoint(m_localPosition) : m_localPosition; }
 
-void Transform::setPosition(Vec3 world) {
-    m_localPosition = m_parent ? m_parent->inverseTransformPoint(world) : world;
-}
+void Transform::setPosition(Vec3 world) { m_localPosition = m_parent ? m_parent->inverseTransformPoint(world) : world; }
 
 Quat Transform::rotation() const { return m_parent ? m_parent->rotation() * m_localRotation : m_localRotation; }
 

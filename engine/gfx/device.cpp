@@ -117,8 +117,10 @@ void Device::useOffscreenFrame(int width, int height) {
         throw std::runtime_error("graphics device: the offscreen frame of " + std::to_string(width) + "x" +
                                  std::to_string(height) + " cannot be made");
     }
-    if (m_active) setActive(m_active);
-    else bindFrame();
+    if (m_active)
+        setActive(m_active);
+    else
+        bindFrame();
 }
 
 void Device::bindFrame() {
@@ -134,8 +136,8 @@ std::vector<uint8_t> Device::readFrame() {
     glReadPixels(0, 0, m_frameWidth, m_frameHeight, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     std::vector<uint8_t> topDown(bottomUp.size());
     for (int y = 0; y < m_frameHeight; ++y) {
-        std::memcpy(&topDown[static_cast<size_t>(y) * row],
-                    &bottomUp[static_cast<size_t>(m_frameHeight - 1 - y) * row], row);
+        std::memcpy(&topDown[static_cast<size_t>(y) * row], &bottomUp[static_cast<size_t>(m_frameHeight - 1 - y) * row],
+                    row);
     }
     if (m_active) setActive(m_active);
     return topDown;
@@ -234,10 +236,26 @@ void Device::clear(bool clearDepth, bool clearColor, Color color) {
 void Device::readPixels(Texture& texture, int x, int y, int width, int height, int destX, int destY) {
     // Keep the rectangle inside both the target and the texture.
     const int tw = targetWidth(), th = targetHeight();
-    if (x < 0) { width += x; destX -= x; x = 0; }
-    if (y < 0) { height += y; destY -= y; y = 0; }
-    if (destX < 0) { width += destX; x -= destX; destX = 0; }
-    if (destY < 0) { height += destY; y -= destY; destY = 0; }
+    if (x < 0) {
+        width += x;
+        destX -= x;
+        x = 0;
+    }
+    if (y < 0) {
+        height += y;
+        destY -= y;
+        y = 0;
+    }
+    if (destX < 0) {
+        width += destX;
+        x -= destX;
+        destX = 0;
+    }
+    if (destY < 0) {
+        height += destY;
+        y -= destY;
+        destY = 0;
+    }
     width = std::min({width, tw - x, texture.width() - destX});
     height = std::min({height, th - y, texture.height() - destY});
     if (width <= 0 || height <= 0) return;

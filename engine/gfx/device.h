@@ -110,7 +110,7 @@ private:
     RenderTarget* m_active = nullptr;
     int m_frameWidth = 0, m_frameHeight = 0;
     uint32_t m_frameFbo = 0, m_frameColor = 0, m_frameDepth = 0;  // offscreen frame only
-    uint32_t m_white = 0;                                        // 1x1 white texel
+    uint32_t m_white = 0;                                         // 1x1 white texel
     uint32_t m_quadVao = 0, m_quadVbo = 0;
     float m_maxAniso = 1;
     int m_nextUnit = 0;

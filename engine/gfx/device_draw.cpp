@@ -20,7 +20,8 @@ bool isEngineUniform(const std::string& name) { return name.size() > 2 && name[0
 // name, else the shader's initialiser.
 std::array<float, 4> propertyValue(const Material& m, const std::string& name, const ShaderUniform& u) {
     if (auto f = m.floats().find(name); f != m.floats().end()) return {f->second, 0, 0, 0};
-    if (auto v = m.vectors().find(name); v != m.vectors().end()) return {v->second.x, v->second.y, v->second.z, v->second.w};
+    if (auto v = m.vectors().find(name); v != m.vectors().end())
+        return {v->second.x, v->second.y, v->second.z, v->second.w};
     return u.defaults;
 }
 
@@ -43,13 +44,24 @@ const ShaderProgram* Device::useMaterial(const Material& material, int pass) {
         if (u.arraySize != 1) continue;
         const std::array<float, 4> v = propertyValue(material, name, u);
         switch (u.type) {
-            case GL_FLOAT: glUniform1f(u.location, v[0]); break;
-            case GL_FLOAT_VEC2: glUniform2f(u.location, v[0], v[1]); break;
-            case GL_FLOAT_VEC3: glUniform3f(u.location, v[0], v[1], v[2]); break;
-            case GL_FLOAT_VEC4: glUniform4f(u.location, v[0], v[1], v[2], v[3]); break;
+            case GL_FLOAT:
+                glUniform1f(u.location, v[0]);
+                break;
+            case GL_FLOAT_VEC2:
+                glUniform2f(u.location, v[0], v[1]);
+                break;
+            case GL_FLOAT_VEC3:
+                glUniform3f(u.location, v[0], v[1], v[2]);
+                break;
+            case GL_FLOAT_VEC4:
+                glUniform4f(u.location, v[0], v[1], v[2], v[3]);
+                break;
             case GL_INT:
-            case GL_BOOL: glUniform1i(u.location, static_cast<int>(v[0])); break;
-            default: break;  // matrices and other kinds are not material properties
+            case GL_BOOL:
+                glUniform1i(u.location, static_cast<int>(v[0]));
+                break;
+            default:
+                break;  // matrices and other kinds are not material properties
         }
     }
     m_nextUnit = unit;
@@ -144,7 +156,8 @@ bool Device::uploadMesh(const Mesh& mesh) {
                               reinterpret_cast<const void*>(static_cast<uintptr_t>(offset)));
         offset += bytes;
     }
-    for (GLuint unused : {static_cast<GLuint>(AttrColor), static_cast<GLuint>(AttrUv2)}) glDisableVertexAttribArray(unused);
+    for (GLuint unused : {static_cast<GLuint>(AttrColor), static_cast<GLuint>(AttrUv2)})
+        glDisableVertexAttribArray(unused);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, h.aux2);
     const size_t indexCount = tris.size() - tris.size() % 3;
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(int32_t)), tris.data(),

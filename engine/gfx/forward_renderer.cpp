@@ -145,8 +145,10 @@ void ForwardRenderer::render(const Scene& scene) {
         const auto* filter = object->getComponent<MeshFilter>();
         if (!renderer || !renderer->enabled() || !renderer->material || !filter || !filter->mesh) continue;
         const Mat4 model = object->transform().localToWorldMatrix();
-        const ShaderProgram* p = m_device.shaders().program(renderer->material->shaderName(), renderer->material->pass());
-        items.push_back({renderer, filter->mesh, model, glm::length(Vec3(model[3]) - eyePos), p && p->state.transparentQueue});
+        const ShaderProgram* p =
+            m_device.shaders().program(renderer->material->shaderName(), renderer->material->pass());
+        items.push_back(
+            {renderer, filter->mesh, model, glm::length(Vec3(model[3]) - eyePos), p && p->state.transparentQueue});
     }
     const Lights lights = gatherLights(scene);
 

@@ -31,13 +31,9 @@ HeadlessContext::HeadlessContext() : m_state(std::make_unique<State>()) {
     if (!eglInitialize(s.display, &major, &minor)) fail("eglInitialize");
     if (!eglBindAPI(EGL_OPENGL_API)) fail("eglBindAPI(OpenGL)");
 
-    const EGLint contextAttribs[] = {EGL_CONTEXT_MAJOR_VERSION,
-                                     3,
-                                     EGL_CONTEXT_MINOR_VERSION,
-                                     3,
-                                     EGL_CONTEXT_OPENGL_PROFILE_MASK,
-                                     EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
-                                     EGL_NONE};
+    const EGLint contextAttribs[] = {
+        EGL_CONTEXT_MAJOR_VERSION,           3,       EGL_CONTEXT_MINOR_VERSION, 3, EGL_CONTEXT_OPENGL_PROFILE_MASK,
+        EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
     // Surfaceless contexts need no config (EGL_KHR_no_config_context, which Mesa has).
     s.context = eglCreateContext(s.display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, contextAttribs);
     if (s.context == EGL_NO_CONTEXT) {

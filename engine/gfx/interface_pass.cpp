@@ -24,7 +24,8 @@ InterfacePass::InterfacePass(Device& device) : m_device(device) {
     glVertexAttribPointer(AttrPosition, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(ui::UiVertex, position)));
     glEnableVertexAttribArray(AttrUv0);
-    glVertexAttribPointer(AttrUv0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(ui::UiVertex, uv)));
+    glVertexAttribPointer(AttrUv0, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(ui::UiVertex, uv)));
     glEnableVertexAttribArray(AttrColor);
     glVertexAttribPointer(AttrColor, 4, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(ui::UiVertex, color)));

@@ -29,17 +29,35 @@ public:
     ~Mesh();
 
     const std::vector<Vec3>& vertices() const { return m_vertices; }
-    void setVertices(std::vector<Vec3> v) { m_vertices = std::move(v); ++m_version; }
+    void setVertices(std::vector<Vec3> v) {
+        m_vertices = std::move(v);
+        ++m_version;
+    }
     const std::vector<Vec2>& uv() const { return m_uv; }
-    void setUv(std::vector<Vec2> v) { m_uv = std::move(v); ++m_version; }
+    void setUv(std::vector<Vec2> v) {
+        m_uv = std::move(v);
+        ++m_version;
+    }
     const std::vector<Vec2>& uv2() const { return m_uv2; }
-    void setUv2(std::vector<Vec2> v) { m_uv2 = std::move(v); ++m_version; }
+    void setUv2(std::vector<Vec2> v) {
+        m_uv2 = std::move(v);
+        ++m_version;
+    }
     const std::vector<Vec3>& normals() const { return m_normals; }
-    void setNormals(std::vector<Vec3> v) { m_normals = std::move(v); ++m_version; }
+    void setNormals(std::vector<Vec3> v) {
+        m_normals = std::move(v);
+        ++m_version;
+    }
     const std::vector<Vec4>& tangents() const { return m_tangents; }
-    void setTangents(std::vector<Vec4> v) { m_tangents = std::move(v); ++m_version; }
+    void setTangents(std::vector<Vec4> v) {
+        m_tangents = std::move(v);
+        ++m_version;
+    }
     const std::vector<int32_t>& triangles() const { return m_triangles; }
-    void setTriangles(std::vector<int32_t> t) { m_triangles = std::move(t); ++m_version; }
+    void setTriangles(std::vector<int32_t> t) {
+        m_triangles = std::move(t);
+        ++m_version;
+    }
 
     // Axis-aligned box around the positions.
     void recalculateBounds();

@@ -37,7 +37,6 @@ public:
     // Clears the current target's colour (and depth when asked).
     static void clear(bool clearDepth, bool clearColor, Color color);
 
-
 private:
     RenderTargetFormat m_format;
     bool m_depth;

@@ -21,11 +21,20 @@ public:
     int height() const { return m_height; }
 
     FilterMode filter() const { return m_filter; }
-    void setFilter(FilterMode f) { m_filter = f; ++m_version; }
+    void setFilter(FilterMode f) {
+        m_filter = f;
+        ++m_version;
+    }
     WrapMode wrap() const { return m_wrap; }
-    void setWrap(WrapMode w) { m_wrap = w; ++m_version; }
+    void setWrap(WrapMode w) {
+        m_wrap = w;
+        ++m_version;
+    }
     int anisoLevel() const { return m_aniso; }
-    void setAnisoLevel(int level) { m_aniso = level; ++m_version; }
+    void setAnisoLevel(int level) {
+        m_aniso = level;
+        ++m_version;
+    }
 
     uint64_t version() const { return m_version; }
     GpuHandle& gpu() const { return m_gpu; }

@@ -14,8 +14,7 @@ namespace engine::gfx {
 namespace fs = std::filesystem;
 
 bool ShaderUniform::isSampler() const {
-    return type == GL_SAMPLER_2D || type == GL_SAMPLER_2D_SHADOW || type == GL_SAMPLER_3D ||
-           type == GL_SAMPLER_CUBE;
+    return type == GL_SAMPLER_2D || type == GL_SAMPLER_2D_SHADOW || type == GL_SAMPLER_3D || type == GL_SAMPLER_CUBE;
 }
 
 int ShaderProgram::location(std::string_view uniform) const {
@@ -54,7 +53,8 @@ std::string describe(const std::string& name, int pass) {
 // The info log of a shader or program object, trimmed of trailing blank lines.
 std::string infoLog(GLuint object, bool isProgram) {
     GLint length = 0;
-    isProgram ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length) : glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+    isProgram ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length)
+              : glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
     std::string text(static_cast<size_t>(length > 0 ? length : 0), '\0');
     if (length > 0) {
         isProgram ? glGetProgramInfoLog(object, length, nullptr, text.data())
@@ -104,13 +104,20 @@ RenderState parseState(const std::string& source, const std::string& what) {
         }
         if (owner != "fission") continue;
         words >> key >> value;
-        if (key == "blend" && value == "alpha") state.blend = true;
-        else if (key == "cull" && value == "off") state.cull = RenderState::Cull::Off;
-        else if (key == "cull" && value == "front") state.cull = RenderState::Cull::Front;
-        else if (key == "cull" && value == "back") state.cull = RenderState::Cull::Back;
-        else if (key == "zwrite" && value == "off") state.depthWrite = false;
-        else if (key == "queue" && value == "transparent") state.transparentQueue = true;
-        else logMessage(what + ": unknown render state \"" + key + " " + value + "\" ignored");
+        if (key == "blend" && value == "alpha")
+            state.blend = true;
+        else if (key == "cull" && value == "off")
+            state.cull = RenderState::Cull::Off;
+        else if (key == "cull" && value == "front")
+            state.cull = RenderState::Cull::Front;
+        else if (key == "cull" && value == "back")
+            state.cull = RenderState::Cull::Back;
+        else if (key == "zwrite" && value == "off")
+            state.depthWrite = false;
+        else if (key == "queue" && value == "transparent")
+            state.transparentQueue = true;
+        else
+            logMessage(what + ": unknown render state \"" + key + " " + value + "\" ignored");
     }
     return state;
 }
@@ -132,7 +139,8 @@ void reflectUniforms(ShaderProgram& p) {
         u.type = type;
         u.arraySize = size;
         if (u.location < 0) continue;  // a member of a uniform block
-        if (size == 1 && (type == GL_FLOAT || type == GL_FLOAT_VEC2 || type == GL_FLOAT_VEC3 || type == GL_FLOAT_VEC4)) {
+        if (size == 1 &&
+            (type == GL_FLOAT || type == GL_FLOAT_VEC2 || type == GL_FLOAT_VEC3 || type == GL_FLOAT_VEC4)) {
             glGetUniformfv(p.program, u.location, u.defaults.data());
         }
         p.uniforms.emplace(std::move(uname), u);
@@ -171,7 +179,8 @@ std::string ShaderLibrary::expandIncludes(const std::string& source, const std::
             continue;
         }
         const size_t open = line.find('"', start), close = line.rfind('"');
-        const std::string file = open != std::string::npos && close > open ? line.substr(open + 1, close - open - 1) : "";
+        const std::string file =
+            open != std::string::npos && close > open ? line.substr(open + 1, close - open - 1) : "";
         std::string text = isPlainFileName(file) && depth < 8 ? readFile(file) : std::string();
         if (text.empty()) {
             logMessage(what + ": cannot include \"" + file + "\" (line " + std::to_string(number) + ")");

@@ -14,9 +14,7 @@ Texture::Texture(int width, int height)
     ++liveObjects().textures;
 }
 
-Texture::Texture(const Texture& other) : SampledImage(other), m_bytes(other.m_bytes) {
-    ++liveObjects().textures;
-}
+Texture::Texture(const Texture& other) : SampledImage(other), m_bytes(other.m_bytes) { ++liveObjects().textures; }
 
 Texture::~Texture() {
     --liveObjects().textures;

@@ -39,7 +39,8 @@ std::string problemOf(const gfx::Mesh& mesh) {
         }
     }
     for (const Vec3& p : v) {
-        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return "it has a vertex that is not a number";
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
+            return "it has a vertex that is not a number";
     }
     return {};
 }
@@ -56,7 +57,8 @@ void MeshCollider::setMesh(const gfx::Mesh* mesh) {
     m_mesh = mesh;
     if (!mesh) return;
     if (const std::string problem = problemOf(*mesh); !problem.empty()) {
-        logMessage("physics: the mesh given to the collider of \"" + sceneObject().name() + "\" makes no shape: " + problem);
+        logMessage("physics: the mesh given to the collider of \"" + sceneObject().name() +
+                   "\" makes no shape: " + problem);
         return;
     }
     auto shape = std::make_unique<Shape>();

@@ -9,9 +9,7 @@
 namespace engine::platform {
 
 HeadlessFrame::HeadlessFrame(Engine& engine, int width, int height, Drawing drawing)
-    : m_engine(engine),
-      m_context(std::make_unique<gfx::HeadlessContext>()),
-      m_device(std::make_unique<gfx::Device>()) {
+    : m_engine(engine), m_context(std::make_unique<gfx::HeadlessContext>()), m_device(std::make_unique<gfx::Device>()) {
     m_device->useOffscreenFrame(width, height);
     m_renderer = std::make_unique<FrameRenderer>(engine, *m_device);
     engine.setRenderHook([this, drawing](Scene& scene) {

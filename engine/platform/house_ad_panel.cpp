@@ -20,7 +20,8 @@ const Color kText{0.92f, 0.95f, 1.0f, 1};
 const Color kCloseRed{0.86f, 0.24f, 0.18f, 1};
 
 // A child element placed with its pivot at `anchor` of the parent, moved by `offset`.
-SceneObject& element(Scene& scene, std::string name, SceneObject& parent, Vec2 anchor, Vec2 size, Vec2 offset = {0, 0}) {
+SceneObject& element(Scene& scene, std::string name, SceneObject& parent, Vec2 anchor, Vec2 size,
+                     Vec2 offset = {0, 0}) {
     SceneObject& o = scene.createObject(std::move(name), &parent);
     auto& rect = o.addComponent<ui::UiRect>();
     rect.anchor = anchor;
@@ -44,10 +45,8 @@ ui::Label& text(SceneObject& o, const std::string& words, float size, Color colo
 HouseAdContent HouseAdContent::standard() {
     return {"Advertisement",
             "Fission Control",
-            {"Run a nuclear power plant through twelve missions",
-             "Nine upgrades, from a relief valve to a new turbine",
-             "Earthquakes, fires and meltdowns to keep under control",
-             "In English, Russian, German and French",
+            {"Run a nuclear power plant through twelve missions", "Nine upgrades, from a relief valve to a new turbine",
+             "Earthquakes, fires and meltdowns to keep under control", "In English, Russian, German and French",
              "And a procedural planet to fly down to"},
             "Close"};
 }

@@ -20,7 +20,7 @@ namespace engine::platform {
 
 // The words on the panel.
 struct HouseAdContent {
-    std::string badge;               // the small mark that says it is an advertisement
+    std::string badge;  // the small mark that says it is an advertisement
     std::string title;
     std::vector<std::string> lines;  // one feature a line, at most five fit
     std::string close;               // the close button's caption

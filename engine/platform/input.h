@@ -25,10 +25,10 @@ public:
     const Touch& touch(int i) const { return touches.at(static_cast<size_t>(i)); }
 
     std::vector<Touch> touches;
-    Vec2 pointer{0, 0};        // mouse position, window pixels
-    bool pointerDown = false;  // the primary button is held
-    Vec2 scroll{0, 0};         // wheel movement this frame
-    std::set<int> keysDown;    // SDL key codes held now
+    Vec2 pointer{0, 0};         // mouse position, window pixels
+    bool pointerDown = false;   // the primary button is held
+    Vec2 scroll{0, 0};          // wheel movement this frame
+    std::set<int> keysDown;     // SDL key codes held now
     std::set<int> keysPressed;  // SDL key codes that went down this frame (also when released again)
 
     // SDL key codes the game listens for.

@@ -73,8 +73,11 @@ void SdlInput::handle(const SDL_Event& event, Vec2 drawable, Vec2 pixelsPerPoint
             m_keys.insert(event.key.keysym.sym);
             if (!event.key.repeat) m_keysPressed.insert(event.key.keysym.sym);
             break;
-        case SDL_KEYUP: m_keys.erase(event.key.keysym.sym); break;
-        default: break;
+        case SDL_KEYUP:
+            m_keys.erase(event.key.keysym.sym);
+            break;
+        default:
+            break;
     }
 }
 

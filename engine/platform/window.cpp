@@ -89,8 +89,7 @@ void GameWindow::pumpEvents(Scene& scene) {
     m_input->beginFrame();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT ||
-            (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
+        if (event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
             m_open = false;
         }
         m_input->handle(event, pixels, perPoint);

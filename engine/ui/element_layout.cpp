@@ -88,9 +88,12 @@ float canvasScaleFactor(const Canvas& canvas, Vec2 viewportPixels) {
     const float wide = viewportPixels.x / ref.x;
     const float tall = viewportPixels.y / ref.y;
     switch (canvas.scaleMode) {
-        case CanvasScale::MatchWidth: return wide;
-        case CanvasScale::MatchHeight: return tall;
-        case CanvasScale::Fit: break;
+        case CanvasScale::MatchWidth:
+            return wide;
+        case CanvasScale::MatchHeight:
+            return tall;
+        case CanvasScale::Fit:
+            break;
     }
     return std::min(wide, tall);
 }

@@ -24,10 +24,10 @@ class Canvas;
 
 struct LaidOutElement {
     SceneObject* object = nullptr;
-    Affine2 toWindow;         // the element's frame (reference pixels, y up) to window pixels
-    Vec2 rectMin{0, 0};       // the rectangle in the element's frame
+    Affine2 toWindow;    // the element's frame (reference pixels, y up) to window pixels
+    Vec2 rectMin{0, 0};  // the rectangle in the element's frame
     Vec2 rectMax{0, 0};
-    int parent = -1;          // index of the parent element; -1 for a canvas
+    int parent = -1;            // index of the parent element; -1 for a canvas
     bool takesPointer = false;  // a blocking Image or an enabled PointerReceiver is on it
 
     Vec2 size() const { return rectMax - rectMin; }

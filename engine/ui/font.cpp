@@ -45,8 +45,8 @@ std::unique_ptr<Font> Font::load(const InterfaceOptions& options) {
             return nullptr;
         }
         if (found->family != options.fontFamily) {
-            logMessage("interface: no font of the family \"" + options.fontFamily + "\"; using \"" +
-                       found->family + "\" (" + found->path.string() + ")");
+            logMessage("interface: no font of the family \"" + options.fontFamily + "\"; using \"" + found->family +
+                       "\" (" + found->path.string() + ")");
         }
         file = found->path;
         faceIndex = found->faceIndex;

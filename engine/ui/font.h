@@ -22,13 +22,13 @@ struct InterfaceOptions;
 class Font {
 public:
     struct Glyph {
-        uint32_t index = 0;   // glyph index in the face; 0 for a character the face lacks
-        float advance = 0;    // em
+        uint32_t index = 0;  // glyph index in the face; 0 for a character the face lacks
+        float advance = 0;   // em
     };
     struct Bitmap {
         int width = 0, rows = 0;
-        int left = 0;  // pixels from the pen to the bitmap's left edge
-        int top = 0;   // pixels from the baseline up to the bitmap's top row
+        int left = 0;                   // pixels from the pen to the bitmap's left edge
+        int top = 0;                    // pixels from the baseline up to the bitmap's top row
         std::vector<uint8_t> coverage;  // rows top first, `width` bytes each
     };
 

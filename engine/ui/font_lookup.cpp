@@ -16,7 +16,7 @@ std::optional<FontFile> findFontFile(const std::string& family) {
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
     std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> match(FcFontMatch(nullptr, pattern.get(), &result),
-                                                                   &FcPatternDestroy);
+                                                                  &FcPatternDestroy);
     if (!match) return std::nullopt;
     FcChar8* file = nullptr;
     if (FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch || !file) return std::nullopt;

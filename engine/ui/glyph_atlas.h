@@ -26,9 +26,9 @@ namespace engine::ui {
 class GlyphAtlas {
 public:
     struct Entry {
-        int x = 0, y = 0;          // top-left texel; row 0 is the texture's first row
-        int width = 0, rows = 0;   // 0 for a blank glyph, which draws nothing
-        int left = 0, top = 0;     // bitmap offsets from the pen, as in Font::Bitmap
+        int x = 0, y = 0;         // top-left texel; row 0 is the texture's first row
+        int width = 0, rows = 0;  // 0 for a blank glyph, which draws nothing
+        int left = 0, top = 0;    // bitmap offsets from the pen, as in Font::Bitmap
     };
 
     GlyphAtlas(int width = 1024, int initialHeight = 256, int maxHeight = 4096);

@@ -30,7 +30,7 @@ struct PointerInput {
         int id = 0;
         Vec2 position{0, 0};  // window pixels, y down
     };
-    Vec2 position{0, 0};  // mouse, window pixels, y down
+    Vec2 position{0, 0};   // mouse, window pixels, y down
     bool down = false;     // primary mouse button held
     bool hasMouse = true;  // false when the device has only touches
     std::vector<TouchPoint> touches;

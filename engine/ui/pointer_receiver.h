@@ -23,8 +23,8 @@
 namespace engine::ui {
 
 struct PointerEvent {
-    Vec2 position{0, 0};    // window pixels, y down
-    Vec2 delta{0, 0};       // movement since the previous frame, window pixels
+    Vec2 position{0, 0};  // window pixels, y down
+    Vec2 delta{0, 0};     // movement since the previous frame, window pixels
     // Where the pointer lies in the receiving element's rectangle, in the element's reference
     // pixels from its bottom-left corner (outside the rectangle: below 0 or beyond `size`).
     Vec2 local{0, 0};

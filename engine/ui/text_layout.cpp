@@ -13,8 +13,8 @@ constexpr float kFitSlack = 1e-3f;  // glyph pixels of rounding forgiven when te
 bool isSpace(char32_t c) { return c == U' ' || c == U'\t'; }
 bool drawsNothing(char32_t c) { return c < 0x20 || isSpace(c); }
 
-void breakParagraph(std::u32string_view text, const std::vector<float>& adv, size_t begin, size_t end,
-                    float maxWidth, std::vector<TextLine>& lines) {
+void breakParagraph(std::u32string_view text, const std::vector<float>& adv, size_t begin, size_t end, float maxWidth,
+                    std::vector<TextLine>& lines) {
     TextLine line{begin, begin, 0};
     bool hasWord = false;
     size_t k = begin;

@@ -26,8 +26,10 @@ std::u32string decodeUtf8(std::string_view text) {
         bool ok = length > 0 && i + static_cast<size_t>(length) <= text.size();
         for (int k = 1; ok && k < length; ++k) {
             const auto b = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
-            if ((b & 0xC0) != 0x80) ok = false;
-            else cp = (cp << 6) | (b & 0x3F);
+            if ((b & 0xC0) != 0x80)
+                ok = false;
+            else
+                cp = (cp << 6) | (b & 0x3F);
         }
         ok = ok && cp >= minimum && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
         if (ok) {

@@ -71,7 +71,7 @@ void EnergyGoalScript::Find() {
 engine::ComponentType EnergyGoalScript::describe(const EnergyGoal& goal) {
     engine::TypeBuilder<EnergyGoalScript> b(goal.scriptName);
     describeCommon(b);
-    const std::pair<const char*, SceneObject* EnergyMissionScript::*> offers[8] = {
+    const std::pair<const char*, SceneObject * EnergyMissionScript::*> offers[8] = {
         {"Valve", &EnergyMissionScript::Valve},     {"Radiation", &EnergyMissionScript::Radiation},
         {"Fire", &EnergyMissionScript::Fire},       {"Rods", &EnergyMissionScript::Rods},
         {"Self", &EnergyMissionScript::Self},       {"Water", &EnergyMissionScript::Water},

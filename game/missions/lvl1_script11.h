@@ -12,7 +12,6 @@ namespace game {
 
 class lvl1_script11 : public StagedMissionScript {
 public:
-
     void Find() override;
 
     static const engine::ComponentType& staticType();

@@ -15,8 +15,9 @@ void MissionReadout::update() {
         if (m->isActiveAndEnabled()) running = m;
     }
     const bool bars = running && running->EnergyPanel && running->EnergyPanel->activeInHierarchy();
-    const long now[4] = {bars ? static_cast<long>(running->Energy) : -1, bars ? static_cast<long>(running->MaxEnergy) : -1,
-                         bars ? static_cast<long>(running->TimeLeft) : -1, bars ? static_cast<long>(running->MaxTime) : -1};
+    const long now[4] = {
+        bars ? static_cast<long>(running->Energy) : -1, bars ? static_cast<long>(running->MaxEnergy) : -1,
+        bars ? static_cast<long>(running->TimeLeft) : -1, bars ? static_cast<long>(running->MaxTime) : -1};
     if (std::equal(now, now + 4, m_shown)) return;
     std::copy(now, now + 4, m_shown);
     if (energy) energy->text = bars ? std::to_string(now[0]) + " / " + std::to_string(now[1]) : "";

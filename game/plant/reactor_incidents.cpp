@@ -1,10 +1,10 @@
 // reactor_incidents.cpp: the worker lost and restored, the generator burnt out and repaired,
 // earthquakes, fires and fire fighting, and the reactor's loss with its steam, explosion and end
 // panel.
+#include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 #include "engine/gfx/light.h"
 #include "engine/gfx/material.h"
-#include "engine/anim/animator.h"
 #include "game/plant/plant_colors.h"
 #include "game/plant/reactor_parametrs_sqript.h"
 #include "game/plant/scene_refs.h"

@@ -81,8 +81,8 @@ public:
     static void RenderQuadVolumeExUv(int32_t width, int32_t height, int32_t sourceWidth,
                                      const engine::gfx::Material& material, const CBoundingVolume& volume, bool flip);
 
-    std::unique_ptr<engine::gfx::Texture> PermTex;     // 256 x 256 permutation and gradients
-    std::unique_ptr<engine::gfx::Texture> SimplexTex;  // 64 x 1 simplex traversal table
+    std::unique_ptr<engine::gfx::Texture> PermTex;                         // 256 x 256 permutation and gradients
+    std::unique_ptr<engine::gfx::Texture> SimplexTex;                      // 64 x 1 simplex traversal table
     std::vector<std::unique_ptr<engine::gfx::Material>> GenNoiseMaterial;  // by NoiseMaterialNames
     std::unique_ptr<engine::gfx::Material> ShapeNoiseMaterial;
     std::unique_ptr<engine::gfx::Material> GenNormalMaterial;

@@ -63,7 +63,8 @@ void CPlanet::Rebuild() {
                                              m_ShapeRight, m_ShapeFront,  m_ShapeBack};
     std::array<CQuadtree*, 6> roots{};
     for (size_t f = 0; f < 6; ++f) {
-        m_Quadtrees.push_back(std::make_unique<CQuadtree>(kCubeFaceAxes[f].up, kCubeFaceAxes[f].front, this, shapes[f]));
+        m_Quadtrees.push_back(
+            std::make_unique<CQuadtree>(kCubeFaceAxes[f].up, kCubeFaceAxes[f].front, this, shapes[f]));
         roots[f] = m_Quadtrees.back().get();
     }
     LinkCubeFaces(roots);
@@ -78,7 +79,8 @@ void CPlanet::Rebuild() {
         m_Camera = engine::gfx::mainCamera(scene());
     }
     if (!m_SunTransform) {
-        engine::logMessage("[ORRERY1] Planet " + name + " has no Sun. Please select a Light as the Sun for this Planet.");
+        engine::logMessage("[ORRERY1] Planet " + name +
+                           " has no Sun. Please select a Light as the Sun for this Planet.");
     }
 }
 

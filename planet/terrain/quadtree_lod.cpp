@@ -37,7 +37,8 @@ void CQuadtree::DoAnUpdate(Vec3 entityPos) {
     }
     if (!m_Parent) return;
     const CQuadtree& parent = *m_Parent;
-    if (CMath::QuickDistance(parent.m_SCenter, entityPos) <= parent.m_Size * parent.m_Size * planet.m_SizeRejoin) return;
+    if (CMath::QuickDistance(parent.m_SCenter, entityPos) <= parent.m_Size * parent.m_Size * planet.m_SizeRejoin)
+        return;
     for (const TNeighbor& link : m_Neighbors) {
         const CQuadtree* n = link.node;
         const bool coarser = n && n->m_SplitLevel < m_SplitLevel;

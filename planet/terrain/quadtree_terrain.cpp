@@ -116,7 +116,8 @@ void CQuadtree::GenTerrain() {
     CGlobal::RenderQuadVolume(packed.width(), packed.height(), pack, m_Volume, false);
     // Without a device (a scene run that draws nothing) there is nothing to read: the texture keeps
     // its zeros, and the patch lies at the water level.
-    if (engine::gfx::Gpu::current()) readBack.readPixels(0, 0, config.LowResHeightMapSize(), config.LowResHeightMapSize(), 0, 0);
+    if (engine::gfx::Gpu::current())
+        readBack.readPixels(0, 0, config.LowResHeightMapSize(), config.LowResHeightMapSize(), 0, 0);
     readBack.apply();
     RenderTarget::setActive(nullptr);
     const std::vector<Color> pixels = readBack.getPixels();
@@ -174,7 +175,8 @@ void CQuadtree::GenTerrain() {
     m_Mesh->recalculateBounds();
     m_PatchMaterial = std::make_unique<Material>(*global.PatchMaterial);
     setPatchProperties(*m_PatchMaterial, planet, map);
-    m_GameObj = &CreateRenderObject(planet.transform(), patchName(m_SplitLevel, m_Up), m_Mesh.get(), m_PatchMaterial.get());
+    m_GameObj =
+        &CreateRenderObject(planet.transform(), patchName(m_SplitLevel, m_Up), m_Mesh.get(), m_PatchMaterial.get());
 
     if (planet.m_EnablePhysics && m_SplitLevel >= planet.m_MinPhysicsSplitLevel) {
         m_MeshCollider = &m_GameObj->addComponent<engine::physics::MeshCollider>();

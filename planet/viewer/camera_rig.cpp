@@ -22,8 +22,8 @@ namespace {
 constexpr int kKeyRight = 0x4000004F, kKeyLeft = 0x40000050, kKeyDown = 0x40000051, kKeyUp = 0x40000052;
 constexpr int kKeyPadPlus = 0x40000057, kKeyPadMinus = 0x40000056;
 
-constexpr float kLowest = 0.002f;    // lowest height above the ground, in radii
-constexpr float kHighest = 50.0f;    // highest, in radii
+constexpr float kLowest = 0.002f;  // lowest height above the ground, in radii
+constexpr float kHighest = 50.0f;  // highest, in radii
 constexpr float kMaxTilt = 80.0f;
 
 float radians(float degrees) { return degrees * 3.14159265f / 180.0f; }
@@ -96,8 +96,10 @@ void PlanetCameraRig::fly(float dt) {
     if (held('s') || held('-') || held(kKeyPadMinus)) zoom *= std::pow(1.0f / 0.3f, dt);
     if (held('q')) tilt += 30.0f * dt;
     if (held('e')) tilt -= 30.0f * dt;
-    if (held('r')) yaw = m_startYaw, pitch = m_startPitch, distance = m_startDistance, tilt = 0;
-    else distance = planetRadius + height * zoom;
+    if (held('r'))
+        yaw = m_startYaw, pitch = m_startPitch, distance = m_startDistance, tilt = 0;
+    else
+        distance = planetRadius + height * zoom;
 }
 
 void PlanetCameraRig::place() {

@@ -60,8 +60,9 @@ void writeObj(std::ostream& out, const planet::CPlanet& planet) {
         }
         const std::vector<int32_t>& triangles = leaf.m_Mesh->triangles();
         for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
-            out << "f " << first + static_cast<size_t>(triangles[i]) << ' ' << first + static_cast<size_t>(triangles[i + 1])
-                << ' ' << first + static_cast<size_t>(triangles[i + 2]) << '\n';
+            out << "f " << first + static_cast<size_t>(triangles[i]) << ' '
+                << first + static_cast<size_t>(triangles[i + 1]) << ' ' << first + static_cast<size_t>(triangles[i + 2])
+                << '\n';
         }
         first += leaf.vertices.size();
     });

@@ -30,7 +30,8 @@ public:
         };
         for (int i = 0; i < waves; ++i) {
             const int fx = 1 + static_cast<int>(next() * 9.0f), fy = static_cast<int>(next() * 9.0f) - 4;
-            m_waves.push_back({static_cast<float>(fx), static_cast<float>(fy), next() * kTau, 1.0f / (1.0f + 0.5f * i)});
+            m_waves.push_back(
+                {static_cast<float>(fx), static_cast<float>(fy), next() * kTau, 1.0f / (1.0f + 0.5f * i)});
         }
         for (const Wave& w : m_waves) m_total += w.amplitude;
     }

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/scenario/scenario.h"
 #include "app/scenario/runner.h"
+#include "app/scenario/scenario.h"
 #include "engine/core/paths.h"
 
 using nlohmann::json;

@@ -1,10 +1,11 @@
 // The pinch-zoom camera: the zoom by finger distance and the box it is kept in.
+#include "frontend/camera_handler.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/platform/input.h"
-#include "frontend/camera_handler.h"
 
 using engine::Vec2;
 using engine::Vec3;
@@ -60,11 +61,11 @@ TEST_F(CameraTest, TheBoxLimitsAsTheCameraComesCloser) {
         Vec3 start, expected;
     };
     const float d = -13.34f - -6.5f;  // -6.84 at the nearest
-    for (Case c : {Case{{0, 0, -20}, {-1.97f, 7.2f, -13.34f}},
-                   Case{{5, 7.2f, -6.5f}, {-1.97f - (d * 5.0f) / 9.0f, 7.2f, -6.5f}},
-                   Case{{-9, 0, -6.5f}, {(d * 5.0f) / 9.0f + -1.97f, (d * 7.7f) / 9.0f + 7.2f, -6.5f}},
-                   Case{{-1.97f, 20, -3}, {-1.97f, (d * -2.5f) / 9.0f + 7.2f, -6.5f}},
-                   Case{{-2.5f, 6.0f, -9.0f}, {-2.5f, 6.0f, -9.0f}}}) {
+    for (Case c :
+         {Case{{0, 0, -20}, {-1.97f, 7.2f, -13.34f}}, Case{{5, 7.2f, -6.5f}, {-1.97f - (d * 5.0f) / 9.0f, 7.2f, -6.5f}},
+          Case{{-9, 0, -6.5f}, {(d * 5.0f) / 9.0f + -1.97f, (d * 7.7f) / 9.0f + 7.2f, -6.5f}},
+          Case{{-1.97f, 20, -3}, {-1.97f, (d * -2.5f) / 9.0f + 7.2f, -6.5f}},
+          Case{{-2.5f, 6.0f, -9.0f}, {-2.5f, 6.0f, -9.0f}}}) {
         const Vec3 p = frameFrom(c.start, {});
         EXPECT_EQ(p, c.expected) << c.start.x << "," << c.start.y << "," << c.start.z;
     }

@@ -48,7 +48,8 @@ TEST(LanguageButtons, EachButtonSwitchesStoresAndFlushesItsLanguage) {
         TempFolder dir;
         engine::Engine eng({.settingsFolder = dir.path});
         frontend::MyLocalizedScripts* buttons = nullptr;
-        eng.scenes().registerScene("menu", [&](Scene& s) { buttons = &s.createObject("lang").addComponent<frontend::MyLocalizedScripts>(); });
+        eng.scenes().registerScene(
+            "menu", [&](Scene& s) { buttons = &s.createObject("lang").addComponent<frontend::MyLocalizedScripts>(); });
         eng.scenes().loadScene("menu");
         eng.frame(0.02);
         if (std::string(c.code) != "en") eng.localization().setLanguage("en");
@@ -78,7 +79,8 @@ TEST_F(BindingTest, MenuLabelsTakeTheStoredLanguageBeforeAnyLabelIsWritten) {
         auto& binding = s.createObject("texts").addComponent<frontend::LoadAllText1>();
         SceneObject** fields[] = {&binding.Warning,   &binding.DangerArea,  &binding.NuclearPlant, &binding.Fukushima,
                                   &binding.Chernobyl, &binding.Chooselevel, &binding.ChooseSeason};
-        const char* names[] = {"Warning", "DangerArea", "NuclearPlant", "Fukushima", "Chernobyl", "Chooselevel", "ChooseSeason"};
+        const char* names[] = {"Warning",   "DangerArea",  "NuclearPlant", "Fukushima",
+                               "Chernobyl", "Chooselevel", "ChooseSeason"};
         for (int i = 0; i < 7; ++i) {
             SceneObject& o = s.createObject(names[i]);
             o.addComponent<Label>().text = "unset";

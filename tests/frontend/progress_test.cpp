@@ -25,8 +25,8 @@ struct ProgressTest : ::testing::Test {
             locks = &selection.addComponent<frontend::UnlockingScript>();
             loader = &selection.addComponent<frontend::LoadLevel>();
             selection.addComponent<frontend::OnButton>();
-            SceneObject** fields[] = {&locks->Lock2, &locks->Lock3, &locks->Lock4,  &locks->Lock5,
-                                      &locks->Lock6, &locks->Lock7, &locks->Lock8,  &locks->Lock9,
+            SceneObject** fields[] = {&locks->Lock2,  &locks->Lock3,  &locks->Lock4,  &locks->Lock5,
+                                      &locks->Lock6,  &locks->Lock7,  &locks->Lock8,  &locks->Lock9,
                                       &locks->Lock10, &locks->Lock11, &locks->Lock12, &locks->Lock13};
             for (int n = 2; n <= 13; ++n) *fields[n - 2] = &s.createObject("Lock" + std::to_string(n));
             if (lock9HiddenInScene) locks->Lock9->setActive(false);
@@ -39,7 +39,8 @@ struct ProgressTest : ::testing::Test {
     }
     std::string lockStates() {
         std::string s;
-        for (int n = 2; n <= 13; ++n) s += eng.activeScene()->find("Lock" + std::to_string(n))->activeSelf() ? 'L' : '-';
+        for (int n = 2; n <= 13; ++n)
+            s += eng.activeScene()->find("Lock" + std::to_string(n))->activeSelf() ? 'L' : '-';
         return s;
     }
 };

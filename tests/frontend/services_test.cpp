@@ -24,7 +24,8 @@ struct ServicesTest : ::testing::Test {
     template <class T>
     T& start() {
         T* c = nullptr;
-        eng.scenes().registerScene("Main Menu", [&c](engine::Scene& s) { c = &s.createObject("Main Camera").addComponent<T>(); });
+        eng.scenes().registerScene("Main Menu",
+                                   [&c](engine::Scene& s) { c = &s.createObject("Main Camera").addComponent<T>(); });
         eng.scenes().loadScene("Main Menu");
         eng.frame(0.02);
         return *c;
@@ -79,8 +80,9 @@ TEST(ScreenshotNames, WholeCountersHaveNoFraction) {
 }
 
 TEST(BuildSettings, EveryOutsidePageIsOneTheGameWillOpen) {
-    for (const char* page : {frontend::build::kVkPage, frontend::build::kFacebookPage, frontend::build::kDonatePage,
-                             frontend::build::kHelpPage, frontend::build::kStorePage, frontend::build::kOtherGamePage}) {
+    for (const char* page :
+         {frontend::build::kVkPage, frontend::build::kFacebookPage, frontend::build::kDonatePage,
+          frontend::build::kHelpPage, frontend::build::kStorePage, frontend::build::kOtherGamePage}) {
         EXPECT_EQ(engine::platform::linkProblem(page), "") << page;
     }
 }

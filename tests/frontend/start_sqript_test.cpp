@@ -1,5 +1,7 @@
 // The menu's start-up: restoring the stored language with a silent simulated press, and the
 // warning panel skipped on the way back from a game.
+#include "frontend/start_sqript.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +12,6 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
-#include "frontend/start_sqript.h"
 
 using engine::Scene;
 using engine::SceneObject;

@@ -1,12 +1,13 @@
 // The menu scene as the game builds it: the first start, choosing a language, the level selection
 // with its locks, and the way into the plant scene.
+#include "scenes/menu_scene.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "scenes/menu_scene.h"
 #include "scenes/scenes.h"
 
 namespace {

@@ -1,10 +1,11 @@
 // Audio sources: started by showing their object and stopped by hiding it, pitch and volume
 // followed while they play, one-shots that end by themselves on unscaled time, loops, unknown
 // clips, and the same behaviour with or without an output.
+#include "engine/audio/audio_source.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/audio/audio_source.h"
 #include "engine/audio/sound_bank.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -112,13 +113,16 @@ TEST_P(OneShot, EndsByItselfAfterItsLengthOverPitchEvenWhileTheGameIsPaused) {
     object->setActive(true);
     const int frames = framesUntilSilent(0.01, 1000);
     EXPECT_NEAR(frames * 0.01, l.seconds, 0.011);
-    EXPECT_EQ(out.events.back(), "finished " + std::string(l.clip) + " pitch=" + (l.pitch == 1 ? "1" : "2") + " volume=1");
+    EXPECT_EQ(out.events.back(),
+              "finished " + std::string(l.clip) + " pitch=" + (l.pitch == 1 ? "1" : "2") + " volume=1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Clips, OneShot,
                          ::testing::Values(Length{"explosion", 1, 3.5}, Length{"explosion", 2, 1.75},
                                            Length{"click", 1, 0.045}),
-                         [](const auto& p) { return std::string(p.param.clip) + (p.param.pitch == 1 ? "" : "AtDoubleSpeed"); });
+                         [](const auto& p) {
+                             return std::string(p.param.clip) + (p.param.pitch == 1 ? "" : "AtDoubleSpeed");
+                         });
 
 TEST_F(SourceTest, LoopsAndMusicPlayOnPastTheirEnd) {
     load("alarm", true, true, true);

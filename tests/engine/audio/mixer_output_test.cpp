@@ -3,6 +3,8 @@
 // runs silent and says so once. The device is SDL's "disk" driver, which writes what the mixer
 // plays to a file in real time; the silent cases use the "dummy" driver and a driver that does
 // not exist.
+#include "engine/audio/mixer_output.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +14,6 @@
 #include <thread>
 
 #include "engine/audio/audio_source.h"
-#include "engine/audio/mixer_output.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -114,7 +115,9 @@ TEST_F(DiskDevice, PlaysAtThePitchAndVolumeOfItsSourceAndFollowsTheirChanges) {
     std::vector<double> octaveLoudness;
     for (const auto& w : windows(sounding(recorded()), 44100 / 8)) {
         const double crossings = audio_test::crossingsPerSecond(w, 44100, 0.02f);
-        const Kind kind = std::fabs(crossings - 1760) < 120 ? Plain : std::fabs(crossings - 3520) < 240 ? Octave : Mixed;
+        const Kind kind = std::fabs(crossings - 1760) < 120   ? Plain
+                          : std::fabs(crossings - 3520) < 240 ? Octave
+                                                              : Mixed;
         kinds.push_back(kind);
         if (kind == Octave) octaveLoudness.push_back(audio_test::rms(w));
     }

@@ -29,7 +29,9 @@ inline float bend(const std::vector<float>& x, size_t i) {
 }
 
 // How sharply the loop turns where its end meets its start, and the sharpest turn inside it.
-inline float seamBend(const std::vector<float>& x) { return std::max(std::fabs(bend(x, 0)), std::fabs(bend(x, x.size() - 1))); }
+inline float seamBend(const std::vector<float>& x) {
+    return std::max(std::fabs(bend(x, 0)), std::fabs(bend(x, x.size() - 1)));
+}
 inline float largestInnerBend(const std::vector<float>& x) {
     float m = 0;
     for (size_t i = 1; i + 1 < x.size(); ++i) m = std::max(m, std::fabs(bend(x, i)));
@@ -56,7 +58,8 @@ inline double pulseRate(const std::vector<float>& x, int rate) {
         const double hz = k / seconds;
         if (hz < 0.5 || hz > 20) continue;
         std::complex<double> sum = 0;
-        for (size_t i = 0; i < e.size(); ++i) sum += (e[i] - mean) * std::polar(1.0, -2 * M_PI * k * double(i) / double(e.size()));
+        for (size_t i = 0; i < e.size(); ++i)
+            sum += (e[i] - mean) * std::polar(1.0, -2 * M_PI * k * double(i) / double(e.size()));
         const double power = std::norm(sum);
         weighted += hz * power;
         total += power;

@@ -1,11 +1,12 @@
 // The sound bank: every sound the game names exists, has a sensible length, is audible without
 // clipping, one-shots start and end at silence, loops join their ends, and the two music tracks
 // differ in pace.
+#include "engine/audio/sound_bank.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "engine/audio/sound_bank.h"
 #include "engine/core/localization.h"
 #include "engine/core/log.h"
 #include "tests/engine/audio/signal.h"
@@ -22,8 +23,8 @@ struct Sound {
 };
 
 const Sound kSounds[] = {
-    {"pump", 1.0, 4.0, true},        {"siren", 2.0, 6.0, true},      {"alarm", 0.5, 2.0, true},
-    {"explosion", 2.0, 5.0, false},  {"fire", 2.0, 5.0, true},       {"click", 0.02, 0.1, false},
+    {"pump", 1.0, 4.0, true},        {"siren", 2.0, 6.0, true},        {"alarm", 0.5, 2.0, true},
+    {"explosion", 2.0, 5.0, false},  {"fire", 2.0, 5.0, true},         {"click", 0.02, 0.1, false},
     {"music_calm", 8.0, 30.0, true}, {"music_tense", 8.0, 30.0, true},
 };
 

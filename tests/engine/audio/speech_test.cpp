@@ -1,5 +1,7 @@
 // Spoken warnings: eSpeak NG speaks the text of a key in each of the four languages, voices are
 // kept per language and key, and the words show as a subtitle while the voice plays.
+#include "engine/audio/speech.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +9,6 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/sound_bank.h"
-#include "engine/audio/speech.h"
 #include "engine/audio/subtitle_label.h"
 #include "engine/audio/subtitles.h"
 #include "engine/core/engine.h"

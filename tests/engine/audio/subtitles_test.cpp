@@ -1,8 +1,8 @@
 // The subtitle line: up for as long as it was shown for, replaced by a newer line, and taken
 // down only by the speaker that put it up.
-#include <gtest/gtest.h>
-
 #include "engine/audio/subtitles.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Rendering one voice into 16-bit frames: resampling by the step, interpolation, looping round
 // the clip's end, ending, volume and clamping, and the same sample on every channel.
+#include "engine/audio/voice_mix.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "engine/audio/voice_mix.h"
 
 namespace {
 

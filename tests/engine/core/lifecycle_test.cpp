@@ -129,7 +129,7 @@ TEST_F(LifecycleTest, DestroyWaitsForTheEndOfTheFrameAndTakesTheSubtree) {
     scene.destroy(*scene.find("p"));
     EXPECT_TRUE(journal.empty());
     EXPECT_EQ(scene.find("p"), nullptr);  // pending objects are no longer found
-    engine.frame(0.02);  // they still take part in the frame in which they were destroyed
+    engine.frame(0.02);                   // they still take part in the frame in which they were destroyed
     EXPECT_THAT(journal, ElementsAre("p:update", "c:update", "p:late", "c:late", "p:disable", "c:disable", "p:destroy",
                                      "c:destroy"));
     EXPECT_TRUE(scene.objects().empty());

@@ -1,4 +1,6 @@
 // The localization service: switching languages, missing keys, missing and broken tables.
+#include "engine/core/localization.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,7 +9,6 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "engine/core/localization.h"
 #include "engine/core/log.h"
 
 namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
 // The one random generator: scripted first draws, then a seeded stream in [0, 1].
-#include <gtest/gtest.h>
-
 #include "engine/core/random.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

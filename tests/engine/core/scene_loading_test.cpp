@@ -31,7 +31,8 @@ struct SceneLoadingTest : ::testing::Test {
         g_alive = 0;
         for (const char* name : {"Main Menu", "lvl1_2"}) {
             engine.scenes().registerScene(name, [this, name](Scene& s) {
-                for (int i = 0; i < 3; ++i) s.createObject(std::string(name) + std::to_string(i)).addComponent<Counted>(destroyed);
+                for (int i = 0; i < 3; ++i)
+                    s.createObject(std::string(name) + std::to_string(i)).addComponent<Counted>(destroyed);
             });
         }
     }

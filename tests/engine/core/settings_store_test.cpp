@@ -1,5 +1,7 @@
 // The settings store: defaults of missing keys, round trips through the file, atomic writes under
 // a killed writer, recovery from corrupt files without losing them, and unwritable folders.
+#include "engine/core/settings_store.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -16,7 +18,6 @@
 #include <thread>
 
 #include "engine/core/log.h"
-#include "engine/core/settings_store.h"
 
 namespace fs = std::filesystem;
 using engine::LogCapture;
@@ -132,13 +133,12 @@ TEST_P(CorruptFile, IsKeptAsideAndTheGameStartsFromDefaults) {
     EXPECT_EQ(SettingsStore(dir.path).getInt("nextlevel"), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CorruptFile,
-    ::testing::Values(CorruptCase{"Garbage", "\x01\x02 not json at all", "not valid JSON"},
-                      CorruptCase{"Truncated", "{\"nextlevel\": 5, \"lvlunl", "not valid JSON"},
-                      CorruptCase{"Empty", "", "is empty"},
-                      CorruptCase{"NotAnObject", "[1, 2, 3]", "does not hold a JSON object"}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CorruptFile,
+                         ::testing::Values(CorruptCase{"Garbage", "\x01\x02 not json at all", "not valid JSON"},
+                                           CorruptCase{"Truncated", "{\"nextlevel\": 5, \"lvlunl", "not valid JSON"},
+                                           CorruptCase{"Empty", "", "is empty"},
+                                           CorruptCase{"NotAnObject", "[1, 2, 3]", "does not hold a JSON object"}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(SettingsStore, WronglyTypedValuesAreDroppedAloneAndTheOriginalIsKeptAside) {
     TempFolder dir;

@@ -53,7 +53,8 @@ struct TimerTest : ::testing::Test {
     Ticker* ticker = nullptr;
 
     void SetUp() override {
-        engine.scenes().registerScene("t", [this](Scene& s) { ticker = &s.createObject("t").addComponent<Ticker>(calls, "t"); });
+        engine.scenes().registerScene(
+            "t", [this](Scene& s) { ticker = &s.createObject("t").addComponent<Ticker>(calls, "t"); });
         engine.scenes().loadScene("t");
         engine.frame(0);  // load; game time 0
     }

@@ -1,6 +1,8 @@
 // The forward renderer, headless: a lit object appears with the expected colours where it should
 // be, lights on hidden objects and out of range leave only ambient light, and the directional
 // shadow follows the light's and the renderers' switches.
+#include "engine/gfx/forward_renderer.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,7 +13,6 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/gfx/camera.h"
-#include "engine/gfx/forward_renderer.h"
 #include "engine/gfx/light.h"
 #include "engine/gfx/material.h"
 #include "engine/gfx/mesh_renderer.h"

@@ -1,8 +1,9 @@
 // The interface pass: the draw list's triangles in window pixels (y down), colour = vertex colour
 // * texture, alpha blended over the 3D view, each batch inside its clip rectangle.
+#include "engine/gfx/interface_pass.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/gfx/interface_pass.h"
 #include "engine/gfx/render_target.h"
 #include "engine/ui/draw_list.h"
 #include "gpu_fixture.h"
@@ -65,10 +66,10 @@ TEST_F(InterfacePassTest, VertexColourTimesTextureBlendedByAlpha) {
     Texture glyph(1, 1);
     glyph.setPixels({{1, 1, 1, 0.5f}});  // white with half coverage, as the font atlas has it
     DrawList list;
-    rect(list, 0, 0, 4, 4, Color(1, 1, 0, 1), &glyph);      // yellow at half coverage over blue
-    rect(list, 4, 0, 4, 4, Color(0, 1, 0, 0.25f));          // a quarter of green, no texture
-    rect(list, 8, 0, 4, 4, Color(1, 0, 0, 1), nullptr);     // opaque red
-    rect(list, 8, 0, 4, 4, Color(0, 0, 0, 0), nullptr);     // fully transparent on top: no change
+    rect(list, 0, 0, 4, 4, Color(1, 1, 0, 1), &glyph);   // yellow at half coverage over blue
+    rect(list, 4, 0, 4, 4, Color(0, 1, 0, 0.25f));       // a quarter of green, no texture
+    rect(list, 8, 0, 4, 4, Color(1, 0, 0, 1), nullptr);  // opaque red
+    rect(list, 8, 0, 4, 4, Color(0, 0, 0, 0), nullptr);  // fully transparent on top: no change
     draw(list);
     const glm::ivec4 half = at(1, 1), quarter = at(5, 1), red = at(9, 1);
     EXPECT_NEAR(half.x, 128, 2);

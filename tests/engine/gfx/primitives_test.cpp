@@ -1,6 +1,8 @@
 // Primitive meshes: every triangle faces outwards along its vertices' normals, normals are unit
 // length, the bounds are the solid's, and each closed solid encloses its volume (a missing cap or
 // a face turned inwards changes the enclosed volume).
+#include "engine/gfx/primitives.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,7 +12,6 @@
 #include <string>
 
 #include "engine/gfx/mesh.h"
-#include "engine/gfx/primitives.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ using engine::gfx::Mesh;
 struct Shape {
     std::string name;
     std::function<std::unique_ptr<Mesh>()> make;
-    Vec3 extents;   // half sizes of the bounds
-    float volume;   // 0: an open surface
+    Vec3 extents;  // half sizes of the bounds
+    float volume;  // 0: an open surface
     float tolerance;
 };
 
@@ -42,13 +43,25 @@ TEST(Primitives, TrianglesFaceOutwardsAndSolidsEncloseTheirVolume) {
     // A cylinder of n segments encloses the n-gon's area times its height.
     const float cylinderVolume = 0.5f * n * std::sin(2 * pi / n) * 0.7f * 0.7f * 2.0f;
     const Shape shapes[] = {
-        {"box", [] { return engine::gfx::makeBox({2, 3, 4}); }, {1, 1.5f, 2}, 24, 1e-4f},
+        {"box",
+         [] {
+             return engine::gfx::makeBox({2, 3, 4});
+         },
+         {1, 1.5f, 2},
+         24,
+         1e-4f},
         {"plane", [] { return engine::gfx::makePlane(3); }, {1.5f, 0, 1.5f}, 0, 0},
-        {"sphere", [] { return engine::gfx::makeSphere(1.5f, 24, 32); }, {1.5f, 1.5f, 1.5f},
-         4.0f / 3.0f * pi * 1.5f * 1.5f * 1.5f, 0.03f},
+        {"sphere",
+         [] { return engine::gfx::makeSphere(1.5f, 24, 32); },
+         {1.5f, 1.5f, 1.5f},
+         4.0f / 3.0f * pi * 1.5f * 1.5f * 1.5f,
+         0.03f},
         {"cylinder", [n] { return engine::gfx::makeCylinder(0.7f, 2, n); }, {0.7f, 1, 0.7f}, cylinderVolume, 1e-3f},
-        {"torus", [] { return engine::gfx::makeTorus(2, 0.5f, 48, 24); }, {2.5f, 0.5f, 2.5f},
-         2 * pi * pi * 2 * 0.5f * 0.5f, 0.03f},
+        {"torus",
+         [] { return engine::gfx::makeTorus(2, 0.5f, 48, 24); },
+         {2.5f, 0.5f, 2.5f},
+         2 * pi * pi * 2 * 0.5f * 0.5f,
+         0.03f},
     };
     for (const Shape& s : shapes) {
         SCOPED_TRACE(s.name);

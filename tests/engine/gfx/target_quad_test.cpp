@@ -30,10 +30,14 @@ struct ClearCase {
 
 TEST_F(TargetQuadTest, TargetsKeepTheirPrecisionAfterAClear) {
     const ClearCase cases[] = {
-        {"8-bit rounds to 1/255 and clamps", RenderTargetFormat::RGBA8, {0.25f, -3.0f, 7.0f, 0.5f},
+        {"8-bit rounds to 1/255 and clamps",
+         RenderTargetFormat::RGBA8,
+         {0.25f, -3.0f, 7.0f, 0.5f},
          {64 / 255.0f, 0, 1, 128 / 255.0f}},
-        {"half float keeps negatives, large values and fractions", RenderTargetFormat::RGBAHalf,
-         {-2.5f, 1000.5f, 0.125f, 1.0f}, {-2.5f, 1000.5f, 0.125f, 1.0f}},
+        {"half float keeps negatives, large values and fractions",
+         RenderTargetFormat::RGBAHalf,
+         {-2.5f, 1000.5f, 0.125f, 1.0f},
+         {-2.5f, 1000.5f, 0.125f, 1.0f}},
     };
     for (const ClearCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -68,9 +72,12 @@ TEST_F(TargetQuadTest, TargetIsAllocatedByCreateOrAtFirstUseAndStartsTransparent
 // Affine fields over the quad (so both triangles interpolate the same plane), one per unit.
 Vec3 field(int unit, float x, float y) {
     switch (unit) {
-        case 0: return {0.5f * (x + 1), 0.5f * (1 - y), 0.25f};
-        case 1: return {100 + 8 * x, 50 + 4 * y, 7 - 2 * x + y};
-        default: return {-3 * x, 2 * y + 1, 0.5f * x - 0.5f * y};
+        case 0:
+            return {0.5f * (x + 1), 0.5f * (1 - y), 0.25f};
+        case 1:
+            return {100 + 8 * x, 50 + 4 * y, 7 - 2 * x + y};
+        default:
+            return {-3 * x, 2 * y + 1, 0.5f * x - 0.5f * y};
     }
 }
 

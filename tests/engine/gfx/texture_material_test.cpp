@@ -187,9 +187,9 @@ TEST_F(TextureMaterialTest, TexturesGoToTheirOwnUnitsAndUnsetOnesAreWhite) {
         const Texture* b;
         Vec4 want;  // (red of _A, green of _B)
     };
-    for (const Case& c : {Case{"a red, b green", &red, &green, {1, 1, 0, 1}},
-                          Case{"a green, b red", &green, &red, {0, 0, 0, 1}},
-                          Case{"only b set", nullptr, &red, {1, 0, 0, 1}}}) {
+    for (const Case& c :
+         {Case{"a red, b green", &red, &green, {1, 1, 0, 1}}, Case{"a green, b red", &green, &red, {0, 0, 0, 1}},
+          Case{"only b set", nullptr, &red, {1, 0, 0, 1}}}) {
         SCOPED_TRACE(c.name);
         Material m("TwoTextures");
         if (c.a) m.setTexture("_A", c.a);

@@ -1,6 +1,8 @@
 // Mesh colliders and ray casts: hits where the mesh stands (moved, turned, scaled), the closest of
 // several, misses once the collider is disabled, hidden, destroyed or given another mesh, the
 // rebuild when the mesh is set again, world bounds, and meshes that make no shape.
+#include "engine/physics/mesh_collider.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,7 +14,6 @@
 #include "engine/core/scene.h"
 #include "engine/gfx/mesh.h"
 #include "engine/physics/collision_world.h"
-#include "engine/physics/mesh_collider.h"
 
 namespace {
 
@@ -91,11 +92,38 @@ const float kFar = 1e6f;
 INSTANTIATE_TEST_SUITE_P(
     Rays, RayCase,
     ::testing::Values(
-        Ray{"straightDown", {10, 0, 0}, {0, 0, 0}, {1, 1, 1}, {10.5f, 5, 0.5f}, {0, -1, 0}, kFar, true, {10.5f, 0, 0.5f}, 5},
+        Ray{"straightDown",
+            {10, 0, 0},
+            {0, 0, 0},
+            {1, 1, 1},
+            {10.5f, 5, 0.5f},
+            {0, -1, 0},
+            kFar,
+            true,
+            {10.5f, 0, 0.5f},
+            5},
         Ray{"fromBelow", {10, 0, 0}, {0, 0, 0}, {1, 1, 1}, {10, -3, 0}, {0, 2, 0}, kFar, true, {10, 0, 0}, 3},
         Ray{"besideTheSquare", {10, 0, 0}, {0, 0, 0}, {1, 1, 1}, {11.5f, 5, 0}, {0, -1, 0}, kFar, false, {}, 0},
-        Ray{"scaledUpToReachIt", {10, 0, 0}, {0, 0, 0}, {3, 1, 3}, {11.5f, 5, 0}, {0, -1, 0}, kFar, true, {11.5f, 0, 0}, 5},
-        Ray{"turnedUpright", {10, 0, 0}, {0, 0, 90}, {1, 1, 1}, {15, 0.5f, 0.5f}, {-1, 0, 0}, kFar, true, {10, 0.5f, 0.5f}, 5},
+        Ray{"scaledUpToReachIt",
+            {10, 0, 0},
+            {0, 0, 0},
+            {3, 1, 3},
+            {11.5f, 5, 0},
+            {0, -1, 0},
+            kFar,
+            true,
+            {11.5f, 0, 0},
+            5},
+        Ray{"turnedUpright",
+            {10, 0, 0},
+            {0, 0, 90},
+            {1, 1, 1},
+            {15, 0.5f, 0.5f},
+            {-1, 0, 0},
+            kFar,
+            true,
+            {10, 0.5f, 0.5f},
+            5},
         Ray{"turnedEdgeOn", {10, 0, 0}, {0, 0, 90}, {1, 1, 1}, {10.2f, 5, 0}, {0, -1, 0}, kFar, false, {}, 0},
         Ray{"slanting", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, {-3, 4, 0}, {3, -4, 0}, kFar, true, {0, 0, 0}, 5},
         Ray{"tooShort", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, {0, 5, 0}, {0, -1, 0}, 4.9f, false, {}, 0},

@@ -79,8 +79,10 @@ protected:
                                  std::to_string(box.centerY()), "click", "1"});
         int status = -1;
         for (int frame = 0; frame < 1000 && status < 0; ++frame) {  // at most about 16 s
-            if (eng.quitRequested()) ::usleep(16000);  // a game that is leaving draws no more frames
-            else eng.frame(1.0 / 60);
+            if (eng.quitRequested())
+                ::usleep(16000);  // a game that is leaving draws no more frames
+            else
+                eng.frame(1.0 / 60);
             status = exitStatus(pid);
         }
         if (status < 0) {
@@ -111,7 +113,8 @@ TEST_F(AdsWindowTest, ThePanelCoversTheGameUntilClosedAndTheExitButtonThenEndsTh
     frames(2);
     const Png covered = shot("ad.png");
     EXPECT_EQ(covered.count(OpenCorner, isDark), cornerArea);
-    EXPECT_GT(covered.count(CloseButton, isRed), (CloseButton.x1 - CloseButton.x0) * (CloseButton.y1 - CloseButton.y0) / 2);
+    EXPECT_GT(covered.count(CloseButton, isRed),
+              (CloseButton.x1 - CloseButton.x0) * (CloseButton.y1 - CloseButton.y0) / 2);
     EXPECT_GT(covered.count(Title, isAmber), 300) << "the title is written in amber";
 
     eng.settings().setString("PrefsLang", "Germany");

@@ -1,12 +1,13 @@
 // Interstitials from the house-ad network: nothing shows before the load has finished, the load
 // finishes after its delay of unscaled frame time, a show puts the full-screen panel up, its close
 // button takes it down, and one load shows once.
+#include "engine/platform/advertising.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
-#include "engine/platform/advertising.h"
 #include "engine/platform/house_ads.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"

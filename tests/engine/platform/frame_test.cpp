@@ -97,8 +97,10 @@ TEST_F(FrameTest, ThePlayersScreenshotFolderFollowsXdgDataHome) {
     ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
     EXPECT_EQ(engine::platform::screenshotPath("Screenshot7.png"),
               folder / "fission-control" / "screenshots" / "Screenshot7.png");
-    if (old) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
-    else ::unsetenv("XDG_DATA_HOME");
+    if (old)
+        ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace

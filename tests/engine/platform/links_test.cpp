@@ -1,8 +1,9 @@
 // Outside links: only https pages with a host go to the browser; everything else is refused with
 // a log line that says why. An accepted page really reaches xdg-open (a stand-in on PATH that
 // writes down what it was given).
-#include <gtest/gtest.h>
+#include "engine/platform/links.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,7 +14,6 @@
 #include <thread>
 
 #include "engine/core/log.h"
-#include "engine/platform/links.h"
 
 namespace {
 
@@ -45,21 +45,20 @@ TEST_P(EachAddress, IsOpenedOnlyWhenItIsASecurePage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Addresses, EachAddress,
-    ::testing::Values(
-        Address{"securePage", "https://example.org/fission-control/help", ""},
-        Address{"secureWithPortQueryAndFragment", "https://example.org:8443/a?b=c#d", ""},
-        Address{"schemeInCapitals", "HTTPS://example.org/", ""},
-        Address{"plainHttp", "http://example.org/", "only https://"},
-        Address{"localFile", "file:///etc/passwd", "only https://"},
-        Address{"script", "javascript:alert(1)", "only https://"},
-        Address{"optionForTheOpener", "--help https://example.org", "space"},
-        Address{"noHost", "https://", "names no host"},
-        Address{"onlyAPath", "https:///etc/passwd", "names no host"},
-        Address{"onlyAPort", "https://:443/", "names no host"},
-        Address{"userBeforeHost", "https://bank.example@evil.example/", "user name"},
-        Address{"space", "https://example.org/two words", "space"},
-        Address{"newline", "https://example.org/\nfile:///etc/passwd", "control character"},
-        Address{"empty", "", "empty"}),
+    ::testing::Values(Address{"securePage", "https://example.org/fission-control/help", ""},
+                      Address{"secureWithPortQueryAndFragment", "https://example.org:8443/a?b=c#d", ""},
+                      Address{"schemeInCapitals", "HTTPS://example.org/", ""},
+                      Address{"plainHttp", "http://example.org/", "only https://"},
+                      Address{"localFile", "file:///etc/passwd", "only https://"},
+                      Address{"script", "javascript:alert(1)", "only https://"},
+                      Address{"optionForTheOpener", "--help https://example.org", "space"},
+                      Address{"noHost", "https://", "names no host"},
+                      Address{"onlyAPath", "https:///etc/passwd", "names no host"},
+                      Address{"onlyAPort", "https://:443/", "names no host"},
+                      Address{"userBeforeHost", "https://bank.example@evil.example/", "user name"},
+                      Address{"space", "https://example.org/two words", "space"},
+                      Address{"newline", "https://example.org/\nfile:///etc/passwd", "control character"},
+                      Address{"empty", "", "empty"}),
     [](const auto& p) { return std::string(p.param.what); });
 
 TEST(OpenLink, HandsASecurePageToTheSystemOpener) {
@@ -67,7 +66,7 @@ TEST(OpenLink, HandsASecurePageToTheSystemOpener) {
     fs::create_directories(bin);
     const fs::path got = bin / "opened.txt";
     std::ofstream(bin / "xdg-open") << "#!/bin/sh\nprintf '%s' \"$1\" > '" << got.string() << ".tmp' && mv '"
-                                     << got.string() << ".tmp' '" << got.string() << "'\n";
+                                    << got.string() << ".tmp' '" << got.string() << "'\n";
     fs::permissions(bin / "xdg-open", fs::perms::owner_all);
     const std::string path = bin.string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "");
     setenv("PATH", path.c_str(), 1);

@@ -1,4 +1,6 @@
 // Quitting: the settings are on disk at once and the engine is asked to stop.
+#include "engine/platform/quit.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,7 +8,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/platform/quit.h"
 
 namespace {
 

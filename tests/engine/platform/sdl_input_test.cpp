@@ -1,10 +1,10 @@
 // SDL events into the engine's input: finger ids, positions and per-frame movement in window
 // pixels, lifted fingers, quick clicks and taps that start and end within one frame, mouse
 // positions on hi-DPI windows, wheel and keys.
+#include "engine/platform/sdl_input.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
-
-#include "engine/platform/sdl_input.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 // button and a slider; a real click (xdotool) on the button changes the German label, a real drag
 // moves the slider, and the screenshot the game writes shows the box and the labels in their
 // colours.
+#include "engine/platform/window.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,7 +14,6 @@
 #include "engine/core/engine.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screenshot.h"
-#include "engine/platform/window.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "x_display.h"

@@ -71,17 +71,21 @@ struct CoverCase {
 
 const CoverCase kCoverCases[] = {
     {"BlockingPanel", [](SceneObject& o) { o.addComponent<engine::ui::Image>(); }, false},
-    {"PanelThatLetsPointersThrough",
-     [](SceneObject& o) { o.addComponent<engine::ui::Image>().blocksPointer = false; }, true},
+    {"PanelThatLetsPointersThrough", [](SceneObject& o) { o.addComponent<engine::ui::Image>().blocksPointer = false; },
+     true},
     {"Label", [](SceneObject& o) { o.addComponent<engine::ui::Label>().text = "over"; }, true},
-    {"DisabledButton", [](SceneObject& o) {
+    {"DisabledButton",
+     [](SceneObject& o) {
          o.addComponent<engine::ui::Image>();
          o.addComponent<Button>().interactable = false;
-     }, false},
-    {"HiddenPanel", [](SceneObject& o) {
+     },
+     false},
+    {"HiddenPanel",
+     [](SceneObject& o) {
          o.addComponent<engine::ui::Image>();
          o.setActive(false);
-     }, true},
+     },
+     true},
     {"PanelWithDisabledImage", [](SceneObject& o) { o.addComponent<engine::ui::Image>().setEnabled(false); }, true},
 };
 
@@ -184,8 +188,8 @@ TEST_F(PointerTest, EventsGoToTheNearestElementWithReceiversAndEnterCoversParent
     inner.addComponent<Recorder>(journal, "inner");
     tap({1160, 540});
     mouse({100, 100}, false);
-    EXPECT_THAT(journal, ElementsAre("outer:enter", "inner:enter", "inner:down", "inner:click", "inner:exit",
-                                     "outer:exit"));
+    EXPECT_THAT(journal,
+                ElementsAre("outer:enter", "inner:enter", "inner:down", "inner:click", "inner:exit", "outer:exit"));
 }
 
 TEST_F(PointerTest, OnlyAFingerThatTouchesAloneBecomesThePointer) {

@@ -45,9 +45,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Utf8Case{"GermanAndFrench", "\xC3\xA4\xC3\x9F\xC3\xA9\xC3\xA7", U"\u00E4\u00DF\u00E9\u00E7"},
                       Utf8Case{"Cyrillic", "\xD1\x91\xD0\xB9\xD1\x8B", U"\u0451\u0439\u044B"},
                       Utf8Case{"ThreeAndFourBytes", "\xE2\x82\xAC\xF0\x9F\x94\xA5", U"\u20AC\U0001F525"},
-                      Utf8Case{"StrayContinuation", "a\x80" "b", U"a\uFFFDb"},
+                      Utf8Case{"StrayContinuation",
+                               "a\x80"
+                               "b",
+                               U"a\uFFFDb"},
                       Utf8Case{"TruncatedAtTheEnd", "a\xD0", U"a\uFFFD"},
-                      Utf8Case{"TruncatedBeforeAscii", "\xE2\x82" "A", U"\uFFFD\uFFFDA"},
+                      Utf8Case{"TruncatedBeforeAscii",
+                               "\xE2\x82"
+                               "A",
+                               U"\uFFFD\uFFFDA"},
                       Utf8Case{"Overlong", "\xC0\xAF", U"\uFFFD\uFFFD"},
                       Utf8Case{"Surrogate", "\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},
                       Utf8Case{"BeyondUnicode", "\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
@@ -143,7 +149,8 @@ TEST_F(TextTest, AccentedAndCyrillicGlyphsHaveCoverageInTheWhiteAtlas) {
     for (int y = 0; y < atlas->height(); y += 7) {
         for (int x = 0; x < atlas->width(); x += 5) {
             const uint8_t* p = atlas->pixelBytes(x, y);
-            ASSERT_TRUE(p[0] == 255 && p[1] == 255 && p[2] == 255) << "atlas texel " << x << "," << y << " is not white";
+            ASSERT_TRUE(p[0] == 255 && p[1] == 255 && p[2] == 255)
+                << "atlas texel " << x << "," << y << " is not white";
         }
     }
     // ё and е differ by their dots: not the same atlas cell.
@@ -188,9 +195,17 @@ TEST_P(ShrinkToFitTest, LongTextStaysInsideItsBox) {
 INSTANTIATE_TEST_SUITE_P(
     Languages, ShrinkToFitTest,
     ::testing::Values(
-        FitCase{"German", "Die Notkühlung des Reaktors überschreitet die zulässige Höchsttemperatur: sofort Steuerstäbe einfahren!", {1920, 1080}},
-        FitCase{"Russian", "Температура реактора превышает допустимый предел: немедленно опустите управляющие стержни!", {1920, 1080}},
-        FitCase{"GermanSmallWindow", "Die Notkühlung des Reaktors überschreitet die zulässige Höchsttemperatur: sofort Steuerstäbe einfahren!", {800, 600}},
+        FitCase{
+            "German",
+            "Die Notkühlung des Reaktors überschreitet die zulässige Höchsttemperatur: sofort Steuerstäbe einfahren!",
+            {1920, 1080}},
+        FitCase{"Russian",
+                "Температура реактора превышает допустимый предел: немедленно опустите управляющие стержни!",
+                {1920, 1080}},
+        FitCase{
+            "GermanSmallWindow",
+            "Die Notkühlung des Reaktors überschreitet die zulässige Höchsttemperatur: sofort Steuerstäbe einfahren!",
+            {800, 600}},
         FitCase{"RussianOneLongWord", "Электрогенераторостроительный", {1920, 1080}}),
     [](const ::testing::TestParamInfo<FitCase>& p) { return std::string(p.param.name); });
 
@@ -223,14 +238,24 @@ TEST_P(AlignmentTest, TextSitsAtTheAskedSideOfItsBox) {
     const auto ink = inkOf(glyphs());
     const float tol = 0.12f * 50;  // side bearings and the space between ascender and letters
     switch (c.align) {
-        case TextAlign::Left: EXPECT_NEAR(ink.min.x, box.x, tol); break;
-        case TextAlign::Right: EXPECT_NEAR(ink.max.x, box.x + box.width, tol); break;
-        case TextAlign::Center: EXPECT_NEAR((ink.min.x + ink.max.x) / 2, box.center().x, tol); break;
+        case TextAlign::Left:
+            EXPECT_NEAR(ink.min.x, box.x, tol);
+            break;
+        case TextAlign::Right:
+            EXPECT_NEAR(ink.max.x, box.x + box.width, tol);
+            break;
+        case TextAlign::Center:
+            EXPECT_NEAR((ink.min.x + ink.max.x) / 2, box.center().x, tol);
+            break;
     }
     // "Hxh" has no descender: its ink ends on the baseline, about 0.24 em above the block's bottom.
     switch (c.vertical) {
-        case TextVerticalAlign::Top: EXPECT_NEAR(ink.min.y, box.y + (0.93f - 0.73f) * 50, tol); break;
-        case TextVerticalAlign::Bottom: EXPECT_NEAR(ink.max.y, box.y + box.height - 0.24f * 50, tol); break;
+        case TextVerticalAlign::Top:
+            EXPECT_NEAR(ink.min.y, box.y + (0.93f - 0.73f) * 50, tol);
+            break;
+        case TextVerticalAlign::Bottom:
+            EXPECT_NEAR(ink.max.y, box.y + box.height - 0.24f * 50, tol);
+            break;
         case TextVerticalAlign::Middle:
             EXPECT_NEAR(ink.max.y, box.center().y + (0.93f + 0.24f) / 2 * 50 - 0.24f * 50, tol);
             break;
@@ -311,8 +336,8 @@ TEST_F(TextTest, AtlasGrowingDuringADrawLeavesEveryGlyphCorrect) {
     // Many sizes of many letters: more than the first atlas page holds, in one draw.
     const std::string text = "ÄÖÜßéèàçЁЙЫЖЩЮЯabcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
     for (int i = 0; i < 12; ++i) {
-        auto& l = element("L" + std::to_string(i), {{0.5f, 0.5f}, {0.5f, 0.5f}, {1900, 1000}, {0, 0}})
-                      .addComponent<Label>();
+        auto& l =
+            element("L" + std::to_string(i), {{0.5f, 0.5f}, {0.5f, 0.5f}, {1900, 1000}, {0, 0}}).addComponent<Label>();
         l.text = text;
         l.fontSize = 20.0f + 9.0f * static_cast<float>(i);
         l.shrinkToFit = false;

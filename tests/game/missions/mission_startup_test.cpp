@@ -5,7 +5,6 @@
 #include <array>
 
 #include "engine/ui/interface_system.h"
-
 #include "tests/game/missions/mission_fixture.h"
 
 namespace {
@@ -13,9 +12,9 @@ namespace {
 using mission_test::Mission;
 
 // The shop's entries, in the order of their offers.
-constexpr std::array<const char*, 9> kEntries = {"KlapanImage", "RadiationGraph", "FireGraph",
-                                                 "RodsGraph",   "SelfGraph",      "WaterGraph",
-                                                 "TurbineGraph", "ReactorGraph",  "ReFuelGraph"};
+constexpr std::array<const char*, 9> kEntries = {"KlapanImage",  "RadiationGraph", "FireGraph",
+                                                 "RodsGraph",    "SelfGraph",      "WaterGraph",
+                                                 "TurbineGraph", "ReactorGraph",   "ReFuelGraph"};
 
 struct Start {
     int mission;
@@ -57,20 +56,16 @@ TEST_P(MissionStart, PausesHidesWritesAndLocksAsItsMissionAsks) {
     EXPECT_FALSE(m.engine.settings().hasKey("lvlunlocked"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Missions, MissionStart,
-                         ::testing::Values(Start{1, "HHHHHHHHH", false, false, 0, 0, 0},
-                                           Start{2, "HHHHHHHHH", false, false, 0, 0, 0},
-                                           Start{3, "HHHHHHHHH", false, false, 0, 0, 0},
-                                           Start{4, "HHHHHHHHH", false, false, 0, 0, 0},
-                                           Start{5, "HHHHHHHH-", false, false, 0, 2820, 420},
-                                           Start{6, "---HHHHH-", true, false, 250, 3100, 420},
-                                           Start{7, "-----HHH-", true, true, 300, 3400, 450},
-                                           Start{8, "-----H-H-", true, true, 1200, 6000, 480},
-                                           Start{9, "-------H-", true, true, 1450, 14000, 420},
-                                           Start{10, "---------", true, true, 99, 18000, 1140},
-                                           Start{11, "---------", true, true, 1000, 11200, 600},
-                                           Start{12, "---------", true, true, 2500, 7000, 600}),
-                         [](const auto& param) { return "Mission" + std::to_string(param.param.mission); });
+INSTANTIATE_TEST_SUITE_P(
+    Missions, MissionStart,
+    ::testing::Values(
+        Start{1, "HHHHHHHHH", false, false, 0, 0, 0}, Start{2, "HHHHHHHHH", false, false, 0, 0, 0},
+        Start{3, "HHHHHHHHH", false, false, 0, 0, 0}, Start{4, "HHHHHHHHH", false, false, 0, 0, 0},
+        Start{5, "HHHHHHHH-", false, false, 0, 2820, 420}, Start{6, "---HHHHH-", true, false, 250, 3100, 420},
+        Start{7, "-----HHH-", true, true, 300, 3400, 450}, Start{8, "-----H-H-", true, true, 1200, 6000, 480},
+        Start{9, "-------H-", true, true, 1450, 14000, 420}, Start{10, "---------", true, true, 99, 18000, 1140},
+        Start{11, "---------", true, true, 1000, 11200, 600}, Start{12, "---------", true, true, 2500, 7000, 600}),
+    [](const auto& param) { return "Mission" + std::to_string(param.param.mission); });
 
 TEST(MissionStartDetails, MissionOneSwapsTheEndPanelsButtonsAndHidesTheExtras) {
     Mission m(1);

@@ -3,9 +3,9 @@
 // explosion and end panel.
 #include <gtest/gtest.h>
 
+#include "engine/anim/animator.h"
 #include "engine/core/reflection.h"
 #include "engine/gfx/light.h"
-#include "engine/anim/animator.h"
 #include "game/plant/plant_colors.h"
 #include "tests/game/plant/plant_fixture.h"
 

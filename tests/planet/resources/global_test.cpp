@@ -2,10 +2,11 @@
 // textures, the CPU noise), that a second Setup replaces the materials and the noise without
 // leaving the first set alive and keeps the lookup textures that patches sample, and that Destroy
 // releases everything and may be called again.
+#include "planet/resources/global.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/gfx/live_objects.h"
-#include "planet/resources/global.h"
 
 namespace planet {
 namespace {
@@ -27,13 +28,11 @@ TEST(Global, SetupMakesEveryMaterialFromItsShaderAndTheLookupTextures) {
     ASSERT_EQ(g.GenNoiseMaterial.size(), 2u);
     EXPECT_EQ(g.GenNoiseMaterial[0]->shaderName(), "GenNoiseRidged");
     EXPECT_EQ(g.GenNoiseMaterial[1]->shaderName(), "GenNoiseTurbulence");
-    const Slot slots[] = {{"ShapeNoise", &CGlobal::ShapeNoiseMaterial},
-                          {"GenNormal", &CGlobal::GenNormalMaterial},
-                          {"TexNormalSplat", &CGlobal::PatchMaterial},
-                          {"PackNoise", &CGlobal::PackNoiseMaterial},
-                          {"SimpleTex", &CGlobal::SimpleTexMaterial},
-                          {"Surf_AtmosOut", &CGlobal::OuterAtmosphereMaterial},
-                          {"Surf_AtmosIn", &CGlobal::InnerAtmosphereMaterial}};
+    const Slot slots[] = {
+        {"ShapeNoise", &CGlobal::ShapeNoiseMaterial},       {"GenNormal", &CGlobal::GenNormalMaterial},
+        {"TexNormalSplat", &CGlobal::PatchMaterial},        {"PackNoise", &CGlobal::PackNoiseMaterial},
+        {"SimpleTex", &CGlobal::SimpleTexMaterial},         {"Surf_AtmosOut", &CGlobal::OuterAtmosphereMaterial},
+        {"Surf_AtmosIn", &CGlobal::InnerAtmosphereMaterial}};
     for (const Slot& s : slots) {
         ASSERT_NE(g.*s.material, nullptr) << s.shader;
         EXPECT_EQ((g.*s.material)->shaderName(), s.shader);

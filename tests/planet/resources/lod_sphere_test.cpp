@@ -1,6 +1,8 @@
 // A planet's atmosphere shell sets, built by its Rebuild in a scene: three shells per set under
 // the planet with the set's own material, their sizes and names, Select's showing and values, and
 // Destroy.
+#include "planet/resources/lod_sphere.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include "engine/gfx/live_objects.h"
 #include "engine/gfx/mesh.h"
 #include "engine/gfx/mesh_renderer.h"
-#include "planet/resources/lod_sphere.h"
 
 namespace planet {
 namespace {
@@ -79,7 +80,8 @@ struct SelectCase {
 TEST(LodSphere, SelectShowsAtMostTheChosenShellAndAlwaysWritesTheValues) {
     planettest::PlanetWorld world(atmosphereOf100());
     CLodSphere& shells = *world.planet->LodSphere(0);
-    const SelectCase cases[] = {{true, 0, 0}, {true, 2, 2}, {false, 1, -1}, {true, 1, 1}, {true, 3, -1}, {true, -1, -1}};
+    const SelectCase cases[] = {{true, 0, 0}, {true, 2, 2},  {false, 1, -1},
+                                {true, 1, 1}, {true, 3, -1}, {true, -1, -1}};
     int i = 0;
     for (const SelectCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "atmosphere " << c.hasAtmosphere << " lod " << c.lod);

@@ -2,11 +2,12 @@
 // frequency and amplitude, the material of the layer's kind, the layer's values and the target
 // itself as the previous pass; Cell layers reported and drawn as ridged; layers without octaves
 // drawing nothing; the shape pass.
+#include "planet/resources/noise_factory.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
 #include "planet/resources/global.h"
-#include "planet/resources/noise_factory.h"
 #include "planet/terrain/bounding_volume.h"
 #include "planet/terrain/noise_layer.h"
 #include "recording_gpu.h"

@@ -38,7 +38,8 @@ TEST_F(PlanetShadersGpuTest, TheAtmosphereIsDrawnBlendedAfterTheGroundAndFromBot
 TEST_F(PlanetShadersGpuTest, AMissingIncludeFailsTheShaderAndNamesTheFile) {
     engine::LogCapture log;
     EXPECT_EQ(device->shaders().program("MissingInclude", 0), nullptr);
-    EXPECT_TRUE(log.contains("cannot include \"no_such_part.inc\" (line 2)")) << (log.lines().empty() ? "" : log.lines()[0]);
+    EXPECT_TRUE(log.contains("cannot include \"no_such_part.inc\" (line 2)"))
+        << (log.lines().empty() ? "" : log.lines()[0]);
 }
 
 }  // namespace

@@ -44,7 +44,9 @@ struct QuadCase {
 TEST_F(QuadVolumeGpuTest, EveryUnitCarriesItsCornersToTheirPlaces) {
     const CBoundingVolume v = volume();
     auto plain = [](bool flip) {
-        return [flip](const Material& m, const CBoundingVolume& vol) { CGlobal::RenderQuadVolume(kSize, kSize, m, vol, flip); };
+        return [flip](const Material& m, const CBoundingVolume& vol) {
+            CGlobal::RenderQuadVolume(kSize, kSize, m, vol, flip);
+        };
     };
     auto exCoord = [](const Material& m, const CBoundingVolume& vol) {
         CGlobal::RenderQuadVolumeExCoord(kSize, kSize, m, vol, false);
@@ -61,12 +63,21 @@ TEST_F(QuadVolumeGpuTest, EveryUnitCarriesItsCornersToTheirPlaces) {
         {"unit 1: the corners", plain(false), 1, v.vertices[0], v.vertices[3], v.vertices[2], v.vertices[1]},
         {"unit 1 flipped is the same", plain(true), 1, v.vertices[0], v.vertices[3], v.vertices[2], v.vertices[1]},
         {"unit 2: the uvs", plain(false), 2, uv0, uv3, uv2, uv1},
-        {"extended corners on unit 1", exCoord, 1, v.exvertices[0], v.exvertices[3], v.exvertices[2],
-         v.exvertices[1]},
+        {"extended corners on unit 1", exCoord, 1, v.exvertices[0], v.exvertices[3], v.exvertices[2], v.exvertices[1]},
         {"extended corners keep unit 2", exCoord, 2, uv0, uv3, uv2, uv1},
-        {"inset uvs on unit 2", exUv(false), 2, {0.25f, 0.25f, 0}, {0.25f, 0.75f, 0}, {0.75f, 0.75f, 0},
+        {"inset uvs on unit 2",
+         exUv(false),
+         2,
+         {0.25f, 0.25f, 0},
+         {0.25f, 0.75f, 0},
+         {0.75f, 0.75f, 0},
          {0.75f, 0.25f, 0}},
-        {"inset uvs ignore flip", exUv(true), 2, {0.25f, 0.25f, 0}, {0.25f, 0.75f, 0}, {0.75f, 0.75f, 0},
+        {"inset uvs ignore flip",
+         exUv(true),
+         2,
+         {0.25f, 0.25f, 0},
+         {0.25f, 0.75f, 0},
+         {0.75f, 0.75f, 0},
          {0.75f, 0.25f, 0}},
         {"inset uvs keep the corners", exUv(false), 1, v.vertices[0], v.vertices[3], v.vertices[2], v.vertices[1]},
     };
@@ -80,7 +91,7 @@ TEST_F(QuadVolumeGpuTest, EveryUnitCarriesItsCornersToTheirPlaces) {
         const std::vector<Vec4> pixels = device->readPixelsFloat(0, 0, kSize, kSize);
         RenderTarget::setActive(nullptr);
         ASSERT_EQ(pixels.size(), static_cast<size_t>(kSize * kSize));
-        for (int y = 0; y < kSize; ++y) {      // read-back row 0 is the bottom row
+        for (int y = 0; y < kSize; ++y) {  // read-back row 0 is the bottom row
             for (int x = 0; x < kSize; ++x) {
                 const float s = (x + 0.5f) / kSize, t = (y + 0.5f) / kSize;
                 const Vec3 expected =

@@ -71,12 +71,19 @@ TEST(LevelOfDetail, ASplitMakesFourLinkedChildrenAndCountsThem) {
         en_NeighborDirection there;
     };
     const Link links[] = {
-        {0, NB_Bottom, c[3], NB_Top},   {0, NB_Right, c[1], NB_Left}, {1, NB_Bottom, c[2], NB_Top},
-        {1, NB_Left, c[0], NB_Right},   {2, NB_Top, c[1], NB_Bottom}, {2, NB_Left, c[3], NB_Right},
-        {3, NB_Top, c[0], NB_Bottom},   {3, NB_Right, c[2], NB_Left},
+        {0, NB_Bottom, c[3], NB_Top},
+        {0, NB_Right, c[1], NB_Left},
+        {1, NB_Bottom, c[2], NB_Top},
+        {1, NB_Left, c[0], NB_Right},
+        {2, NB_Top, c[1], NB_Bottom},
+        {2, NB_Left, c[3], NB_Right},
+        {3, NB_Top, c[0], NB_Bottom},
+        {3, NB_Right, c[2], NB_Left},
         // Outer edges take the front root's links: top face above, right face to the right ...
-        {0, NB_Top, &cube.root(FaceTop), NB_Bottom},     {1, NB_Right, &cube.root(FaceRight), NB_Left},
-        {2, NB_Bottom, &cube.root(FaceBottom), NB_Top}, {3, NB_Left, &cube.root(FaceLeft), NB_Right},
+        {0, NB_Top, &cube.root(FaceTop), NB_Bottom},
+        {1, NB_Right, &cube.root(FaceRight), NB_Left},
+        {2, NB_Bottom, &cube.root(FaceBottom), NB_Top},
+        {3, NB_Left, &cube.root(FaceLeft), NB_Right},
     };
     for (const Link& l : links) {
         const TNeighbor n = c[l.child]->GetNeighbor(l.direction);

@@ -185,7 +185,8 @@ TEST(PlanetComponent, AnotherPlanetsRebuildLeavesThePatchesOfThisOneWithLiveText
     second.m_SunTransform = &world.sun->transform();  // awoken at once: it rebuilds, setting CGlobal up again
     ASSERT_EQ(second.Quadtrees().size(), 6u);
     const engine::gfx::Material& patch = *world.planet->Quadtrees()[0]->m_PatchMaterial;
-    EXPECT_EQ(patch.getTexture("_rndmap"), engine::gfx::TextureRef(static_cast<const engine::gfx::Texture*>(&permutation)));
+    EXPECT_EQ(patch.getTexture("_rndmap"),
+              engine::gfx::TextureRef(static_cast<const engine::gfx::Texture*>(&permutation)));
     EXPECT_EQ(planet::CGlobal::GetInstance().PermTex.get(), &permutation);
     EXPECT_EQ(permutation.anisoLevel(), 7);
 }

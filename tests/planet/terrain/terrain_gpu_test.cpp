@@ -27,7 +27,7 @@ using planet::en_PatchQuality;
 using planettest::PlanetWorld;
 using planettest::WorldOptions;
 
-const Vec3 kFar(0, 0, 5000);   // every face stays a root
+const Vec3 kFar(0, 0, 5000);  // every face stays a root
 // Only the front root (face 4) is within split distance: sqrt(81920) = 286.2 of its centre
 // (0, 0, 64), and farther than that from the centres of the other faces.
 const Vec3 kNear(0, 0, 300);
@@ -53,7 +53,7 @@ struct DecodeCase {
     uint8_t red, green, blue;  // what the read-back holds for it
     double decoded;            // the height those bytes stand for
     float waterLevel, heightScale;
-    double surface;            // height of every vertex: decoded, raised to the water level
+    double surface;  // height of every vertex: decoded, raised to the water level
 };
 
 TEST(TerrainGpu, PackedHeightsDecodeAndLiftTheVertices) {
@@ -248,10 +248,12 @@ TEST(TerrainGpu, APatchHangsUnderThePlanetWithItsOwnMaterial) {
         EXPECT_EQ(m->shaderName(), "TexNormalSplat");
         EXPECT_NE(m, planet::CGlobal::GetInstance().PatchMaterial.get());
         using engine::gfx::TextureRef;
-        EXPECT_EQ(m->getTexture("_hmap"), TextureRef(static_cast<const engine::gfx::RenderTarget*>(node->m_NormalMapRT.get())));
+        EXPECT_EQ(m->getTexture("_hmap"),
+                  TextureRef(static_cast<const engine::gfx::RenderTarget*>(node->m_NormalMapRT.get())));
         EXPECT_EQ(m->getTexture("_rndmap"),
                   TextureRef(static_cast<const engine::gfx::Texture*>(planet::CGlobal::GetInstance().PermTex.get())));
-        EXPECT_EQ(m->getTexture("_blendLut"), TextureRef(static_cast<const engine::gfx::Texture*>(p.LutGen()->m_LutTex.get())));
+        EXPECT_EQ(m->getTexture("_blendLut"),
+                  TextureRef(static_cast<const engine::gfx::Texture*>(p.LutGen()->m_LutTex.get())));
         EXPECT_EQ(m->getFloat("_planetRadius"), 64.0f);
         EXPECT_EQ(m->getFloat("_atmosRadius"), 65.0f);
         EXPECT_EQ(m->getFloat("_waterLevel"), 0.1f);

@@ -2,6 +2,8 @@
 // fills it from SDL): the path flown first, looking at the centre; a drag turns it, a pinch and
 // the keys bring it nearer or farther and tilt it; it stays above the ground and fits its clip
 // planes to the height.
+#include "planet/viewer/camera_rig.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,7 +12,6 @@
 #include "engine/core/scene.h"
 #include "engine/gfx/camera.h"
 #include "engine/platform/input.h"
-#include "planet/viewer/camera_rig.h"
 
 namespace {
 
@@ -25,9 +26,10 @@ TEST(CameraPath, PositionsAreInterpolatedBetweenKeysAndHeldOutsideThem) {
         int frame;
         Vec3 expected;
     };
-    const Case cases[] = {{0, {0, 0, 300}},   {10, {0, 0, 300}},   {15, {0, 50, 250}},
+    const Case cases[] = {{0, {0, 0, 300}},    {10, {0, 0, 300}},   {15, {0, 50, 250}},
                           {20, {0, 100, 200}}, {30, {0, 100, 150}}, {99, {0, 100, 100}}};
-    for (const Case& c : cases) EXPECT_EQ(planet::viewer::PlanetCameraRig::pathPosition(keys, c.frame), c.expected) << c.frame;
+    for (const Case& c : cases)
+        EXPECT_EQ(planet::viewer::PlanetCameraRig::pathPosition(keys, c.frame), c.expected) << c.frame;
     EXPECT_EQ(planet::viewer::PlanetCameraRig::pathPosition({{5, {1, 2, 3}}}, 0), Vec3(1, 2, 3));
 }
 

@@ -64,9 +64,9 @@ std::vector<nlohmann::json> readLines(const fs::path& file) {
 
 struct ObjPatch {
     std::string name;
-    std::vector<std::string> vertices;      // as written: "x y z"
+    std::vector<std::string> vertices;         // as written: "x y z"
     std::vector<std::array<size_t, 3>> faces;  // indices into the file's vertices, from 1
-    size_t first = 0;                       // file index of its first vertex
+    size_t first = 0;                          // file index of its first vertex
 };
 
 std::vector<ObjPatch> readObj(const fs::path& file) {
@@ -96,13 +96,13 @@ TEST_F(PlanetCommandTest, AHeadlessFlightReportsEveryFrameAndExportsThePatchesWi
                                                          {"frame": 40, "pos": [30, 25, 70]},
                                                          {"frame": 70, "pos": [30, 25, 70]}]})");
     const Outcome run = fission("--headless --quality Minimum --path " + path.string() + " --stats " +
-                            (folder / "stats.jsonl").string() + " --export-obj " + (folder / "final.obj").string());
+                                (folder / "stats.jsonl").string() + " --export-obj " + (folder / "final.obj").string());
     ASSERT_EQ(run.status, 0) << run.errors;
 
     const auto stats = readLines(folder / "stats.jsonl");
     ASSERT_EQ(stats.size(), 71u);  // frames 0 to the last key frame
     const std::vector<std::string> keys = {"frame", "leaves", "highest_level", "splits", "rejoins", "patches_generated",
-                                           "live", "ms"};
+                                           "live",  "ms"};
     int splits = 0;
     for (size_t i = 0; i < stats.size(); ++i) {
         const nlohmann::json& s = stats[i];
@@ -192,7 +192,8 @@ TEST_F(PlanetCommandTest, BadInputExitsWithStatus2AndNamesTheProblem) {
         {"a word for a number", "--headless --path $/word.json", "keys[0].pos[2] must be a number"},
         {"statistics nowhere", "--headless --path $/good.json --stats $/no/such/folder/s.jsonl",
          "cannot write the statistics to"},
-        {"OBJ nowhere", "--headless --path $/good.json --export-obj $/no/such/folder/f.obj", "cannot write the OBJ file"},
+        {"OBJ nowhere", "--headless --path $/good.json --export-obj $/no/such/folder/f.obj",
+         "cannot write the OBJ file"},
     };
     for (const BadInput& c : cases) {
         SCOPED_TRACE(c.name);

@@ -8,11 +8,11 @@
 #include <memory>
 
 #include "engine/core/engine.h"
+#include "engine/core/scene.h"
 #include "engine/platform/headless_frame.h"
 #include "engine/platform/screenshot.h"
-#include "engine/core/scene.h"
-#include "scenes/planet_scene.h"
 #include "planet/viewer/camera_rig.h"
+#include "scenes/planet_scene.h"
 
 namespace {
 
@@ -113,8 +113,9 @@ TEST_F(ViewerScreenshotTest, FromFarThePlanetShowsSeasLandTheTerminatorAndAGlowi
     EXPECT_GT(dayWater, 0.15);
     EXPECT_GT(dayLand, 0.1);
     EXPECT_GT(share(far, cx, cy - half, cx + half, cy + half, isLit), 0.9);
-    EXPECT_LT(share(far, cx - static_cast<int>(ground * 0.9), cy - 10, cx - static_cast<int>(ground * 0.6), cy + 10, isLit),
-              0.05);  // the night side
+    EXPECT_LT(
+        share(far, cx - static_cast<int>(ground * 0.9), cy - 10, cx - static_cast<int>(ground * 0.6), cy + 10, isLit),
+        0.05);                                         // the night side
     EXPECT_LT(share(far, 0, 0, 40, 40, isLit), 0.01);  // space
     // The rim: between the ground's edge and the top of the atmosphere on the sunlit side, the
     // air glows blue.
