@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/sound_bank.h"
+#include "engine/audio/sound_buses.h"
 #include "engine/audio/sound_output.h"
 #include "engine/audio/subtitles.h"
 #include "engine/core/engine.h"
@@ -12,7 +13,11 @@ namespace engine::audio {
 
 float AudioSource::appliedPitch() const { return std::isnan(pitch) ? 1.0f : std::clamp(pitch, kMinPitch, kMaxPitch); }
 
-float AudioSource::appliedVolume() const { return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
+float AudioSource::appliedVolume() const {
+    const float own = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+    const SoundBuses* buses = engine().service<SoundBuses>();
+    return buses ? own * buses->gain(busOf(clip)) : own;
+}
 
 void AudioSource::play() {
     if (m_playing) stop();

@@ -39,7 +39,8 @@ public:
     bool isPlaying() const { return m_playing; }
 
     // What an output plays: the clip of the current play (null when not playing), whether it
-    // loops, pitch and volume held within their ranges, and seconds into the clip.
+    // loops, pitch held within its range, volume held within 0 to 1 and times the bus's gain, and
+    // seconds into the clip.
     const std::shared_ptr<const Clip>& playingClip() const { return m_clip; }
     bool looping() const { return loop || (m_clip && m_clip->music); }
     float appliedPitch() const;

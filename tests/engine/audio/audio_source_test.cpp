@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/sound_bank.h"
+#include "engine/audio/sound_buses.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -152,6 +153,38 @@ TEST_F(SourceTest, DestroyingTheObjectStopsItsSound) {
     engine.activeScene()->destroy(*object);
     engine.frame(0.02);
     EXPECT_THAT(out.events, ElementsAre("start fire pitch=1 volume=1 loop", "stop fire pitch=1 volume=1 loop"));
+}
+
+// The player's bus volumes and the game's mute reach a playing source within the frame, on its
+// own bus only, and a bus volume out of range is held within 0 to 1.
+TEST_F(SourceTest, BusVolumesAndTheMuteReachPlayingSourcesOfTheirBus) {
+    struct Case {
+        const char* clip;
+        engine::audio::Bus bus;
+    };
+    const Case cases[] = {{"music_calm", engine::audio::Bus::Music},
+                          {"siren", engine::audio::Bus::Effects},
+                          {"voice:Warning", engine::audio::Bus::Voices}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clip);
+        EXPECT_EQ(engine::audio::busOf(c.clip), c.bus);
+    }
+
+    load("siren", true, true, true);
+    source->volume = 0.5f;
+    auto& buses = engine::audio::SoundBuses::of(engine);
+    buses.setVolume(engine::audio::Bus::Music, 0.1f);  // not the siren's bus: nothing changes
+    engine.frame(0.02);
+    buses.setVolume(engine::audio::Bus::Effects, 0.5f);
+    engine.frame(0.02);
+    buses.setMuted(true);
+    engine.frame(0.02);
+    buses.setMuted(false);
+    buses.setVolume(engine::audio::Bus::Effects, 7.0f);
+    engine.frame(0.02);
+    EXPECT_THAT(out.events, ElementsAre("start siren pitch=1 volume=1 loop", "changed siren pitch=1 volume=0.5 loop",
+                                        "changed siren pitch=1 volume=0.25 loop", "changed siren pitch=1 volume=0 loop",
+                                        "changed siren pitch=1 volume=0.5 loop"));
 }
 
 // What a source does (playing or not, frame by frame) does not depend on the output.
