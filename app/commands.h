@@ -19,11 +19,12 @@ struct PlayOptions {
 int play(const PlayOptions& options);
 
 struct RunOptions {
-    std::string scenario;   // path of the scenario JSON file
-    std::string tracePath;  // "" = no trace file
-    std::string prefsDir;   // "" = settings in memory only
-    bool window = false;    // play it in a window instead of headless
-    bool describe = false;  // print a readable account of the run on stdout
+    std::string scenario;    // path of the scenario JSON file
+    std::string tracePath;   // "" = no trace file
+    std::string recordPath;  // "" = no record of the plant
+    std::string prefsDir;    // "" = settings in memory only
+    bool window = false;     // play it in a window instead of headless
+    bool describe = false;   // print a readable account of the run on stdout
 };
 int run(const RunOptions& options);
 

@@ -43,6 +43,8 @@ int main(int argc, char** argv) {
     auto* runCmd = cli.add_subcommand("run", "Play a scenario file headless (or in a window) and write a trace");
     runCmd->add_option("scenario", run.scenario, "Scenario JSON file")->required();
     runCmd->add_option("--trace", run.tracePath, "Write the trace (JSON lines) to this file");
+    runCmd->add_option("--record", run.recordPath,
+                       "Write the plant's record (one JSON line per 0.1 s step and per incident) to this file");
     runCmd->add_option("--prefs", run.prefsDir, "Settings folder to use (default: settings in memory only)");
     runCmd->add_flag("--window", run.window, "Play the scenario in a window");
     runCmd->add_flag("--describe", run.describe, "Print a readable account of the run");

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/scenario/account.h"
+#include "app/scenario/plant_record.h"
 #include "app/scenario/targets.h"
 #include "app/scenario/trace.h"
 #include "engine/core/engine.h"
@@ -162,6 +163,8 @@ void runScenario(const Scenario& scenario, const RunSettings& settings) {
     }
 
     engine.scenes().loadScene(scenario.scene);
+    std::optional<PlantRecordWriter> record;
+    if (settings.record) record.emplace(*settings.record, engine);
     std::optional<RunAccount> account;
     if (settings.account) account.emplace(*settings.account);
     const long lastFrame = static_cast<long>(std::floor(scenario.duration / scenario.frameDt + kEpsilon));
@@ -174,6 +177,7 @@ void runScenario(const Scenario& scenario, const RunSettings& settings) {
         t = static_cast<double>(k) * scenario.frameDt;
         engine.beginFrame(scenario.frameDt);
         if (k == 0 && account) account->started(scenario, engine);
+        if (record) record->follow(*engine.activeScene());
         if (!window) input.touches.clear();  // scripted touches last one frame
         const Targets targets(scenario, *engine.activeScene());
         for (; next < scenario.actions.size() && scenario.actions[next].t <= t + kEpsilon; ++next) {

@@ -5,11 +5,12 @@
 // the scenario's settings, scripts the random draws, loads the scene and runs frames of the fixed
 // frame time until the duration. In each frame the actions that are due run after the frame's
 // start and before its updates; trace lines follow the frame every `every` seconds, and one more
-// at the end. Without --prefs the settings live in memory only.
+// at the end. The plant's record, when asked for, is written as the plant takes it. Without
+// --prefs the settings live in memory only.
 //
 // Failures: a bad name or value throws ScenarioError (exit status 2); being unable to render a
 // screenshot or open the window throws std::runtime_error (exit status 1).
-// Depends on: scenario.h, targets.h, trace.h, account.h, scenes,
+// Depends on: scenario.h, targets.h, trace.h, account.h, plant_record.h, scenes,
 // engine/platform (headless frame, window, screenshots, input).
 #pragma once
 
@@ -25,6 +26,7 @@ struct RunSettings {
     bool window = false;                // play in a window (fixed frame time, paced to the clock)
     std::ostream* trace = nullptr;      // JSON lines, or nothing
     std::ostream* account = nullptr;    // the readable account, or nothing
+    std::ostream* record = nullptr;     // the plant's recorder as JSON lines (plant_record.h), or nothing
 };
 
 // Checks the scenario's names against its scene; throws ScenarioError.

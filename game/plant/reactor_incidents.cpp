@@ -13,6 +13,7 @@ namespace game {
 
 void ReactorParametrsSqript::KillWorker() {
     WorkerLogic = false;
+    Recorder.mark(Incident::WorkerLost);
     hide(WorkerHP);
     show(ButtonWorker);
     if (Worker) {  // lying down
@@ -23,6 +24,7 @@ void ReactorParametrsSqript::KillWorker() {
 
 void ReactorParametrsSqript::RestoreWorker() {
     if (!(Money > 300)) return;
+    Recorder.mark(Incident::WorkerReplaced);
     WorkerLogic = true;
     show(WorkerHP);
     HPWorker = 100;
@@ -37,6 +39,7 @@ void ReactorParametrsSqript::RestoreWorker() {
 void ReactorParametrsSqript::KillGenerat() {
     if (GeneratMaterial) GeneratMaterial->setColor(kGeneratorBurnt);
     GeneratLogic = false;
+    Recorder.mark(Incident::GeneratorBurntOut);
     show(GeneratorButton);
     replay(GeneratorExplosion);
 }
@@ -44,6 +47,7 @@ void ReactorParametrsSqript::KillGenerat() {
 void ReactorParametrsSqript::RestoreGener() {
     if (!(Money > 250)) return;
     Money = Money - 250;
+    Recorder.mark(Incident::GeneratorRepaired);
     GeneratLogic = true;
     if (GeneratMaterial) GeneratMaterial->setColor(KTurbine == 1 ? kGeneratorOrange : kGeneratorBlue);
     hide(GeneratorButton);
@@ -53,6 +57,7 @@ void ReactorParametrsSqript::EarthquakeChance() {
     if (!(engine().random().value() < 0.17f)) return;  // drawn on every call
     if (Earthquakelogic || !EnableEarth) return;
     Earthquakelogic = true;
+    Recorder.mark(Incident::Earthquake);
     EarthTimer = 0;
     End = EarthMax = engine().random().value() * 22 + 6;
     if (EarthAnimaton) {
@@ -82,6 +87,7 @@ void ReactorParametrsSqript::Timer() {
     if (FireFightlogic) {
         FireTimer = FireTimer + 1;
         if (FireTimer > 5) {
+            if (Firelogic) Recorder.mark(Incident::FireOut);
             Firelogic = false;
             hide(FireObj);
         }
@@ -96,12 +102,14 @@ void ReactorParametrsSqript::FireChance() {
     if (!(engine().random().value() < 0.25f)) return;
     if (Firelogic || !EnableFire) return;
     Firelogic = true;
+    Recorder.mark(Incident::Fire);
     show(FireAlert);
     show(FireObj);
     engine().clock().setTimeScale(0);  // the game waits on the fire alert
 }
 
 void ReactorParametrsSqript::FireFight() {
+    Recorder.mark(Incident::FireFighting);
     FireFightlogic = true;
     FireTimer = 0;
     show(FireFightWater);
@@ -126,6 +134,7 @@ void callSetWin(SceneObject* lvl1) {
 
 void ReactorParametrsSqript::EndSearcher() {
     if (TempReactor > MaxReactorTemp + 7 || Pressure > MaxPressure + 3) {
+        if (!ReactorAlreadyDeath) Recorder.mark(Incident::ReactorLost);
         ReactorAlreadyDeath = true;
         show(SteamAway);
         if (nextLevel() == 1) callSetWin(lvl1);

@@ -13,6 +13,7 @@ int32_t ReactorParametrsSqript::nextLevel() const { return engine().settings().g
 void ReactorParametrsSqript::start() {
     ReactorDeath = 0;
     ReactorAlreadyDeath = false;
+    Recorder.clear();
     const int32_t level = nextLevel();
     FireStart = level == 10 ? 160.0f : 40.0f;
     engine().clock().setTimeScale(1);

@@ -13,13 +13,16 @@
 // (reactor_instruments.cpp); incidents and the reactor's loss are in reactor_incidents.cpp, the
 // upgrade shop in reactor_upgrades.cpp. Missions and the refill components read and write the
 // public fields directly.
-// Depends on: engine/core (component, reflection), engine/gfx/material.h.
+// The plant keeps its own history in `Recorder` (plant_recorder.h): a sample after every step and
+// a mark at every incident, repair, refuelling and purchase.
+// Depends on: engine/core (component, reflection), engine/gfx/material.h, plant_recorder.h.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "engine/core/component.h"
+#include "game/plant/plant_recorder.h"
 
 namespace engine {
 class SceneObject;
@@ -84,6 +87,8 @@ public:
     bool EnableFire = false;
     bool EnableEarth = false;
     bool KlapanLogic = false;
+
+    PlantRecorder Recorder;  // cleared when the plant starts
 
     std::string UpgradeID;     // the upgrade the purchase dialog is about; empty until chosen
     std::string currentlevel;  // set by the scene only
@@ -164,6 +169,7 @@ private:
     void KillGenerat();
     void showDisplays();  // bars and reactor colour, step 7 of ParametrsShow
     void turnNeedles();
+    void recordStep();
     int32_t nextLevel() const;
 
     float Kcolor = 0;

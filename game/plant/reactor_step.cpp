@@ -96,9 +96,29 @@ void ReactorParametrsSqript::ParametrsShow() {
 
     // 11. The generator.
     if (TempGenerat > MaxGeneratorTemp + 1) KillGenerat();
+
+    recordStep();
 }
 
-void ReactorParametrsSqript::MoneyShow() { Money = Money + std::trunc(Power * 0.5f); }
+// What the step left, for the chart and the debrief; reads the plant and writes nothing of it.
+void ReactorParametrsSqript::recordStep() {
+    PlantSample s;
+    s.reactorTemp = TempReactor;
+    s.generatorTemp = TempGenerat;
+    s.pressure = Pressure;
+    s.income = std::trunc(Power * 0.5f);
+    s.maxReactorTemp = MaxReactorTemp;
+    s.maxGeneratorTemp = MaxGeneratorTemp;
+    s.maxPressure = MaxPressure;
+    s.maxIncome = std::trunc(((MaxGeneratorTemp * KGenerator) * KTurbine) * 0.5f);
+    Recorder.record(s);
+}
+
+void ReactorParametrsSqript::MoneyShow() {
+    const float income = std::trunc(Power * 0.5f);
+    Money = Money + income;
+    Recorder.addSecond(Power, income);
+}
 
 void ReactorParametrsSqript::update() {
     // The rods close 4 % of the gap to their height each frame (not scaled by frame time).

@@ -100,6 +100,7 @@ void ReactorParametrsSqript::Purchase() {
         if (UpgradeID == u.id) {
             Money = Money - u.price;
             u.apply(*this);
+            Recorder.mark(Incident::UpgradeBought, u.id);
         }
     }
     showNumber(MoneyText, Money);

@@ -39,7 +39,12 @@ void UpdateEnergy::refill(float divisor) {
     plant->Radiation = plant->Radiation + 2;
 }
 
-void UpdateEnergy::UpdateFuel_1() { refill(3); }
+void UpdateEnergy::UpdateFuel_1() {
+    if (auto* plant = MainCamera ? MainCamera->getComponent<ReactorParametrsSqript>() : nullptr) {
+        plant->Recorder.mark(Incident::Refuelling);  // the refill's first step
+    }
+    refill(3);
+}
 
 void UpdateEnergy::UpdateFuel_2() { refill(2); }
 
