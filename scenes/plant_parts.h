@@ -8,6 +8,8 @@
 // Depends on: game/plant, frontend/load_all_text.h, model_kit.h, frontend/caption_binder.h.
 #pragma once
 
+#include <string>
+
 #include "engine/core/scene.h"
 #include "scenes/model_kit.h"
 
@@ -26,6 +28,7 @@ class LoadLevel;
 namespace scenes {
 
 class PlantTextures;
+class TrendChart;
 
 struct PlantParts {
     engine::Scene& scene;
@@ -60,6 +63,10 @@ void buildPauseMenu(PlantParts& parts);
 void buildEndPanel(PlantParts& parts);
 // Voice lines, music and the siren's sound (plant_sounds.cpp).
 void buildSounds(PlantParts& parts);
+// The trend chart and its button (plant_trend_chart.cpp); the strips of a chart of `size`
+// reference pixels centred in `parent`, named `name`, shared with the debrief.
+void buildTrendChart(PlantParts& parts);
+TrendChart& buildChartStrips(PlantParts& parts, SceneObject& parent, const std::string& name, engine::Vec2 size);
 // Mission script objects and the missions' panels (plant_missions.cpp).
 void buildMissionPlaces(PlantParts& parts);
 // The mission scripts and their slides on those places (plant_mission_scripts.cpp).

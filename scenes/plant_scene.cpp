@@ -70,6 +70,7 @@ void buildPlantScene(engine::Scene& scene) {
     buildUpgradeModels(parts);
     buildGauges(parts);
     buildStatus(parts);
+    buildTrendChart(parts);
     buildControls(parts);
     buildAlerts(parts);
     buildShop(parts);

@@ -2,12 +2,14 @@
 #include "engine/ui/element_drawing.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/draw_writer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/plot.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text_renderer.h"
 
@@ -47,6 +49,26 @@ void drawSlider(DrawWriter& out, const Slider& s, const LaidOutElement& e) {
     part(out, e, hMin, hMax, multiply(s.handleColor, tint), nullptr);
 }
 
+// Each segment as a quad of the line's width around it, in the element's frame; joints overlap.
+void drawPlot(DrawWriter& out, const Plot& plot, const LaidOutElement& e) {
+    const Vec2 size = e.size();
+    for (const Plot::Line& line : plot.lines) {
+        const float half = 0.5f * line.width;
+        for (size_t i = 1; i < line.points.size(); ++i) {
+            const Vec2 a{e.rectMin.x + line.points[i - 1].x * size.x, e.rectMin.y + line.points[i - 1].y * size.y};
+            const Vec2 b{e.rectMin.x + line.points[i].x * size.x, e.rectMin.y + line.points[i].y * size.y};
+            const Vec2 d = b - a;
+            const float length = std::sqrt(d.x * d.x + d.y * d.y);
+            // A zero-length segment still shows as a dot of the line's width.
+            const Vec2 along = length > 1e-6f ? d * (half / length) : Vec2{half, 0};
+            const Vec2 across{-along.y, along.x};
+            const Vec2 corners[4] = {e.toWindow.apply(a - along + across), e.toWindow.apply(b + along + across),
+                                     e.toWindow.apply(b + along - across), e.toWindow.apply(a - along - across)};
+            out.quad(corners, {0, 0}, {1, 1}, line.color, nullptr);
+        }
+    }
+}
+
 }  // namespace
 
 void drawElements(DrawList& list, const std::vector<LaidOutElement>& elements, TextRenderer& text) {
@@ -59,6 +81,7 @@ void drawElements(DrawList& list, const std::vector<LaidOutElement>& elements, T
             part(out, e, e.rectMin, e.rectMax, c, image->texture);
         }
         if (const Slider* s = enabledComponent<Slider>(o)) drawSlider(out, *s, e);
+        if (const Plot* plot = enabledComponent<Plot>(o)) drawPlot(out, *plot, e);
         if (const Label* l = enabledComponent<Label>(o)) text.drawLabel(out, *l, e);
     }
 }

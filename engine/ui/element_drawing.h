@@ -2,9 +2,9 @@
 //
 // Per element, in this order: its Image (a rectangle of colour, or of the texture tinted by the
 // colour; on a button, also tinted by the button's state), its Slider (track, fill, handle), its
-// Label. Components that are disabled draw nothing. An image's texture is drawn with its row 0 at
+// Plot (lines), its Label. Components that are disabled draw nothing. An image's texture is drawn with its row 0 at
 // the top of the element.
-// Depends on: element_layout.h, text_renderer.h, draw_writer.h, image.h, button.h, slider.h.
+// Depends on: element_layout.h, text_renderer.h, draw_writer.h, image.h, button.h, slider.h, plot.h.
 #pragma once
 
 #include <vector>

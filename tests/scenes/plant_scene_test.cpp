@@ -167,12 +167,13 @@ TEST(PlantScenePanels, ASpokenWarningShowsItsWordsAsASubtitle) {
 TEST(PlantSceneLayout, PanelGroupsStayApartAndOnScreen) {
     PlantScene s;
     for (const char* extra : {"EarthTablo", "MissionHud", "WaterGraphObj", "ButtonWorker", "GeneratorButton",
-                              "FireFightButton", "ReFuelObj"}) {
+                              "FireFightButton", "ReFuelObj", "TrendChart"}) {
         s.object(extra).setActive(true);
     }
-    const char* groups[] = {"GaugeBoard", "MoneyTitleBox", "PowerBox",        "AlarmBox",       "EarthTablo",
-                            "MissionHud", "UpgradeButton", "MenuButton",      "ControlBoard",   "WaterGraphObj",
-                            "BarsStrip",  "ButtonWorker",  "GeneratorButton", "FireFightButton"};
+    const char* groups[] = {"GaugeBoard",      "MoneyTitleBox",   "PowerBox",      "AlarmBox",
+                            "EarthTablo",      "MissionHud",      "UpgradeButton", "MenuButton",
+                            "ControlBoard",    "WaterGraphObj",   "BarsStrip",     "ButtonWorker",
+                            "GeneratorButton", "FireFightButton", "TrendChart",    "ChartButton"};
     engine::ui::InterfaceSystem ui;
     for (const engine::Vec2 window :
          {engine::Vec2{1920, 1080}, engine::Vec2{1280, 720}, engine::Vec2{1280, 800}, engine::Vec2{2400, 1080}}) {

@@ -1,0 +1,27 @@
+// chart_toggle.h: shows and hides the plant scene's trend chart, by its button or the T key, and
+// remembers the choice in the setting "ShowChart" (1 shown, 0 or missing hidden).
+// Depends on: engine/core (component, settings), engine/platform/input.h.
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace scenes {
+
+class ChartToggle : public engine::Component {
+public:
+    static const engine::ComponentType& staticType();
+    const engine::ComponentType& type() const override { return staticType(); }
+
+    static constexpr const char* kSetting = "ShowChart";
+    static constexpr int kKeyT = 't';  // SDL's key code for T
+
+    engine::SceneObject* Chart = nullptr;
+
+    void Toggle();
+
+protected:
+    void start() override;
+    void update() override;  // the T key, also while the game is paused
+};
+
+}  // namespace scenes
