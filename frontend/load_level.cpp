@@ -15,6 +15,7 @@ void LoadLevel::LoadFunction(int32_t levelname) {
 
 void LoadLevel::LoadLevelFunction(int32_t levelname) {
     engine().settings().setInt("nextlevel", levelname);
+    engine().settings().flush();
     engine().scenes().loadSceneAsync("lvl1_2");
 }
 

@@ -20,6 +20,7 @@ void UnlockingScript::SetUnlocked() {
 
 void UnlockingScript::GodMode() {
     engine().settings().setInt("lvlunlocked", 12);
+    engine().settings().flush();
     SetUnlocked();
 }
 
@@ -28,6 +29,7 @@ void UnlockingScript::DeathMode() {
         if (lock) lock->setActive(true);
     }
     engine().settings().setInt("lvlunlocked", 0);
+    engine().settings().flush();
     SetUnlocked();
 }
 

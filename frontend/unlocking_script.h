@@ -2,7 +2,7 @@
 //
 // Lock N (N = 2 ... 13) stands over level N's button; SetUnlocked hides every lock up to the stored
 // "lvlunlocked" value, and never shows one. GodMode unlocks the twelve missions; DeathMode shows
-// every lock again and resets the progress to 0.
+// every lock again and resets the progress to 0. Both write the settings file at once.
 // Depends on: engine/core.
 #pragma once
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <limits>
@@ -22,8 +23,18 @@ SettingsStore::SettingsStore(fs::path folder) : m_folder(std::move(folder)) { lo
 int32_t SettingsStore::getInt(std::string_view key) const {
     auto it = m_entries.find(key);
     if (it == m_entries.end()) return 0;
-    const int32_t* v = std::get_if<int32_t>(&it->second);
-    return v ? *v : 0;
+    if (const int32_t* v = std::get_if<int32_t>(&it->second)) return *v;
+    // An integer that was written as a string: its number when the whole string is one.
+    const std::string& text = std::get<std::string>(it->second);
+    int32_t number = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, number);
+    if (!text.empty() && ec == std::errc() && ptr == end) return number;
+    if (m_reportedKeys.insert(std::string(key)).second) {
+        logMessage("setting \"" + std::string(key) + "\" holds \"" + text +
+                   "\", which is not a whole 32-bit number; it reads as 0");
+    }
+    return 0;
 }
 
 std::string SettingsStore::getString(std::string_view key) const {
@@ -34,11 +45,15 @@ std::string SettingsStore::getString(std::string_view key) const {
 }
 
 void SettingsStore::setInt(std::string_view key, int32_t value) {
-    m_entries.insert_or_assign(std::string(key), Entry(value));
+    m_reportedKeys.erase(std::string(key));
+    auto [it, added] = m_entries.try_emplace(std::string(key), Entry(value));
+    if (!added && it->second == Entry(value)) return;  // unchanged: nothing new to write
+    it->second = Entry(value);
     m_dirty = true;
 }
 
 void SettingsStore::setString(std::string_view key, std::string value) {
+    m_reportedKeys.erase(std::string(key));
     m_entries.insert_or_assign(std::string(key), Entry(std::move(value)));
     m_dirty = true;
 }

@@ -1,10 +1,12 @@
 // settings_store.h: the player's persistent key-value settings.
 //
 // The store keeps integers and strings by key; a key holds one kind. A missing integer reads 0 and
-// a missing string reads "" (as does a key of the other kind). Writes change memory only; flush()
-// writes the whole store to <folder>/settings.json atomically (temporary file, fsync, rename,
-// fsync of the folder), so a crash leaves the old or the new file, never a torn one. The engine
-// flushes on quit.
+// a missing string reads "". An integer read from a string key is the string's number when the
+// whole string is one ("7", "-3"); any other string reads 0, with one log line per key, so a
+// damaged value never turns into 0 unnoticed. An integer key read as a string reads "".
+// Writes change memory only; flush() writes the whole store to <folder>/settings.json atomically
+// (temporary file, fsync, rename, fsync of the folder), so a crash leaves the old or the new file,
+// never a torn one. The engine flushes on quit; writers of the player's progress flush at once.
 //
 // A file that cannot be read, is not JSON, is truncated or holds something other than an object
 // of integers and strings is never thrown away: it is moved aside as settings.json.corrupt (or
@@ -17,6 +19,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -52,6 +55,7 @@ private:
 
     std::filesystem::path m_folder;
     std::map<std::string, Entry, std::less<>> m_entries;
+    mutable std::set<std::string, std::less<>> m_reportedKeys;  // string keys already logged as no integer
     bool m_dirty = false;
     bool m_memoryOnly = false;     // persistence switched off to protect a file we could not move aside
     bool m_reportedWrite = false;  // the unwritable folder has been reported

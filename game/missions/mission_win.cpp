@@ -9,6 +9,7 @@ void writeWinKeys(engine::Engine& engine, int32_t n) {
     engine::SettingsStore& store = engine.settings();
     store.setInt("nextlevel", n + 1);
     if (store.getInt("lvlunlocked") <= n) store.setInt("lvlunlocked", n + 1);
+    store.flush();  // a win is kept even if the game is killed right after it
 }
 
 void winMission(engine::Engine& engine, int32_t n, engine::SceneObject* winPanel, engine::SceneObject* music) {

@@ -1,8 +1,8 @@
 // mission_win.h: what every won mission writes and shows.
 //
 // Winning mission N stores N + 1 as the mission to play next and raises "lvlunlocked" to N + 1
-// when it was at most N (a win never lowers it). Missions 2 to 12 also pause the game behind their
-// won panel and silence their music.
+// when it was at most N (a win never lowers it); both reach the settings file at once. Missions
+// 2 to 12 also pause the game behind their won panel and silence their music.
 // Depends on: engine/core.
 #pragma once
 

@@ -7,6 +7,7 @@
 #include "frontend/load_level.h"
 #include "frontend/on_button.h"
 #include "frontend/unlocking_script.h"
+#include "tests/temp_folder.h"
 
 using engine::Scene;
 using engine::SceneObject;
@@ -14,7 +15,8 @@ using engine::SceneObject;
 namespace {
 
 struct ProgressTest : ::testing::Test {
-    engine::Engine eng;
+    test_support::TempFolder dir;  // the settings file, so that tests can see what reached it
+    engine::Engine eng{engine::EngineOptions{.settingsFolder = dir.path}};
     frontend::UnlockingScript* locks = nullptr;
     frontend::LoadLevel* loader = nullptr;
     bool lock9HiddenInScene = false;
@@ -90,6 +92,18 @@ TEST_F(ProgressTest, ALevelButtonStoresTheMissionAndLoadsThePlantInTheBackground
     EXPECT_EQ(eng.activeScene()->name(), "Main Menu");  // building in the background
     eng.frame(0.02);
     EXPECT_EQ(eng.activeScene()->name(), "lvl1_2");
+}
+
+TEST_F(ProgressTest, UnlockingResettingAndChoosingAMissionReachTheFileAtOnce) {
+    startMenu();
+    const auto onDisk = [this](const char* key) { return engine::SettingsStore(dir.path).getInt(key); };
+    locks->GodMode();
+    EXPECT_EQ(onDisk("lvlunlocked"), 12);
+    locks->DeathMode();
+    EXPECT_EQ(onDisk("lvlunlocked"), 0);
+    EXPECT_TRUE(engine::SettingsStore(dir.path).hasKey("lvlunlocked"));
+    loader->LoadLevelFunction(6);
+    EXPECT_EQ(onDisk("nextlevel"), 6);
 }
 
 TEST_F(ProgressTest, ThePanelButtonsReplayGoBackOrDoNothing) {

@@ -154,6 +154,56 @@ TEST(SettingsStore, WronglyTypedValuesAreDroppedAloneAndTheOriginalIsKeptAside) 
     EXPECT_EQ(readFile(dir.path / "settings.json.corrupt"), original);
 }
 
+TEST(SettingsStore, AnIntegerWrittenAsAStringReadsAsItsNumberAndAnythingElseAsZeroWithOneLogLine) {
+    struct Case {
+        const char* stored;
+        int32_t reads;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"7", 7, false},         {"-3", -3, false}, {"0012", 12, false}, {"2147483647", 2147483647, false},
+        {"2147483648", 0, true}, {"7x", 0, true},   {" 7", 0, true},     {"+7", 0, true},
+        {"", 0, true},           {"3.5", 0, true},  {"Germany", 0, true}};
+    for (const Case& c : cases) {
+        TempFolder dir;
+        writeFile(dir.path / "settings.json", nlohmann::json{{"nextlevel", c.stored}}.dump());
+        LogCapture log;
+        SettingsStore s(dir.path);
+        EXPECT_EQ(s.getInt("nextlevel"), c.reads) << '"' << c.stored << '"';
+        EXPECT_EQ(s.getInt("nextlevel"), c.reads) << '"' << c.stored << '"';
+        EXPECT_EQ(log.count("\"nextlevel\""), c.logged ? 1 : 0) << '"' << c.stored << '"';
+        EXPECT_EQ(s.getString("nextlevel"), c.stored) << "the stored text itself is kept";
+    }
+}
+
+TEST(SettingsStore, ABadValueIsReportedAgainOnlyAfterItWasRewritten) {
+    SettingsStore s;
+    LogCapture log;
+    s.setString("lvlunlocked", "lots");
+    EXPECT_EQ(s.getInt("lvlunlocked"), 0);
+    EXPECT_EQ(s.getInt("lvlunlocked"), 0);
+    s.setInt("lvlunlocked", 4);
+    EXPECT_EQ(s.getInt("lvlunlocked"), 4);
+    s.setString("lvlunlocked", "more");
+    EXPECT_EQ(s.getInt("lvlunlocked"), 0);
+    EXPECT_EQ(log.count("\"lvlunlocked\""), 2);
+    EXPECT_TRUE(log.contains("\"more\""));
+}
+
+TEST(SettingsStore, WritingTheValueAKeyAlreadyHoldsLeavesNothingToWrite) {
+    TempFolder dir;
+    SettingsStore s(dir.path);
+    s.setInt("nextlevel", 3);
+    ASSERT_TRUE(s.flush());
+    fs::remove(dir.path / "settings.json");
+    s.setInt("nextlevel", 3);
+    ASSERT_TRUE(s.flush());
+    EXPECT_FALSE(fs::exists(dir.path / "settings.json")) << "an unchanged value was written again";
+    s.setInt("nextlevel", 4);
+    ASSERT_TRUE(s.flush());
+    EXPECT_EQ(SettingsStore(dir.path).getInt("nextlevel"), 4);
+}
+
 TEST(SettingsStore, AnEarlierCorruptCopyIsNotOverwritten) {
     TempFolder dir;
     writeFile(dir.path / "settings.json.corrupt", "first");

@@ -21,7 +21,8 @@ namespace mission_test {
 
 class Mission : public plant_test::PlantScene {
 public:
-    explicit Mission(int n) : PlantScene(n), number(n) {}
+    explicit Mission(int n, const std::filesystem::path& settingsFolder = {})
+        : PlantScene(n, settingsFolder), number(n) {}
 
     const int number;
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/missions/mission_fixture.h"
+#include "tests/temp_folder.h"
 
 namespace {
 
@@ -69,6 +70,27 @@ TEST(ProgressKeys, AWinNeverLowersTheUnlockedLevel) {
         EXPECT_EQ(m.key("nextlevel"), c.mission + 1);
         EXPECT_EQ(m.key("lvlunlocked"), c.unlockedAfter) << c.mission << " from " << c.unlockedBefore;
     }
+}
+
+// The file on disk, read as the next start of the game would read it, while this game still runs.
+int stored(const test_support::TempFolder& dir, const char* key) { return engine::SettingsStore(dir.path).getInt(key); }
+
+TEST(ProgressKeys, AWinReachesTheSettingsFileAtOnceNotOnlyOnQuit) {
+    for (const int n : {2, 4, 7, 12}) {
+        test_support::TempFolder dir;
+        Mission m(n, dir.path);
+        win(m);
+        EXPECT_EQ(stored(dir, "nextlevel"), n + 1) << n;
+        EXPECT_EQ(stored(dir, "lvlunlocked"), n + 1) << n;
+    }
+    // Mission 1 is won by the reactor's loss: the keys are on disk at the failure, before its panel.
+    test_support::TempFolder dir;
+    Mission m(1, dir.path);
+    m.closeOpening();
+    m.plant().TempReactor = 2000;
+    m.run(0.5);
+    EXPECT_EQ(stored(dir, "nextlevel"), 2);
+    EXPECT_EQ(stored(dir, "lvlunlocked"), 2);
 }
 
 TEST(ProgressKeys, TheWonPanelLeadsToTheNextMissionOrTheMenu) {

@@ -1,13 +1,14 @@
 // plant_fixture.h: the real plant scene "lvl1_2", built headless, for the plant's tests.
 //
-// The fixture registers the game's scenes on an engine whose settings live in memory, writes the
-// settings a test asks for, loads the plant scene and runs its first frame (0.02 s), in which the
-// plant starts and its timers due at 0 fire once (one simulation step). Tests then call
+// The fixture registers the game's scenes on an engine whose settings live in memory (or in a
+// folder a test gives), writes the settings a test asks for, loads the plant scene and runs its
+// first frame (0.02 s), in which the plant starts and its timers due at 0 fire once (one simulation step). Tests then call
 // operations directly, set sliders and fields as a scene or a player would, or run frames.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -24,7 +25,9 @@ namespace plant_test {
 class PlantScene {
 public:
     // Loads the plant scene with "nextlevel" = `level` (0: the key is absent) and runs one frame.
-    explicit PlantScene(int level = 0) {
+    // The settings live in memory, or in `settingsFolder` when one is given.
+    explicit PlantScene(int level = 0, const std::filesystem::path& settingsFolder = {})
+        : engine(engine::EngineOptions{.settingsFolder = settingsFolder}) {
         scenes::registerScenes(engine.scenes());
         if (level != 0) engine.settings().setInt("nextlevel", level);
         engine.scenes().loadScene(scenes::kPlantScene);
