@@ -2,8 +2,8 @@
 //
 // The fixture registers the game's scenes on an engine whose settings live in memory (or in a
 // folder a test gives), writes the settings a test asks for, loads the plant scene and runs its
-// first frame (0.02 s), in which the plant starts and its timers due at 0 fire once (one simulation step). Tests then call
-// operations directly, set sliders and fields as a scene or a player would, or run frames.
+// first frame (0.02 s), in which the plant starts and its timers due at 0 fire once (one simulation step). Tests then
+// call operations directly, set sliders and fields as a scene or a player would, or run frames.
 #pragma once
 
 #include <gtest/gtest.h>
