@@ -2,11 +2,12 @@
 
 #include "engine/core/engine.h"
 #include "frontend/build_settings.h"
+#include "frontend/house_ad_words.h"
 
 namespace frontend {
 
 void Ads::RequestInterstitial() {
-    interstitial = engine::platform::Advertising::of(engine()).createInterstitial(build::kAdUnitId);
+    interstitial = advertising(engine()).createInterstitial(build::kAdUnitId);
     interstitial->load(engine::platform::Advertising::defaultRequest());
 }
 

@@ -1,6 +1,7 @@
 // ads.h: the interstitial advertisement of a scene.
 //
-// When the component starts it creates an interstitial for the game's ad unit (a build setting)
+// When the component starts it creates an interstitial for the game's ad unit (a build setting;
+// house ads with the game's words unless a network was attached, house_ad_words.h)
 // and asks it to load; ShowAd shows it if it has loaded by then, and does nothing otherwise.
 // Nothing is requested again after a show: the next advertisement comes with the next scene load.
 // Depends on: engine/core, engine/platform/advertising.h.

@@ -2,7 +2,7 @@
 //
 // A scene is a function that builds its objects and components and binds its buttons; building
 // needs no GPU, so tests build the real scenes headless.
-// Depends on: engine/core/scene_manager.h.
+// Depends on: engine/core/scene_manager.h (game/sounds in the .cpp).
 #pragma once
 
 #include "engine/core/scene_manager.h"
@@ -12,7 +12,7 @@ namespace scenes {
 // The plant scene in which every mission is played.
 inline constexpr const char* kPlantScene = "lvl1_2";
 
-// Registers every scene of the game.
+// Registers every scene of the game, and hands the engine's sound bank the game's sounds.
 void registerScenes(engine::SceneManager& manager);
 
 // Builds the plant scene "lvl1_2" into `scene` (plant_scene.cpp).

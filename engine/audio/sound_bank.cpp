@@ -1,7 +1,5 @@
 #include "engine/audio/sound_bank.h"
 
-#include "engine/audio/music.h"
-#include "engine/audio/sound_effects.h"
 #include "engine/audio/speech.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -10,28 +8,13 @@ namespace engine::audio {
 
 namespace {
 
-struct Recipe {
-    const char* name;
-    Clip (*make)();
-};
-
-constexpr Recipe kRecipes[] = {
-    {"pump", makePumpHum}, {"siren", makeSiren}, {"alarm", makeAlarmTone},      {"explosion", makeExplosion},
-    {"fire", makeFire},    {"click", makeClick}, {"music_calm", makeCalmMusic}, {"music_tense", makeTenseMusic},
-};
-
-// The synthesised sounds do not depend on anything, so the process makes each one once and every
+// A recipe's clip does not depend on anything, so the process makes each one once and every
 // engine's bank shares it (a music track takes a tenth of a second to make, more in a debug
 // build, and tests build many engines). Game thread only, like the banks.
-std::shared_ptr<const Clip> synthesised(std::string_view name) {
-    static std::map<std::string, std::shared_ptr<const Clip>, std::less<>> made;
-    if (auto it = made.find(name); it != made.end()) return it->second;
-    for (const Recipe& r : kRecipes) {
-        if (name == r.name) {
-            return made.emplace(std::string(name), std::make_shared<const Clip>(r.make())).first->second;
-        }
-    }
-    return nullptr;
+std::shared_ptr<const Clip> made(SoundBank::Recipe make) {
+    static std::map<SoundBank::Recipe, std::shared_ptr<const Clip>> clips;
+    if (auto it = clips.find(make); it != clips.end()) return it->second;
+    return clips.emplace(make, std::make_shared<const Clip>(make())).first->second;
 }
 
 }  // namespace
@@ -43,13 +26,14 @@ SoundBank& SoundBank::of(Engine& engine) {
     return engine.emplaceService<SoundBank>(engine.localization());
 }
 
-const std::vector<std::string>& SoundBank::soundNames() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> all;
-        for (const Recipe& r : kRecipes) all.emplace_back(r.name);
-        return all;
-    }();
-    return names;
+void SoundBank::add(std::string name, Recipe make) {
+    if (name.starts_with(kVoicePrefix) || name.empty() || !make) {
+        logMessage("audio: a sound cannot be called \"" + name + "\" or have no recipe");
+        return;
+    }
+    if (!m_recipes.contains(name)) m_names.push_back(name);
+    m_clips.erase(name);
+    m_recipes[std::move(name)] = make;
 }
 
 std::shared_ptr<const Clip> SoundBank::clip(std::string_view name) {
@@ -61,22 +45,25 @@ std::shared_ptr<const Clip> SoundBank::clip(std::string_view name) {
     }
     if (auto it = m_clips.find(cacheKey); it != m_clips.end()) return it->second;
 
-    std::shared_ptr<const Clip> made;
+    std::shared_ptr<const Clip> clip;
     if (voice) {
         const std::string textKey(name.substr(kVoicePrefix.size()));
-        made = std::make_shared<const Clip>(speak(m_localization.text(textKey), m_localization.language()));
+        clip = std::make_shared<const Clip>(speak(m_localization.text(textKey), m_localization.language()));
     } else {
-        made = synthesised(name);
-        if (!made) return unknown(name);
+        auto recipe = m_recipes.find(name);
+        if (recipe == m_recipes.end()) return unknown(name);
+        clip = made(recipe->second);
     }
-    m_clips.emplace(std::move(cacheKey), made);
-    return made;
+    m_clips.emplace(std::move(cacheKey), clip);
+    return clip;
 }
 
 std::shared_ptr<const Clip> SoundBank::unknown(std::string_view name) {
     if (m_reported.emplace(name).second) {
-        logMessage("audio: there is no sound called \"" + std::string(name) +
-                   "\" (sounds: pump, siren, alarm, explosion, fire, click, music_calm, music_tense, voice:<TextKey>)");
+        std::string known;
+        for (const std::string& n : m_names) known += n + ", ";
+        logMessage("audio: there is no sound called \"" + std::string(name) + "\" (sounds: " + known +
+                   "voice:<TextKey>)");
     }
     return nullptr;
 }

@@ -1,12 +1,12 @@
 // sound_bank.h: every clip the game plays, by name, made in code when first asked for.
 //
-// The names are those of soundNames(): "pump", "siren", "alarm", "explosion", "fire", "click",
-// "music_calm", "music_tense" (sound_effects.h, music.h); and "voice:<TextKey>", a spoken warning
-// whose words are the text of that key in the localization service's current language
-// (speech.h). A synthesised sound is made once per process and shared by every engine's bank;
-// voices are kept per bank, language and key, so switching the language back does not speak them
-// again.
-// Depends on: clip.h, sound_effects.h, music.h, speech.h, engine/core (Engine, Localization, log).
+// The bank knows two kinds of names. The game hands it its sounds as recipes, a name and a
+// function that makes the clip (add()); and "voice:<TextKey>" is a spoken warning whose words are
+// the text of that key in the localization service's current language (speech.h). A recipe's
+// clip is made once per process and shared by every engine's bank that was handed the same
+// recipe; voices are kept per bank, language and key, so switching the language back does not
+// speak them again.
+// Depends on: clip.h, speech.h, engine/core (Engine, Localization, log).
 #pragma once
 
 #include <map>
@@ -29,21 +29,31 @@ class SoundBank {
 public:
     static constexpr std::string_view kVoicePrefix = "voice:";
 
+    // Makes one clip; it must depend on nothing but itself, since its clip is shared.
+    using Recipe = Clip (*)();
+
     // Voices take their words from `localization`, which must outlive the bank.
     explicit SoundBank(Localization& localization);
-    // The bank of `engine`, attached as a service on first use.
+    // The bank of `engine`, attached as a service on first use (with no recipes yet).
     static SoundBank& of(Engine& engine);
 
-    // The clip called `name`; null for a name that is none of the above (logged once per name).
+    // Makes `name` a sound of this bank; a later add of the same name replaces the recipe (and a
+    // clip already handed out stays as it was). Names starting with kVoicePrefix are refused.
+    void add(std::string name, Recipe make);
+
+    // The clip called `name`; null for a name that is neither a recipe nor a voice (logged once
+    // per name).
     std::shared_ptr<const Clip> clip(std::string_view name);
 
-    // The synthesised sounds, in a fixed order.
-    static const std::vector<std::string>& soundNames();
+    // The recipes' names, in the order they were first added.
+    const std::vector<std::string>& soundNames() const { return m_names; }
 
 private:
     std::shared_ptr<const Clip> unknown(std::string_view name);
 
     Localization& m_localization;
+    std::map<std::string, Recipe, std::less<>> m_recipes;
+    std::vector<std::string> m_names;
     std::map<std::string, std::shared_ptr<const Clip>, std::less<>> m_clips;  // "<lang>|voice:<key>" for voices
     std::set<std::string, std::less<>> m_reported;
 };

@@ -38,6 +38,8 @@ public:
     explicit SceneManager(Engine& engine);
     ~SceneManager();
 
+    Engine& engine() const { return m_engine; }
+
     void registerScene(std::string name, SceneBuilder builder);
     bool hasScene(std::string_view name) const;
     std::vector<std::string> sceneNames() const;

@@ -9,7 +9,9 @@
 // An advertisement shows once; the next one needs a new load. Which network serves the ads is the
 // AdNetwork the service was made with: a platform with a real network attaches its own
 // (engine.emplaceService<Advertising>(std::make_unique<TheirNetwork>())) before the first use;
-// otherwise the service starts with the game's own house ads (house_ads.h).
+// otherwise the service starts with house ads (house_ads.h). House ads show words the game hands
+// over, so a game attaches them itself (as the front end does, frontend/house_ad_words.h); the
+// ones of() attaches on its own carry no words.
 // Depends on: nothing but the standard library (of() needs engine/core/engine.h).
 #pragma once
 
@@ -52,7 +54,7 @@ public:
 class Advertising {
 public:
     explicit Advertising(std::unique_ptr<AdNetwork> network) : m_network(std::move(network)) {}
-    // The advertising service of `engine`; attached with house ads on first use when none is.
+    // The advertising service of `engine`; attached with wordless house ads on first use when none is.
     static Advertising& of(Engine& engine);
 
     std::unique_ptr<Interstitial> createInterstitial(std::string adUnitId) {

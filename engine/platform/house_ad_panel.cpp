@@ -42,15 +42,6 @@ ui::Label& text(SceneObject& o, const std::string& words, float size, Color colo
 
 }  // namespace
 
-HouseAdContent HouseAdContent::standard() {
-    return {"Advertisement",
-            "Fission Control",
-            {"Run a nuclear power plant through twelve missions", "Nine upgrades, from a relief valve to a new turbine",
-             "Earthquakes, fires and meltdowns to keep under control", "In English, Russian, German and French",
-             "And a procedural planet to fly down to"},
-            "Close"};
-}
-
 SceneObject& buildHouseAdPanel(Scene& scene, const HouseAdContent& content) {
     SceneObject& root = scene.createObject("HouseAd");
     auto& canvas = root.addComponent<ui::Canvas>();

@@ -2,8 +2,8 @@
 //
 // A house interstitial "loads" by waiting kLoadSeconds of real time, counted on the engine's
 // unscaled frame time (so a paused game still loads and a scripted run loads at a fixed frame).
-// show() puts a full-screen panel into the running scene's interface that advertises the game's
-// own features (house_ad_panel.h); the player's press on its close button takes it down. An
+// show() puts a full-screen panel into the running scene's interface with the words the game
+// handed over (house_ad_panel.h); the player's press on its close button takes it down. An
 // interstitial with an empty ad unit id never loads (logged once).
 // Depends on: advertising.h, house_ad_panel.h, engine/core (Engine, Scene, log).
 #pragma once
@@ -18,7 +18,7 @@ public:
     static constexpr double kLoadSeconds = 1.5;
 
     // `engine` must outlive the network and its interstitials.
-    explicit HouseAds(Engine& engine, HouseAdContent content = HouseAdContent::standard());
+    HouseAds(Engine& engine, HouseAdContent content);
     std::unique_ptr<Interstitial> createInterstitial(std::string adUnitId) override;
 
 private:

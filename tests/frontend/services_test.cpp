@@ -11,6 +11,7 @@
 #include "engine/platform/headless_frame.h"
 #include "engine/platform/links.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "frontend/ads.h"
 #include "frontend/build_settings.h"
 #include "frontend/screenshot.h"
@@ -44,6 +45,8 @@ TEST_F(ServicesTest, AnAdShowsOnlyOnceLoadedAndOnlyOncePerRequest) {
     ads.ShowAd();
     eng.frame(0.02);
     ASSERT_TRUE(adShown());
+    // The house ad carries the game's own words, not the engine's wordless card.
+    EXPECT_EQ(eng.activeScene()->find("HouseAdTitle")->getComponent<engine::ui::Label>()->text, "Fission Control");
     eng.activeScene()->find("HouseAdClose")->getComponent<engine::ui::Button>()->click();
     eng.frame(0.02);
     EXPECT_FALSE(adShown());

@@ -4,14 +4,14 @@
 
 #include <vector>
 
-#include "engine/audio/music.h"
-#include "engine/audio/sound_effects.h"
 #include "engine/audio/voice_mix.h"
+#include "game/sounds/music.h"
+#include "game/sounds/sound_effects.h"
 
 namespace {
 
 void BM_RenderVoiceBuffer(benchmark::State& state) {
-    const engine::audio::Clip hum = engine::audio::makePumpHum();
+    const engine::audio::Clip hum = game::sounds::makePumpHum();
     const double step = static_cast<double>(state.range(0)) / 100.0;  // pitch
     std::vector<int16_t> out(1024 * 2);
     engine::audio::VoiceCursor cursor;
@@ -25,8 +25,8 @@ BENCHMARK(BM_RenderVoiceBuffer)->Arg(40)->Arg(100)->Arg(390);  // pitch x 100: t
 
 void BM_MakeSound(benchmark::State& state) {
     using Maker = engine::audio::Clip (*)();
-    const Maker makers[] = {engine::audio::makePumpHum, engine::audio::makeExplosion, engine::audio::makeCalmMusic,
-                            engine::audio::makeTenseMusic};
+    const Maker makers[] = {game::sounds::makePumpHum, game::sounds::makeExplosion, game::sounds::makeCalmMusic,
+                            game::sounds::makeTenseMusic};
     const Maker make = makers[state.range(0)];
     for (auto _ : state) benchmark::DoNotOptimize(make().samples.data());
 }

@@ -1,6 +1,6 @@
 // Audio sources: started by showing their object and stopped by hiding it, pitch and volume
 // followed while they play, one-shots that end by themselves on unscaled time, loops, unknown
-// clips, and the same behaviour with or without an output.
+// clips, and the same behaviour with or without an output. The clips are the game's sounds.
 #include "engine/audio/audio_source.h"
 
 #include <gmock/gmock.h>
@@ -11,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "game/sounds/game_sounds.h"
 #include "tests/engine/audio/recording_output.h"
 
 namespace {
@@ -28,6 +29,8 @@ struct SourceTest : ::testing::Test {
     audio_test::RecordingOutput& out = engine.emplaceServiceAs<SoundOutput, audio_test::RecordingOutput>();
     SceneObject* object = nullptr;
     AudioSource* source = nullptr;
+
+    SourceTest() { game::sounds::addGameSounds(engine::audio::SoundBank::of(engine)); }
 
     // A scene with one object carrying a source of `clip`; the object starts hidden unless `shown`.
     void load(const std::string& clip, bool shown, bool playWhenShown = true, bool loop = false) {
@@ -191,6 +194,7 @@ TEST_F(SourceTest, BusVolumesAndTheMuteReachPlayingSourcesOfTheirBus) {
 TEST(SourceWithoutOutput, BehavesAsWithOne) {
     auto run = [](bool withOutput) {
         Engine e;
+        game::sounds::addGameSounds(engine::audio::SoundBank::of(e));
         if (withOutput) e.emplaceServiceAs<SoundOutput, audio_test::RecordingOutput>();
         AudioSource* s = nullptr;
         e.scenes().registerScene("sound", [&](Scene& scene) {

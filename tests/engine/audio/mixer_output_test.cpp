@@ -14,9 +14,11 @@
 #include <thread>
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/sound_bank.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "game/sounds/game_sounds.h"
 #include "tests/engine/audio/signal.h"
 
 namespace {
@@ -27,13 +29,14 @@ using engine::Scene;
 using engine::audio::AudioSource;
 using engine::audio::MixerOutput;
 
-// A game with `count` sources of `clip` (hidden until shown) and a mixer output.
+// A game with the game's sounds, `count` sources of `clip` (hidden until shown) and a mixer output.
 struct Game {
     Engine engine;
     MixerOutput& out = MixerOutput::attach(engine);
     std::vector<AudioSource*> sources;
 
     Game(const std::string& clip, int count, bool loop = true) {
+        game::sounds::addGameSounds(engine::audio::SoundBank::of(engine));
         engine.scenes().registerScene("sound", [&](Scene& s) {
             for (int i = 0; i < count; ++i) {
                 engine::SceneObject& o = s.createObject("Speaker" + std::to_string(i));

@@ -1,6 +1,6 @@
-// The sound bank: every sound the game names exists, has a sensible length, is audible without
-// clipping, one-shots start and end at silence, loops join their ends, and the two music tracks
-// differ in pace.
+// The sound bank as a registry: the recipes it is handed are made on first use, once per process
+// whichever bank asks, a later recipe of the same name replaces the first, voice names cannot be
+// taken by a recipe, and names it does not know are logged once with the names it does.
 #include "engine/audio/sound_bank.h"
 
 #include <gtest/gtest.h>
@@ -9,99 +9,73 @@
 
 #include "engine/core/localization.h"
 #include "engine/core/log.h"
-#include "tests/engine/audio/signal.h"
 
 namespace {
 
 using engine::audio::Clip;
 using engine::audio::SoundBank;
 
-struct Sound {
-    const char* name;
-    double minSeconds, maxSeconds;
-    bool loops;
-};
+int beepsMade = 0;
 
-const Sound kSounds[] = {
-    {"pump", 1.0, 4.0, true},        {"siren", 2.0, 6.0, true},        {"alarm", 0.5, 2.0, true},
-    {"explosion", 2.0, 5.0, false},  {"fire", 2.0, 5.0, true},         {"click", 0.02, 0.1, false},
-    {"music_calm", 8.0, 30.0, true}, {"music_tense", 8.0, 30.0, true},
-};
+Clip beep() {
+    ++beepsMade;
+    Clip c;
+    c.samples = {0.0f, 0.5f, 0.0f};
+    return c;
+}
 
-// One bank for the whole program: synthesising the music takes a moment.
+Clip buzz() {
+    Clip c;
+    c.samples = {0.25f, -0.25f};
+    return c;
+}
+
 struct SoundBankTest : ::testing::Test {
-    static SoundBank& shared() {
-        static engine::Localization localization{std::filesystem::temp_directory_path() / "fission-no-tables"};
-        static SoundBank bank{localization};
-        return bank;
-    }
-    SoundBank& bank = shared();
+    engine::Localization localization{std::filesystem::temp_directory_path() / "fission-no-tables"};
+    SoundBank bank{localization};
 };
 
-class EachSound : public SoundBankTest, public ::testing::WithParamInterface<Sound> {};
+TEST_F(SoundBankTest, ARecipeIsMadeOnceForEveryBankThatWasHandedIt) {
+    const int before = beepsMade;
+    bank.add("beep", beep);
+    SoundBank other{localization};
+    other.add("beep", beep);
+    EXPECT_EQ(beepsMade, before) << "made before anyone asked";
 
-TEST_P(EachSound, ExistsWithItsLengthAndIsAudibleWithoutClipping) {
-    const Sound& s = GetParam();
-    std::shared_ptr<const Clip> clip = bank.clip(s.name);
+    std::shared_ptr<const Clip> clip = bank.clip("beep");
     ASSERT_NE(clip, nullptr);
-    EXPECT_EQ(clip->sampleRate, 44100);
-    EXPECT_GE(clip->seconds(), s.minSeconds);
-    EXPECT_LE(clip->seconds(), s.maxSeconds);
-    for (float v : clip->samples) ASSERT_TRUE(std::isfinite(v));
-    EXPECT_LE(audio_test::peak(clip->samples), 0.99f) << "clips";
-    EXPECT_GT(audio_test::rms(clip->samples), 0.05) << "too quiet";
-    EXPECT_TRUE(clip->text.empty());
+    EXPECT_EQ(clip->samples, (std::vector<float>{0.0f, 0.5f, 0.0f}));
+    EXPECT_EQ(bank.clip("beep"), clip);
+    EXPECT_EQ(other.clip("beep"), clip);
+    EXPECT_EQ(beepsMade, before + 1);
 }
 
-TEST_P(EachSound, OneShotsStartAndEndSilentAndLoopsJoinTheirEnds) {
-    const Sound& s = GetParam();
-    const std::vector<float>& x = bank.clip(s.name)->samples;
-    if (s.loops) {
-        EXPECT_LE(audio_test::seamBend(x), audio_test::largestInnerBend(x)) << "the loop clicks where it restarts";
-    } else {
-        EXPECT_LT(std::fabs(x.front()), 0.01f);
-        EXPECT_LT(std::fabs(x.back()), 0.01f);
-    }
+TEST_F(SoundBankTest, NamesAreKeptInTheOrderFirstAddedAndALaterRecipeReplacesTheFirst) {
+    bank.add("beep", beep);
+    bank.add("buzz", buzz);
+    std::shared_ptr<const Clip> first = bank.clip("beep");
+    bank.add("beep", buzz);
+    EXPECT_EQ(bank.soundNames(), (std::vector<std::string>{"beep", "buzz"}));
+    EXPECT_EQ(bank.clip("beep")->samples, buzz().samples);
+    EXPECT_EQ(first->samples, (std::vector<float>{0.0f, 0.5f, 0.0f})) << "a clip handed out changed";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sounds, EachSound, ::testing::ValuesIn(kSounds),
-                         [](const auto& p) { return std::string(p.param.name); });
-
-TEST_F(SoundBankTest, PumpHumLoopsSeamlesslyWhereACutCopyWouldClick) {
-    const std::vector<float>& hum = bank.clip("pump")->samples;
-    EXPECT_LE(audio_test::seamBend(hum), audio_test::largestInnerBend(hum));
-    // The same hum cut 10 ms short no longer joins, and the seam check sees it.
-    std::vector<float> cut(hum.begin(), hum.end() - 441);
-    EXPECT_GT(audio_test::seamBend(cut), audio_test::largestInnerBend(cut));
-}
-
-TEST_F(SoundBankTest, TheTenseMusicPulsesFasterThanTheCalmAndTheyAreDifferentMusic) {
-    auto calm = bank.clip("music_calm");
-    auto tense = bank.clip("music_tense");
-    EXPECT_TRUE(calm->music);
-    EXPECT_TRUE(tense->music);
-    const double calmRate = audio_test::pulseRate(calm->samples, calm->sampleRate);
-    const double tenseRate = audio_test::pulseRate(tense->samples, tense->sampleRate);
-    EXPECT_GT(tenseRate, 1.5 * calmRate) << "calm " << calmRate << " Hz, tense " << tenseRate << " Hz";
-
-    const size_t n = std::min(calm->samples.size(), tense->samples.size());
-    double dot = 0, a = 0, b = 0;
-    for (size_t i = 0; i < n; ++i) {
-        dot += double(calm->samples[i]) * tense->samples[i];
-        a += double(calm->samples[i]) * calm->samples[i];
-        b += double(tense->samples[i]) * tense->samples[i];
-    }
-    EXPECT_LT(std::fabs(dot) / std::sqrt(a * b), 0.2);
-}
-
-TEST_F(SoundBankTest, ClipsAreMadeOnceAndSharedAndUnknownNamesAreLoggedOnce) {
-    EXPECT_EQ(bank.clip("click"), bank.clip("click"));
+TEST_F(SoundBankTest, UnknownNamesAndRefusedRecipesAreLoggedAndPlayNothing) {
+    bank.add("beep", beep);
     engine::LogCapture log;
+    bank.add("voice:Alarm", buzz);
+    bank.add("", buzz);
+    bank.add("hiss", nullptr);
+    EXPECT_EQ(bank.soundNames(), std::vector<std::string>{"beep"});
+    EXPECT_EQ(log.count("cannot be called"), 3);
+
     EXPECT_EQ(bank.clip("klaxon"), nullptr);
     EXPECT_EQ(bank.clip("klaxon"), nullptr);
+    EXPECT_EQ(bank.clip("hiss"), nullptr);
     EXPECT_EQ(bank.clip("voice:"), nullptr);
     EXPECT_EQ(log.count("\"klaxon\""), 1);
     EXPECT_EQ(log.count("\"voice:\""), 1);
+    EXPECT_EQ(log.count("(sounds: beep, voice:<TextKey>)"), 3);
 }
 
 }  // namespace

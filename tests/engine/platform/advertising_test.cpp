@@ -23,6 +23,8 @@ using engine::platform::Advertising;
 using engine::platform::HouseAds;
 using engine::platform::Interstitial;
 
+const engine::platform::HouseAdContent kWords{"Advert", "Test Plant", {"Twelve missions"}, "Shut"};
+
 struct AdsTest : ::testing::Test {
     Engine engine;
     std::unique_ptr<Interstitial> ad;
@@ -31,6 +33,7 @@ struct AdsTest : ::testing::Test {
         engine.scenes().registerScene("Main Menu", [](Scene& s) { s.createObject("Main Camera"); });
         engine.scenes().loadScene("Main Menu");
         engine.frame(0.02);
+        engine.emplaceService<Advertising>(std::make_unique<HouseAds>(engine, kWords));
         ad = Advertising::of(engine).createInterstitial("house-unit-1");
     }
     Scene& scene() { return *engine.activeScene(); }
@@ -78,8 +81,10 @@ TEST_F(AdsTest, ShowPutsAFullScreenPanelAboveTheGameThatItsCloseButtonTakesDown)
     engine::SceneObject* backdrop = scene().find("HouseAdBackdrop");
     EXPECT_TRUE(backdrop->getComponent<engine::ui::UiRect>()->fillParent);
     EXPECT_TRUE(backdrop->getComponent<engine::ui::Image>()->blocksPointer);
-    EXPECT_EQ(scene().find("HouseAdTitle")->getComponent<engine::ui::Label>()->text, "Fission Control");
-    EXPECT_FALSE(scene().find("HouseAdLine1")->getComponent<engine::ui::Label>()->text.empty());
+    EXPECT_EQ(scene().find("HouseAdTitle")->getComponent<engine::ui::Label>()->text, "Test Plant");
+    EXPECT_EQ(scene().find("HouseAdLine1")->getComponent<engine::ui::Label>()->text, "Twelve missions");
+    EXPECT_EQ(scene().find("HouseAdLine2"), nullptr);
+    EXPECT_EQ(scene().find("HouseAdCloseText")->getComponent<engine::ui::Label>()->text, "Shut");
     EXPECT_FALSE(ad->isLoaded()) << "an advertisement shows once";
 
     engine.frame(0.02);

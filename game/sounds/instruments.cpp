@@ -1,4 +1,4 @@
-#include "engine/audio/instruments.h"
+#include "game/sounds/instruments.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,9 @@
 
 #include "engine/audio/dsp.h"
 
-namespace engine::audio::instruments {
+namespace game::sounds::instruments {
+
+namespace dsp = engine::audio::dsp;
 
 namespace {
 
@@ -128,4 +130,4 @@ std::vector<float> hat(uint32_t seed) {
     return x;
 }
 
-}  // namespace engine::audio::instruments
+}  // namespace game::sounds::instruments

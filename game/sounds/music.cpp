@@ -1,12 +1,15 @@
-#include "engine/audio/music.h"
+#include "game/sounds/music.h"
 
 #include <cmath>
 #include <vector>
 
 #include "engine/audio/dsp.h"
-#include "engine/audio/instruments.h"
+#include "game/sounds/instruments.h"
 
-namespace engine::audio {
+namespace game::sounds {
+
+namespace dsp = engine::audio::dsp;
+using engine::audio::Clip;
 
 namespace {
 
@@ -118,4 +121,4 @@ Clip makeTenseMusic() {
     return toClip(std::move(score.out()));
 }
 
-}  // namespace engine::audio
+}  // namespace game::sounds

@@ -1,11 +1,14 @@
-#include "engine/audio/sound_effects.h"
+#include "game/sounds/sound_effects.h"
 
 #include <cmath>
 #include <numbers>
 
 #include "engine/audio/dsp.h"
 
-namespace engine::audio {
+namespace game::sounds {
+
+namespace dsp = engine::audio::dsp;
+using engine::audio::Clip;
 
 namespace {
 
@@ -171,4 +174,4 @@ Clip makeClick() {
     return finish(std::move(x), 0.7f);
 }
 
-}  // namespace engine::audio
+}  // namespace game::sounds

@@ -5,14 +5,14 @@
 // 136 beats a minute in D minor, a driving sixteenth-note bass, kick and hi-hats, trembling
 // strings and a lead that keeps rubbing a semitone. Both are loops (Clip::music): notes whose
 // tails pass the loop's end sound on at its start.
-// Depends on: clip.h.
+// Depends on: engine/audio (Clip, dsp).
 #pragma once
 
 #include "engine/audio/clip.h"
 
-namespace engine::audio {
+namespace game::sounds {
 
-Clip makeCalmMusic();
-Clip makeTenseMusic();
+engine::audio::Clip makeCalmMusic();
+engine::audio::Clip makeTenseMusic();
 
-}  // namespace engine::audio
+}  // namespace game::sounds

@@ -3,13 +3,13 @@
 // Each function renders one note or hit at dsp::kSampleRate, starting at silence and ending at
 // silence, for the music tracks to place on their beat grid (music.cpp). Frequencies are in Hz,
 // durations in seconds; a note's tail (its release or decay) comes after `seconds`.
-// Depends on: nothing but the standard library.
+// Depends on: nothing but the standard library (engine/audio/dsp.h in the .cpp).
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-namespace engine::audio::instruments {
+namespace game::sounds::instruments {
 
 // A soft plucked string: a few harmonics, the higher ones dying faster.
 std::vector<float> pluck(double hz, double decaySeconds);
@@ -26,4 +26,4 @@ std::vector<float> kick();
 // A closed hi-hat: bright noise, 'seed' chooses the grain.
 std::vector<float> hat(uint32_t seed);
 
-}  // namespace engine::audio::instruments
+}  // namespace game::sounds::instruments

@@ -1,0 +1,27 @@
+// game_sounds.h: the game's sounds by the names its scenes and scenarios use.
+//
+// "pump", "siren", "alarm", "explosion", "fire" and "click" are the plant's effects
+// (sound_effects.h), "music_calm" and "music_tense" its music (music.h). addGameSounds() hands
+// their recipes to an engine's sound bank; the spoken warnings ("voice:<TextKey>") are the
+// bank's own.
+// Depends on: engine/audio/sound_bank.h, sound_effects.h, music.h.
+#pragma once
+
+#include <span>
+
+#include "engine/audio/sound_bank.h"
+
+namespace game::sounds {
+
+struct NamedSound {
+    const char* name;
+    engine::audio::SoundBank::Recipe make;
+};
+
+// Every sound of the game, in a fixed order.
+std::span<const NamedSound> gameSounds();
+
+// Adds every sound of the game to `bank`.
+void addGameSounds(engine::audio::SoundBank& bank);
+
+}  // namespace game::sounds
