@@ -2,13 +2,15 @@
 //
 // The player's settings live in $XDG_CONFIG_HOME/fission-control; the game starts in the menu, or
 // with --mission N directly in the plant scene playing mission N (as the menu's level button
-// would). --lang chooses the language as the menu's language buttons do, and is remembered.
+// would). --lang chooses the language as the menu's language buttons do, and is remembered. Each
+// mission played is kept in $XDG_DATA_HOME/fission-control/replays (replay_recorder.h).
 #include <cstdio>
 #include <exception>
 #include <random>
 #include <string>
 
 #include "app/commands.h"
+#include "app/scenario/replay_recorder.h"
 #include "engine/audio/mixer_output.h"
 #include "engine/core/engine.h"
 #include "engine/core/paths.h"
@@ -23,6 +25,8 @@ int play(const PlayOptions& options) {
     engine::Engine game({.settingsFolder = engine::configDir(), .seed = static_cast<uint64_t>(std::random_device{}())});
     engine::audio::MixerOutput::attach(game);
     scenes::registerScenes(game.scenes());
+    // Every mission played is kept as a replay that `fission run` plays again.
+    ReplayRecorder::attach(game, {.folder = engine::userDataDir() / "replays"});
 
     if (options.lang) {
         game.localization().setLanguage(*options.lang);

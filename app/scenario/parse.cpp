@@ -13,7 +13,7 @@ namespace {
 
 using nlohmann::json;
 
-const char* kindKeys[] = {"call", "slider", "click", "set", "touches", "place", "screenshot"};
+const char* kindKeys[] = {"call", "slider", "click", "set", "touches", "place", "screenshot", "scroll"};
 
 class Reader {
 public:
@@ -128,7 +128,8 @@ Action readAction(const Reader& r, const json& v, const std::string& where) {
         kind = k;
     }
     if (!kind)
-        r.fail(where, "says nothing to do (expected one of: call, slider, click, set, touches, place, screenshot)");
+        r.fail(where,
+               "says nothing to do (expected one of: call, slider, click, set, touches, place, screenshot, scroll)");
     const std::string at = where + "." + kind;
     const std::string k = kind;
     if (k == "call") {
@@ -174,6 +175,13 @@ Action readAction(const Reader& r, const json& v, const std::string& where) {
         if (!pos.is_array() || pos.size() != 3) r.fail(where + ".pos", "must be [x, y, z]");
         for (size_t c = 0; c < 3; ++c) r.number(pos[c], where + ".pos[" + std::to_string(c) + "]", -1e6, 1e6);
         a.value = pos;
+    } else if (k == "scroll") {
+        r.onlyKeys(v, where, {"t", "scroll"});
+        a.kind = Action::Kind::Scroll;
+        const json& wheel = v["scroll"];
+        if (!wheel.is_array() || wheel.size() != 2) r.fail(at, "must be [x, y], the wheel's movement in that frame");
+        for (size_t c = 0; c < 2; ++c) r.number(wheel[c], at + "[" + std::to_string(c) + "]", -1e4, 1e4);
+        a.value = wheel;
     } else {
         r.onlyKeys(v, where, {"t", "screenshot"});
         a.kind = Action::Kind::Screenshot;
@@ -183,6 +191,40 @@ Action readAction(const Reader& r, const json& v, const std::string& where) {
         }
     }
     return a;
+}
+
+// "frames": each entry is one frame's length in seconds, or [length, count] for `count` frames of
+// that length in a row.
+void readFrames(const Reader& r, const json& v, Scenario& s) {
+    if (!v.is_array() || v.empty()) r.fail("frames", "must be a list of frame lengths (seconds, or [seconds, count])");
+    for (size_t i = 0; i < v.size(); ++i) {
+        const std::string where = "frames[" + std::to_string(i) + "]";
+        const json& e = v[i];
+        double count = 1;
+        double dt;
+        if (e.is_array()) {
+            if (e.size() != 2) r.fail(where, "must be a frame length or [seconds, count]");
+            dt = r.number(e[0], where + "[0]", 1e-6, 1);
+            count = r.number(e[1], where + "[1]", 1, static_cast<double>(kMaxFrames));
+            if (count != std::floor(count)) r.fail(where + "[1]", "must be a whole number of frames");
+        } else {
+            dt = r.number(e, where, 1e-6, 1);
+        }
+        if (s.frames.size() + static_cast<size_t>(count) > kMaxFrames) {
+            r.fail(where, "makes more than " + std::to_string(kMaxFrames) + " frames");
+        }
+        s.frames.insert(s.frames.end(), static_cast<size_t>(count), dt);
+    }
+}
+
+void readClock(const Reader& r, const json& v, Scenario& s) {
+    if (!v.is_object()) r.fail("clock", "must be an object, not " + Reader::describe(v));
+    r.onlyKeys(v, "clock", {"game_time", "unscaled_time", "time_scale"});
+    ClockStart c;
+    if (v.contains("game_time")) c.gameTime = r.number(v["game_time"], "clock.game_time", 0, 1e9);
+    if (v.contains("unscaled_time")) c.unscaledTime = r.number(v["unscaled_time"], "clock.unscaled_time", 0, 1e9);
+    if (v.contains("time_scale")) c.timeScale = static_cast<float>(r.number(v["time_scale"], "clock.time_scale", 0, 1));
+    s.clock = c;
 }
 
 void readTrace(const Reader& r, const json& v, Scenario& s) {
@@ -203,6 +245,11 @@ void readTrace(const Reader& r, const json& v, Scenario& s) {
 
 }  // namespace
 
+const std::string& gameVersion() {
+    static const std::string version = FISSION_VERSION;
+    return version;
+}
+
 const char* actionKindName(Action::Kind kind) { return kindKeys[static_cast<int>(kind)]; }
 
 bool Scenario::hasScreenshots() const {
@@ -222,10 +269,19 @@ Scenario parseScenario(const std::string& text, const std::string& file) {
                             ")");
     }
     if (!doc.is_object()) r.fail("", "must hold a JSON object, not " + Reader::describe(doc));
-    r.onlyKeys(doc, "", {"scene", "prefs", "seed", "random", "frame_dt", "duration", "actions", "trace"});
+    r.onlyKeys(
+        doc, "",
+        {"version", "scene", "prefs", "seed", "random", "clock", "frame_dt", "duration", "frames", "actions", "trace"});
 
     Scenario s;
     s.file = file;
+    if (doc.contains("version")) {
+        s.version = r.string(doc["version"], "version");
+        if (*s.version != gameVersion()) {
+            r.fail("version", "was recorded by version " + *s.version + " of the game, and this is version " +
+                                  gameVersion() + ": its play cannot be reproduced here");
+        }
+    }
     if (!doc.contains("scene")) r.fail("", "has no \"scene\" (the name of the scene to play)");
     s.scene = r.string(doc["scene"], "scene");
     if (doc.contains("prefs")) readPrefs(r, doc["prefs"], s);
@@ -244,9 +300,18 @@ Scenario parseScenario(const std::string& text, const std::string& file) {
             s.random.push_back(static_cast<float>(r.number(draws[i], "random[" + std::to_string(i) + "]", 0, 1)));
         }
     }
-    if (doc.contains("frame_dt")) s.frameDt = r.number(doc["frame_dt"], "frame_dt", 1e-4, 1);
-    if (!doc.contains("duration")) r.fail("", "has no \"duration\" (seconds to run)");
-    s.duration = r.number(doc["duration"], "duration", 0, 1e6);
+    if (doc.contains("clock")) readClock(r, doc["clock"], s);
+    if (doc.contains("frames")) {
+        if (doc.contains("frame_dt") || doc.contains("duration")) {
+            r.fail("frames", "lists every frame's length, so \"frame_dt\" and \"duration\" must not be given too");
+        }
+        readFrames(r, doc["frames"], s);
+        for (size_t k = 0; k + 1 < s.frames.size(); ++k) s.duration += s.frames[k];  // the last frame's start
+    } else {
+        if (doc.contains("frame_dt")) s.frameDt = r.number(doc["frame_dt"], "frame_dt", 1e-4, 1);
+        if (!doc.contains("duration")) r.fail("", "has no \"duration\" (seconds to run)");
+        s.duration = r.number(doc["duration"], "duration", 0, 1e6);
+    }
     if (doc.contains("actions")) {
         const json& list = doc["actions"];
         if (!list.is_array()) r.fail("actions", "must be a list, not " + Reader::describe(list));

@@ -8,6 +8,7 @@
 
 #include "app/scenario/account.h"
 #include "app/scenario/plant_record.h"
+#include "app/scenario/replay_recorder.h"
 #include "app/scenario/targets.h"
 #include "app/scenario/trace.h"
 #include "engine/core/engine.h"
@@ -74,12 +75,12 @@ std::string handle(const Action& a, const Targets& targets, engine::Engine& engi
             if (!act) return {};
             if (!slider.isActiveAndEnabled()) return "nothing happened, the slider is hidden";
             if (!slider.interactable) return "nothing happened, the slider is disabled";
-            slider.setValue(a.value.get<float>());
+            slider.setValueAsPlayer(a.value.get<float>());
             return {};
         }
         case Action::Kind::Click: {
             auto& button = targets.widget<engine::ui::Button>(a.target, at, "button");
-            if (act && !button.click()) return "nothing happened, the button is hidden or disabled";
+            if (act && !button.press()) return "nothing happened, the button is hidden or disabled";
             return {};
         }
         case Action::Kind::Place: {
@@ -97,6 +98,11 @@ std::string handle(const Action& a, const Targets& targets, engine::Engine& engi
                 input->touches.push_back(
                     {finger++, {t[0].get<float>(), t[1].get<float>()}, {t[2].get<float>(), t[3].get<float>()}});
             }
+            return {};
+        }
+        case Action::Kind::Scroll: {
+            if (act)
+                engine.service<engine::platform::Input>()->scroll = {a.value[0].get<float>(), a.value[1].get<float>()};
             return {};
         }
         case Action::Kind::Screenshot:
@@ -162,23 +168,39 @@ void runScenario(const Scenario& scenario, const RunSettings& settings) {
         }
     }
 
+    ReplayRecorder* recorder = nullptr;
+    if (!settings.replayFolder.empty()) recorder = &ReplayRecorder::attach(engine, {.folder = settings.replayFolder});
+
+    if (scenario.clock)
+        engine.clock().restore(scenario.clock->gameTime, scenario.clock->unscaledTime, scenario.clock->timeScale);
     engine.scenes().loadScene(scenario.scene);
     std::optional<PlantRecordWriter> record;
     if (settings.record) record.emplace(*settings.record, engine);
     std::optional<RunAccount> account;
     if (settings.account) account.emplace(*settings.account);
-    const long lastFrame = static_cast<long>(std::floor(scenario.duration / scenario.frameDt + kEpsilon));
+    // A replay lists every frame's length; other scenarios run frames of one length.
+    const bool listed = !scenario.frames.empty();
+    const long lastFrame = listed ? static_cast<long>(scenario.frames.size()) - 1
+                                  : static_cast<long>(std::floor(scenario.duration / scenario.frameDt + kEpsilon));
     const auto wallStart = std::chrono::steady_clock::now();
     size_t next = 0;
     double nextTrace = 0;
     bool tracedLastFrame = false;
     double t = 0;
     for (long k = 0; k <= lastFrame; ++k) {
-        t = static_cast<double>(k) * scenario.frameDt;
-        engine.beginFrame(scenario.frameDt);
+        const double dt = listed ? scenario.frames[static_cast<size_t>(k)] : scenario.frameDt;
+        if (listed) {
+            if (k > 0) t += scenario.frames[static_cast<size_t>(k) - 1];
+        } else {
+            t = static_cast<double>(k) * scenario.frameDt;
+        }
+        engine.beginFrame(dt);
         if (k == 0 && account) account->started(scenario, engine);
         if (record) record->follow(*engine.activeScene());
-        if (!window) input.touches.clear();  // scripted touches last one frame
+        if (!window) {
+            input.touches.clear();  // scripted touches and wheel turns last one frame
+            input.scroll = {0, 0};
+        }
         const Targets targets(scenario, *engine.activeScene());
         for (; next < scenario.actions.size() && scenario.actions[next].t <= t + kEpsilon; ++next) {
             const Action& a = scenario.actions[next];
@@ -195,11 +217,12 @@ void runScenario(const Scenario& scenario, const RunSettings& settings) {
         }
         if (window) {
             if (!window->isOpen()) break;
-            std::this_thread::sleep_until(wallStart + std::chrono::duration<double>(t + scenario.frameDt));
+            std::this_thread::sleep_until(wallStart + std::chrono::duration<double>(t + dt));
         }
     }
     if (settings.trace && !tracedLastFrame) *settings.trace << traceLine(scenario.trace, engine, t) << "\n";
     if (account) account->finished(t, engine);
+    if (recorder) recorder->finish();
 }
 
 }  // namespace app

@@ -22,11 +22,12 @@
 namespace app {
 
 struct RunSettings {
-    std::filesystem::path prefsFolder;  // empty: settings in memory only
-    bool window = false;                // play in a window (fixed frame time, paced to the clock)
-    std::ostream* trace = nullptr;      // JSON lines, or nothing
-    std::ostream* account = nullptr;    // the readable account, or nothing
-    std::ostream* record = nullptr;     // the plant's recorder as JSON lines (plant_record.h), or nothing
+    std::filesystem::path prefsFolder;   // empty: settings in memory only
+    bool window = false;                 // play in a window (fixed frame time, paced to the clock)
+    std::ostream* trace = nullptr;       // JSON lines, or nothing
+    std::ostream* account = nullptr;     // the readable account, or nothing
+    std::ostream* record = nullptr;      // the plant's recorder as JSON lines (plant_record.h), or nothing
+    std::filesystem::path replayFolder;  // record the run as a replay there, as a play in the window is
 };
 
 // Checks the scenario's names against its scene; throws ScenarioError.

@@ -25,13 +25,13 @@ public:
 };
 
 struct Action {
-    enum class Kind { Call, Slider, Click, Set, Touches, Place, Screenshot };
+    enum class Kind { Call, Slider, Click, Set, Touches, Place, Screenshot, Scroll };
     double t = 0;
     Kind kind = Kind::Call;
     std::string where;     // "actions[3]", for messages
     std::string target;    // "Component.Operation", "Component.Field", an object's name or a file
     nlohmann::json value;  // call: the argument (null when none); slider, set: the value; touches:
-                           // [[x, y, dx, dy], ...]; place: [x, y, z]
+                           // [[x, y, dx, dy], ...]; place: [x, y, z]; scroll: [x, y]
 };
 
 const char* actionKindName(Action::Kind kind);
@@ -44,19 +44,35 @@ struct TraceSpec {
     std::vector<std::string> labels;      // object names
 };
 
+// Where the game clock stood when the scene began (a replay starts where its play started).
+struct ClockStart {
+    double gameTime = 0;
+    double unscaledTime = 0;
+    float timeScale = 1;
+};
+
 struct Scenario {
-    std::string file;  // as given on the command line, for messages
+    std::string file;                    // as given on the command line, for messages
+    std::optional<std::string> version;  // the game version that recorded it (replays)
     std::string scene;
     std::vector<std::pair<std::string, std::variant<int32_t, std::string>>> prefs;
     std::optional<uint64_t> seed;
     std::vector<float> random;
+    std::optional<ClockStart> clock;
     double frameDt = 0.02;
     double duration = 0;
+    std::vector<double> frames;   // when not empty, each frame's length, in place of frameDt
     std::vector<Action> actions;  // sorted by t, file order kept for equal times
     TraceSpec trace;
 
     bool hasScreenshots() const;
 };
+
+// The most frames a scenario may list (about two days of play at 60 frames a second).
+constexpr size_t kMaxFrames = 10'000'000;
+
+// The game version that this build writes into replays and accepts from them.
+const std::string& gameVersion();
 
 // Reads a scenario from JSON text. Throws ScenarioError naming `file` and the place of the first
 // problem: bad JSON (with line and column), a missing or unknown key, a value of the wrong kind

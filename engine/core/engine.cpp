@@ -20,8 +20,10 @@ Engine::~Engine() {
 }
 
 void Engine::beginFrame(double dt) {
+    const GameClock before = m_clock;
     m_clock.advance(dt);
     m_scenes.applyPending();
+    for (FrameObserver* o : m_frameObservers) o->frameBegun(before, dt);
     Scene* scene = activeScene();
     if (!scene) return;
     scene->markStarted(m_clock.unscaledTime());
@@ -40,6 +42,7 @@ void Engine::endFrame() {
     scene->runLateUpdates();
     if (m_renderHook) m_renderHook(*scene);
     scene->flushDestroyed();
+    for (FrameObserver* o : m_frameObservers) o->frameEnded();
 }
 
 }  // namespace engine

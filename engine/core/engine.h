@@ -23,6 +23,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/game_clock.h"
 #include "engine/core/localization.h"
@@ -34,6 +35,16 @@
 namespace engine {
 
 class Scene;
+
+// Something that watches every frame as a whole (the replay recorder): told when a frame has begun
+// (after a pending scene load, before input) with the clock as it stood before the frame, and
+// when it has ended (after drawing and the frame's destructions).
+class FrameObserver {
+public:
+    virtual ~FrameObserver() = default;
+    virtual void frameBegun(const GameClock& before, double dt) = 0;
+    virtual void frameEnded() = 0;
+};
 
 struct EngineOptions {
     // Folder of the settings store; empty keeps the settings in memory only.
@@ -70,6 +81,10 @@ public:
     // late updates. Either may be empty.
     void setInputHook(std::function<void(Scene&)> hook) { m_inputHook = std::move(hook); }
     void setRenderHook(std::function<void(Scene&)> hook) { m_renderHook = std::move(hook); }
+
+    // Observers are not owned; one must be removed before it is destroyed.
+    void addFrameObserver(FrameObserver& observer) { m_frameObservers.push_back(&observer); }
+    void removeFrameObserver(FrameObserver& observer) { std::erase(m_frameObservers, &observer); }
 
     void requestQuit() { m_quit = true; }
     bool quitRequested() const { return m_quit; }
@@ -112,6 +127,7 @@ private:
     SceneManager m_scenes;  // declared last: scenes go before the services and timers they use
     std::function<void(Scene&)> m_inputHook;
     std::function<void(Scene&)> m_renderHook;
+    std::vector<FrameObserver*> m_frameObservers;
     bool m_quit = false;
 };
 

@@ -22,6 +22,13 @@ public:
     void setTimeScale(float scale) { m_timeScale = scale < 0 ? 0.0f : scale; }
     int64_t frameCount() const { return m_frameCount; }
 
+    // Puts the clock where another session's clock stood (a replay starts where its play started).
+    void restore(double gameTime, double unscaledTime, float timeScale) {
+        m_gameTime = gameTime;
+        m_unscaledTime = unscaledTime;
+        setTimeScale(timeScale);
+    }
+
     // Starts a frame of `seconds` of real time.
     void advance(double seconds) {
         m_unscaledDeltaTime = static_cast<float>(seconds);

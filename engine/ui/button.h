@@ -2,7 +2,8 @@
 //
 // A press by the player (a click or tap released over the button) runs the actions in the order
 // they were added, if the button is enabled for input and shown. click() does exactly what such a
-// press does, for code that presses a button on the player's behalf. Its look is a tint of the
+// press does, for code that presses a button on the player's behalf; press() is the player's own
+// press, which the player action log (player_actions.h) also hears. Its look is a tint of the
 // Image on the same object: normal, hover (pointer over it), pressed (held and over it) and
 // disabled (not interactable). A disabled button still takes the pointer, so what lies below it
 // gets nothing either.
@@ -36,6 +37,9 @@ public:
         return true;
     }
 
+    // The player's own press (pointer, keyboard, pad): click() that the player action log hears.
+    bool press();
+
     // The tint of the button's look in its present state.
     Color currentTint() const {
         if (!interactable) return disabledTint;
@@ -44,7 +48,7 @@ public:
         return normalTint;
     }
 
-    void onPointerClick(const PointerEvent&) override { click(); }
+    void onPointerClick(const PointerEvent&) override { press(); }
 
 private:
     std::vector<std::function<void()>> m_actions;

@@ -40,6 +40,8 @@ public:
         m_value = clamped;
         for (const auto& l : m_listeners) l(m_value);
     }
+    // The player's own move (drag, keys, pad): setValue() that the player action log hears.
+    void setValueAsPlayer(float v);
     void addListener(std::function<void(float)> listener) { m_listeners.push_back(std::move(listener)); }
 
     void onPointerDown(const PointerEvent& e) override { follow(e); }
@@ -54,7 +56,7 @@ private:
         const float at = alongX ? e.local.x : e.local.y;
         const float travel = length - std::min(handleSize, length);
         if (travel <= 0) return;  // no room to move: a handle as long as the track
-        setValue((at - 0.5f * std::min(handleSize, length)) / travel);
+        setValueAsPlayer((at - 0.5f * std::min(handleSize, length)) / travel);
     }
 
     float m_value = 0;

@@ -1,0 +1,250 @@
+// Replays: a mission played is recorded through the code the window uses (the recorder watching
+// the engine's frames and the player's presses and slides), and `fission run` of the replay
+// reproduces the play's own trace bit for bit; frame lengths that vary, a clock that did not
+// start at zero, damaged and foreign replays, a full disk and the fifty kept.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/scenario/replay_recorder.h"
+#include "app/scenario/runner.h"
+#include "app/scenario/scenario.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/paths.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/platform/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/slider.h"
+#include "scenes/menu_scene.h"
+#include "scenes/scenes.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+struct TempFolder {
+    fs::path path;
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "fission-replay-XXXXXX").string();
+        path = ::mkdtemp(pattern.data());
+    }
+    ~TempFolder() { fs::remove_all(path); }
+};
+
+std::string readFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::vector<fs::path> replaysIn(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        const std::string name = e.path().filename().string();
+        if (name.ends_with(".json")) found.push_back(e.path());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+std::string traceName(const fs::path& replay) {
+    std::string s = replay.string();
+    return s.substr(0, s.size() - 5) + ".trace.jsonl";
+}
+
+// The trace of `fission run` of the replay file.
+std::string replayed(const fs::path& replay) {
+    std::ostringstream trace;
+    app::RunSettings settings;
+    settings.trace = &trace;
+    app::runScenario(app::parseScenario(readFile(replay), replay.string()), settings);
+    return trace.str();
+}
+
+TEST(Replay, EveryMissionScenarioPlayedIsReproducedByItsReplay) {
+    struct Case {
+        const char* file;
+        const char* result;
+    };
+    for (const Case& c : {Case{"mission2_win.json", "won"}, Case{"mission4_win.json", "won"},
+                          Case{"mission5_win.json", "won"}, Case{"mission6_timeout.json", "timeout"}}) {
+        SCOPED_TRACE(c.file);
+        TempFolder replays;
+        app::RunSettings settings;
+        settings.replayFolder = replays.path;
+        const std::string text = readFile(engine::dataDir() / "assets" / "scenarios" / c.file);
+        app::runScenario(app::parseScenario(text, c.file), settings);
+
+        const std::vector<fs::path> written = replaysIn(replays.path);
+        ASSERT_EQ(written.size(), 1u);
+        EXPECT_NE(written[0].filename().string().find(std::string("_") + c.result + ".json"), std::string::npos)
+            << written[0];
+        const std::string played = readFile(traceName(written[0]));
+        ASSERT_FALSE(played.empty());
+        EXPECT_EQ(replayed(written[0]), played);
+    }
+}
+
+// A play as the window makes it: the menu first (so the clock does not start at zero), then the
+// plant, frames of changing length, presses, slides, touches and wheel turns through the player's
+// own paths.
+TEST(Replay, APlayWithVaryingFramesAndALateStartIsReproducedExactly) {
+    TempFolder replays;
+    {
+        engine::Engine game({.seed = 977});
+        scenes::registerScenes(game.scenes());
+        auto& input = game.emplaceService<engine::platform::Input>();
+        app::ReplayRecorder& recorder = app::ReplayRecorder::attach(game, {.folder = replays.path});
+        game.settings().setInt("nextlevel", 4);
+        game.settings().setInt("lvlunlocked", 4);
+        game.settings().setString("PrefsLang", "Russian");
+        game.scenes().loadScene(scenes::kMenuScene);
+        for (int k = 0; k < 37; ++k) game.frame(0.0173);
+        game.scenes().loadScene(scenes::kPlantScene);
+
+        const double lengths[] = {0.0166, 0.0334, 0.021, 0.0167, 0.049, 0.0166};
+        auto find = [&](const char* name) { return game.activeScene()->find(name); };
+        for (int k = 0; k < 6000; ++k) {
+            input.touches.clear();
+            input.scroll = {0, 0};
+            game.beginFrame(lengths[k % 6] + (k % 7) * 1e-5);
+            if (k == 12) find("Mission4OpeningButton")->getComponent<engine::ui::Button>()->press();
+            if (k == 20) find("SterjniControl")->getComponent<engine::ui::Slider>()->setValueAsPlayer(1.0f);
+            if (k == 20) find("PumpControl")->getComponent<engine::ui::Slider>()->setValueAsPlayer(0.7f);
+            if (k >= 40 && k < 46) input.touches = {{0, {400, 300}, {-6, 0}}, {1, {800, 300}, {6, 0}}};
+            if (k == 50) input.scroll = {0, 2};
+            if (k == 700) find("SterjniControl")->getComponent<engine::ui::Slider>()->setValueAsPlayer(0.2f);
+            game.endFrame();
+        }
+        recorder.finish();
+    }
+    const std::vector<fs::path> written = replaysIn(replays.path);
+    ASSERT_EQ(written.size(), 1u);
+    const json doc = json::parse(readFile(written[0]));
+    EXPECT_GT(doc["clock"]["unscaled_time"].get<double>(), 0.6);
+    EXPECT_GT(doc["frames"].size(), 1000u);  // lengths that change from frame to frame
+    EXPECT_EQ(doc["prefs"]["PrefsLang"], "Russian");
+    int touches = 0;
+    for (const json& a : doc["actions"]) touches += a.contains("touches");
+    EXPECT_EQ(touches, 6);
+
+    const std::string played = readFile(traceName(written[0]));
+    ASSERT_GT(played.size(), 1000u);
+    EXPECT_EQ(replayed(written[0]), played);
+}
+
+TEST(Replay, DamagedAndForeignReplaysAreRefusedNamingTheFile) {
+    TempFolder replays;
+    app::RunSettings settings;
+    settings.replayFolder = replays.path;
+    app::runScenario(app::parseScenario(readFile(engine::dataDir() / "assets" / "scenarios" / "mission4_win.json"),
+                                        "mission4_win.json"),
+                     settings);
+    const std::string good = readFile(replaysIn(replays.path).at(0));
+
+    json foreign = json::parse(good);
+    foreign["version"] = "0.0.1";
+    json unknownAction = json::parse(good);
+    unknownAction["actions"][0]["click"] = "NoSuchButton";
+    struct Case {
+        std::string text;
+        std::string fragment;
+    };
+    for (const Case& c :
+         {Case{good.substr(0, good.size() / 2), "not valid JSON"},
+          Case{foreign.dump(), "version: was recorded by version 0.0.1"}, Case{unknownAction.dump(), "NoSuchButton"}}) {
+        SCOPED_TRACE(c.fragment);
+        try {
+            app::checkScenario(app::parseScenario(c.text, "replays/old.json"));
+            ADD_FAILURE() << "accepted";
+        } catch (const app::ScenarioError& e) {
+            EXPECT_NE(std::string(e.what()).find("replays/old.json"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(Replay, FrameListsAreCheckedAndReplaceTheFixedFrame) {
+    const std::string head = R"({"scene": "lvl1_2", )";
+    struct Case {
+        std::string rest;
+        std::string fragment;  // "" when it must be accepted
+    };
+    for (const Case& c :
+         {Case{R"("frames": [0.02, [0.03, 3]]})", ""},
+          Case{R"("frames": [0.02], "duration": 1})", "must not be given too"},
+          Case{R"("frames": []})", "frames: must be a list"},
+          Case{R"("frames": [[0.02, 0]]})", "frames[0][1]: must be from 1"},
+          Case{R"("frames": [[0.02, 1.5]]})", "whole number"}, Case{R"("frames": [-0.02]})", "frames[0]: must be from"},
+          Case{R"("frames": [[0.02, 20000000]]})", "frames[0][1]: must be from 1 to"}}) {
+        SCOPED_TRACE(c.rest);
+        try {
+            const app::Scenario s = app::parseScenario(head + c.rest, "r.json");
+            EXPECT_EQ(c.fragment, "");
+            EXPECT_EQ(s.frames, (std::vector<double>{0.02, 0.03, 0.03, 0.03}));
+            EXPECT_DOUBLE_EQ(s.duration, 0.02 + 0.03 + 0.03);  // the start of the last frame
+        } catch (const app::ScenarioError& e) {
+            EXPECT_NE(c.fragment, "") << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << e.what();
+        }
+    }
+}
+
+// A replay that cannot be written (here: the file size limit of a full disk) is dropped whole,
+// with one log line.
+TEST(Replay, AReplayThatCannotBeWrittenIsDroppedWithOneLogLine) {
+    TempFolder replays;
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    {
+        engine::LogCapture log;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        app::RunSettings settings;
+        settings.replayFolder = replays.path;
+        app::runScenario(app::parseScenario(readFile(engine::dataDir() / "assets" / "scenarios" / "mission4_win.json"),
+                                            "mission4_win.json"),
+                         settings);
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        EXPECT_EQ(log.count("the replay is dropped"), 1);
+    }
+    EXPECT_TRUE(fs::is_empty(replays.path));
+}
+
+TEST(Replay, OnlyTheNewestFiftyAreKept) {
+    TempFolder replays;
+    for (int i = 0; i < 55; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "2020-01-01_00-00-%02d_mission-03_lost", i);
+        std::ofstream(replays.path / (std::string(name) + ".json")) << "{}";
+        std::ofstream(replays.path / (std::string(name) + ".trace.jsonl")) << "{}";
+    }
+    std::ofstream(replays.path / "notes.json") << "{}";  // not a replay: left alone
+    app::RunSettings settings;
+    settings.replayFolder = replays.path;
+    app::runScenario(app::parseScenario(readFile(engine::dataDir() / "assets" / "scenarios" / "mission4_win.json"),
+                                        "mission4_win.json"),
+                     settings);
+    std::vector<fs::path> left = replaysIn(replays.path);
+    ASSERT_EQ(left.size(), 51u);  // fifty replays and notes.json
+    EXPECT_EQ(left.front().filename(), "2020-01-01_00-00-06_mission-03_lost.json");
+    EXPECT_FALSE(fs::exists(replays.path / "2020-01-01_00-00-05_mission-03_lost.trace.jsonl"));
+    EXPECT_TRUE(fs::exists(replays.path / "notes.json"));
+    EXPECT_NE(left[49].filename().string().find("_mission-04_won"), std::string::npos);
+}
+
+}  // namespace
