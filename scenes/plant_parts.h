@@ -67,6 +67,9 @@ void buildSounds(PlantParts& parts);
 // reference pixels centred in `parent`, named `name`, shared with the debrief.
 void buildTrendChart(PlantParts& parts);
 TrendChart& buildChartStrips(PlantParts& parts, SceneObject& parent, const std::string& name, engine::Vec2 size);
+// The debrief and the end panels' buttons that open it (plant_debrief.cpp); built last, so that
+// it lies over every panel.
+void buildDebrief(PlantParts& parts);
 // Mission script objects and the missions' panels (plant_missions.cpp).
 void buildMissionPlaces(PlantParts& parts);
 // The mission scripts and their slides on those places (plant_mission_scripts.cpp).

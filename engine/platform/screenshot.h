@@ -26,6 +26,7 @@ class ScreenshotService {
 public:
     void request(std::filesystem::path path) { m_pending.push_back(std::move(path)); }
     bool pending() const { return !m_pending.empty(); }
+    bool isPending(const std::filesystem::path& path) const;
     // Writes every pending request from the frame's pixels (RGBA, top row first) and forgets them.
     // Returns the paths written.
     std::vector<std::filesystem::path> writePending(int width, int height, const std::vector<uint8_t>& rgba);
@@ -45,6 +46,11 @@ bool captureScreenshot(Engine& engine, const std::filesystem::path& path);
 
 // userDataDir() / "screenshots" / fileName.
 std::filesystem::path screenshotPath(const std::string& fileName);
+
+// The first of <folder>/<stem>1.png, <stem>2.png, ... that does not exist yet (and that no pending
+// request of `service`, if given, is about to write), so a new picture never replaces an old one.
+std::filesystem::path freePicturePath(const std::filesystem::path& folder, const std::string& stem,
+                                      const ScreenshotService* service = nullptr);
 
 // Writes an RGBA image, top row first, as PNG. Returns "" or the reason it failed.
 std::string writePng(const std::filesystem::path& path, int width, int height, const std::vector<uint8_t>& rgba);
