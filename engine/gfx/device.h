@@ -19,7 +19,11 @@
 // vertex at y = -1 (or a unit-ortho y = 0) therefore lands in row 0.
 //
 // Feedback: a material may sample the very target being drawn into (a pass that reads its
-// previous content). The device then samples a copy of the target taken just before the draw.
+// previous content). The device then samples a copy of the target taken just before the draw;
+// for a covering quad (quad.h) that fills the whole target it instead samples the target's own
+// image, draws into a spare image of the same size and format and makes that the target's image
+// after the draw, so nothing is copied. The spares and the copies are one image per size and
+// format, kept by the device.
 // Depends on: gpu.h, shader_library.h, material.h, mesh.h, texture.h, render_target.h.
 #pragma once
 
@@ -70,6 +74,8 @@ public:
     void releaseRenderTarget(GpuHandle& handle) override;
     void releaseMesh(GpuHandle& handle) override;
     void drawQuad(int width, int height, const Material& material, int pass, const QuadVertices& vertices) override;
+    void drawCoveringQuad(int width, int height, const Material& material, int pass,
+                          const QuadVertices& vertices) override;
 
     // For the renderers: makes the material's program current with its properties bound (floats,
     // vectors and colours by name, textures on units 0, 1, ... in the program's sampler order;
@@ -102,7 +108,10 @@ private:
     void applySampling(uint32_t textureName, FilterMode filter, WrapMode wrap, int aniso);
     void ensureTarget(const RenderTarget& target);
     bool uploadMesh(const Mesh& mesh);
-    uint32_t feedbackCopy(const RenderTarget& target);
+    // The image sampled for the target being drawn into: a copy, or (covering quads) the target's
+    // own image while the draw goes into the spare.
+    uint32_t feedbackSource(const RenderTarget& target);
+    uint32_t& spareImage(const RenderTarget& target);
     void bindFrame();
     void deleteGlObjects(GpuHandle& handle, int kind);
 
@@ -120,8 +129,11 @@ private:
     std::set<const GpuHandle*> m_badMeshes;
     // Index counts of uploaded meshes.
     std::map<const GpuHandle*, int32_t> m_indexCounts;
-    // Copies for sampling the target being drawn into, by (width, height, half-float).
+    // Copies for sampling the target being drawn into, or spares to draw into, by (width, height,
+    // half-float).
     std::map<std::tuple<int, int, bool>, uint32_t> m_feedback;
+    bool m_covering = false;             // a covering quad is being drawn
+    uint32_t* m_pendingSpare = nullptr;  // the spare it draws into, to swap with the target's image
 };
 
 }  // namespace engine::gfx

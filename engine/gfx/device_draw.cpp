@@ -17,11 +17,12 @@ namespace {
 bool isEngineUniform(const std::string& name) { return name.size() > 2 && name[0] == 'u' && name[1] == '_'; }
 
 // The value a material gives a float or vector uniform: its float or vector property of that
-// name, else the shader's initialiser.
+// name, else its shared block's, else the shader's initialiser.
 std::array<float, 4> propertyValue(const Material& m, const std::string& name, const ShaderUniform& u) {
     if (auto f = m.floats().find(name); f != m.floats().end()) return {f->second, 0, 0, 0};
     if (auto v = m.vectors().find(name); v != m.vectors().end())
         return {v->second.x, v->second.y, v->second.z, v->second.w};
+    if (const Vec4* v = m.shared() ? m.shared()->find(name) : nullptr) return {v->x, v->y, v->z, v->w};
     return u.defaults;
 }
 
@@ -75,7 +76,7 @@ void Device::bindTexture(const TextureRef& texture, int unit) {
         if ((*t)->gpu().name) name = (*t)->gpu().name;
     } else if (const auto* const* rt = std::get_if<const RenderTarget*>(&texture); rt && *rt) {
         ensureTarget(**rt);
-        if ((*rt)->created()) name = (*rt == m_active) ? feedbackCopy(**rt) : (*rt)->gpu().name;
+        if ((*rt)->created()) name = (*rt == m_active) ? feedbackSource(**rt) : (*rt)->gpu().name;
     }
     bindGlTexture(name, unit);
 }
@@ -86,16 +87,32 @@ void Device::bindGlTexture(uint32_t glName, int unit) {
     glActiveTexture(GL_TEXTURE0 + ScratchUnit);
 }
 
-uint32_t Device::feedbackCopy(const RenderTarget& target) {
+uint32_t& Device::spareImage(const RenderTarget& target) {
     const bool half = target.format() == RenderTargetFormat::RGBAHalf;
-    GLuint& copy = m_feedback[{target.width(), target.height(), half}];
-    if (!copy) {
-        glGenTextures(1, &copy);
-        glBindTexture(GL_TEXTURE_2D, copy);
+    GLuint& image = m_feedback[{target.width(), target.height(), half}];
+    if (!image) {
+        glGenTextures(1, &image);
+        glBindTexture(GL_TEXTURE_2D, image);
         glTexImage2D(GL_TEXTURE_2D, 0, half ? GL_RGBA16F : GL_RGBA8, target.width(), target.height(), 0, GL_RGBA,
                      half ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE, nullptr);
     }
+    return image;
+}
+
+uint32_t Device::feedbackSource(const RenderTarget& target) {
+    GLuint& spare = spareImage(target);
+    if (m_covering) {
+        // The spare becomes the target's image after the draw: it samples as the target does.
+        // The target's framebuffer is bound: the draw goes into the spare.
+        if (!m_pendingSpare) {
+            applySampling(spare, target.filter(), target.wrap(), target.anisoLevel());
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, spare, 0);
+            m_pendingSpare = &spare;
+        }
+        return target.gpu().name;
+    }
     // The active target's framebuffer is bound for reading: copy its colour as it stands now.
+    const GLuint copy = spare;
     glBindTexture(GL_TEXTURE_2D, copy);
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, target.width(), target.height());
     applySampling(copy, target.filter(), target.wrap(), target.anisoLevel());
@@ -219,6 +236,16 @@ void Device::drawQuad(int width, int height, const Material& material, int pass,
     glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
     glBindVertexArray(0);
     glViewport(0, 0, targetWidth(), targetHeight());
+}
+
+void Device::drawCoveringQuad(int width, int height, const Material& material, int pass, const QuadVertices& vertices) {
+    // Only a quad over the whole target leaves nothing of the spare's old content behind.
+    m_covering = m_active && width == m_active->width() && height == m_active->height();
+    drawQuad(width, height, material, pass, vertices);
+    m_covering = false;
+    if (!m_pendingSpare) return;
+    std::swap(m_active->gpu().name, *m_pendingSpare);
+    m_pendingSpare = nullptr;
 }
 
 }  // namespace engine::gfx

@@ -16,6 +16,10 @@ void drawQuad(int width, int height, const Material& material, int pass, const Q
     if (Gpu* gpu = Gpu::current()) gpu->drawQuad(width, height, material, pass, vertices);
 }
 
+void drawCoveringQuad(int width, int height, const Material& material, int pass, const QuadVertices& vertices) {
+    if (Gpu* gpu = Gpu::current()) gpu->drawCoveringQuad(width, height, material, pass, vertices);
+}
+
 LiveObjects& liveObjects() {
     static LiveObjects counts;
     return counts;

@@ -34,6 +34,12 @@ public:
     virtual void drawQuad(int width, int height, const Material& material, int pass, const QuadVertices& vertices) {
         (void)width, (void)height, (void)material, (void)pass, (void)vertices;
     }
+    // A quad that writes every pixel of the current target (see quad.h); a device that has no
+    // cheaper way draws it as any other quad.
+    virtual void drawCoveringQuad(int width, int height, const Material& material, int pass,
+                                  const QuadVertices& vertices) {
+        drawQuad(width, height, material, pass, vertices);
+    }
 
     // The current device, or null.
     static Gpu* current();

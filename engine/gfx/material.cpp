@@ -11,6 +11,7 @@ Material::Material(const Material& other)
       m_floats(other.m_floats),
       m_vectors(other.m_vectors),
       m_textures(other.m_textures),
+      m_shared(other.m_shared),
       m_pass(other.m_pass) {
     ++liveObjects().materials;
 }
@@ -18,19 +19,26 @@ Material::Material(const Material& other)
 Material::~Material() { --liveObjects().materials; }
 
 float Material::getFloat(std::string_view name) const {
-    auto it = m_floats.find(name);
-    return it == m_floats.end() ? 0.0f : it->second;
+    if (auto it = m_floats.find(name); it != m_floats.end()) return it->second;
+    const Vec4* v = m_shared ? m_shared->find(name) : nullptr;
+    return v ? v->x : 0.0f;
 }
 
 Vec4 Material::getVector(std::string_view name) const {
-    auto it = m_vectors.find(name);
-    return it == m_vectors.end() ? Vec4(0) : it->second;
+    if (auto it = m_vectors.find(name); it != m_vectors.end()) return it->second;
+    const Vec4* v = m_shared ? m_shared->find(name) : nullptr;
+    return v ? *v : Vec4(0);
 }
 
 Color Material::getColor(std::string_view name) const {
-    auto it = m_vectors.find(name);
-    if (it == m_vectors.end()) return {1, 1, 1, 1};
-    return {it->second.x, it->second.y, it->second.z, it->second.w};
+    const Vec4* v = nullptr;
+    if (auto it = m_vectors.find(name); it != m_vectors.end()) {
+        v = &it->second;
+    } else if (m_shared) {
+        v = m_shared->find(name);
+    }
+    if (!v) return {1, 1, 1, 1};
+    return {v->x, v->y, v->z, v->w};
 }
 
 TextureRef Material::getTexture(std::string_view name) const {
@@ -39,7 +47,8 @@ TextureRef Material::getTexture(std::string_view name) const {
 }
 
 bool Material::hasProperty(std::string_view name) const {
-    return m_floats.count(name) || m_vectors.count(name) || m_textures.count(name);
+    return m_floats.count(name) || m_vectors.count(name) || m_textures.count(name) ||
+           (m_shared && m_shared->find(name));
 }
 
 }  // namespace engine::gfx

@@ -5,7 +5,9 @@
 // are plain CPU values: setting one the shader does not declare is kept and ignored when drawing.
 // Copying a material copies its properties; the copy is a material of its own. Texture properties
 // refer to textures or render targets owned elsewhere, which must outlive the material's use.
-// Depends on: engine/core/math.h, texture.h, render_target.h.
+// A material may also refer to a block of shared properties (shared_properties.h): a float or
+// vector it does not set itself is then read from the block, when the block has it.
+// Depends on: engine/core/math.h, shared_properties.h, texture.h, render_target.h.
 #pragma once
 
 #include <map>
@@ -14,6 +16,7 @@
 #include <variant>
 
 #include "engine/core/math.h"
+#include "engine/gfx/shared_properties.h"
 
 namespace engine::gfx {
 
@@ -46,6 +49,10 @@ public:
     Color color() const { return getColor("_Color"); }
     void setColor(Color c) { setColor("_Color", c); }
 
+    // The block read for properties the material does not set; null for none.
+    const SharedProperties* shared() const { return m_shared; }
+    void setShared(const SharedProperties* block) { m_shared = block; }
+
     int pass() const { return m_pass; }
     void setPass(int pass) { m_pass = pass; }
 
@@ -58,6 +65,7 @@ private:
     std::map<std::string, float, std::less<>> m_floats;
     std::map<std::string, Vec4, std::less<>> m_vectors;
     std::map<std::string, TextureRef, std::less<>> m_textures;
+    const SharedProperties* m_shared = nullptr;
     int m_pass = 0;
 };
 

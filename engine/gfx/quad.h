@@ -8,6 +8,11 @@
 // x and y from 0 to 1 span the viewport. A pass whose positions are corners at -1 and +1 maps them
 // itself (gl_Position = vec4(a_position.xy, 0, 1) fills the viewport).
 // With no device current, or when the material's shader cannot be built, nothing is drawn.
+//
+// drawCoveringQuad is for a pass that writes every pixel of the current target and may read the
+// target's content so far through its material (octave after octave into one height map): the
+// device then draws into a spare image of the same size and swaps it in afterwards, where a plain
+// quad samples a copy of the whole target taken before the draw. Both give the same pixels.
 // Depends on: engine/core/math.h, material.h.
 #pragma once
 
@@ -28,5 +33,6 @@ struct QuadVertex {
 using QuadVertices = std::array<QuadVertex, 4>;
 
 void drawQuad(int width, int height, const Material& material, int pass, const QuadVertices& vertices);
+void drawCoveringQuad(int width, int height, const Material& material, int pass, const QuadVertices& vertices);
 
 }  // namespace engine::gfx

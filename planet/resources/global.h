@@ -29,11 +29,11 @@
 //   unit 1: the corner position (RenderQuadVolumeExCoord: the extended corner);
 //   unit 2: the corner's face uv (RenderQuadVolumeExUv: unit 0 pulled in by one source texel).
 // Positions are (-1, 1), (-1, -1), (1, -1), (1, 1); the shaders map them straight onto the
-// viewport. The caller makes the target current, sets the material and makes no target current
-// afterwards. A volume with fewer than four corners (or uvs, where unit 2 reads them) draws
-// nothing and is logged.
-// Depends on: bounding_volume.h (planet/terrain), simplex_noise_cpu.h, lookup_textures.h,
-// engine/gfx (material, texture, render target, quad).
+// viewport. Every pixel is written, so the passes are covering quads (engine/gfx/quad.h): a pass
+// that reads the target it writes (the octaves, shape and normal passes) costs no copy. The caller makes the target
+// current, sets the material and makes no target current afterwards. A volume with fewer than four corners (or uvs,
+// where unit 2 reads them) draws nothing and is logged. Depends on: bounding_volume.h (planet/terrain),
+// simplex_noise_cpu.h, lookup_textures.h, engine/gfx (material, texture, render target, quad).
 #pragma once
 
 #include <array>

@@ -52,7 +52,7 @@ void CGlobal::RenderQuadVolume(int32_t width, int32_t height, const engine::gfx:
     if (!hasCorners(volume.vertices, &volume.uvs, "RenderQuadVolume")) return;
     QuadVertices q = volumeQuad(volume.vertices, flip);
     withVolumeUvs(q, volume);
-    engine::gfx::drawQuad(width, height, material, 0, q);
+    engine::gfx::drawCoveringQuad(width, height, material, 0, q);
 }
 
 void CGlobal::RenderQuadVolumeExCoord(int32_t width, int32_t height, const engine::gfx::Material& material,
@@ -60,7 +60,7 @@ void CGlobal::RenderQuadVolumeExCoord(int32_t width, int32_t height, const engin
     if (!hasCorners(volume.exvertices, &volume.uvs, "RenderQuadVolumeExCoord")) return;
     QuadVertices q = volumeQuad(volume.exvertices, flip);
     withVolumeUvs(q, volume);
-    engine::gfx::drawQuad(width, height, material, 0, q);
+    engine::gfx::drawCoveringQuad(width, height, material, 0, q);
 }
 
 void CGlobal::RenderQuadVolumeExUv(int32_t width, int32_t height, int32_t sourceWidth,
@@ -70,7 +70,7 @@ void CGlobal::RenderQuadVolumeExUv(int32_t width, int32_t height, int32_t source
     const float s = 1.0f / static_cast<float>(sourceWidth);
     const Vec3 inset[4] = {{s, s, 0}, {s, 1 - s, 0}, {1 - s, 1 - s, 0}, {1 - s, s, 0}};
     for (size_t v = 0; v < 4; ++v) q[v].unit2 = inset[v];
-    engine::gfx::drawQuad(width, height, material, 0, q);
+    engine::gfx::drawCoveringQuad(width, height, material, 0, q);
 }
 
 }  // namespace planet

@@ -5,7 +5,10 @@
 
 namespace planet {
 
-CPlanet::CPlanet() {
+CPlanet::CPlanet()
+    : m_FrameSlot(m_PatchFrameValues.add("_frame")),
+      m_SunDirSlot(m_PatchFrameValues.add("_sunDir")),
+      m_CamPosSlot(m_PatchFrameValues.add("_camPos")) {
     layers.emplace_back(NoiseLayerType::Turbulence, engine::Vec3(0, 0, 0), 16, 0.52f, 0.1f, 0.0f, 2.0f, 2, 1.0f);
 }
 

@@ -14,8 +14,10 @@
 // Life (planet_component.cpp). When the component awakes it builds the planet (Rebuild): the
 // colour lookup from the four lookup layers, the patch configuration and index grids, CGlobal's
 // shared resources, six linked cube-face roots and two atmosphere shell sets. Every frame, after
-// all ordinary updates, DriveFrame walks the six trees three times with the camera in the
-// planet's frame (split and rejoin, generate patches, repair seams), then picks the shells' level
+// all ordinary updates, DriveFrame writes the values that every patch material shares ("_frame",
+// "_sunDir" of the frame before, "_camPos", in PatchFrameValues), walks the six trees three times
+// with the camera in the planet's frame (split and rejoin, generate patches, repair seams; the
+// last two only after a split, a rejoin or a frame that made patches), then picks the shells' level
 // of detail from the camera's distance and shows them by the atmosphere rules. Rebuild can be
 // called again at any time; the old faces, patches and shells go (their scene objects at the end
 // of the frame). Without a camera the planet is seen from the far point (65535, 65535, 65535);
@@ -33,6 +35,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/gfx/shared_properties.h"
 #include "planet/resources/lod_sphere.h"
 #include "planet/resources/lut_generator.h"
 #include "planet/resources/lut_layer.h"
@@ -100,6 +103,8 @@ public:
     float AtmosRadius() const { return m_AtmosRadius; }
     engine::Vec3 InvSunPos() const { return m_InvSunPos; }
     engine::Vec3 SunDir() const { return m_SunDir; }
+    // The per-frame values every patch material reads.
+    const engine::gfx::SharedProperties& PatchFrameValues() const { return m_PatchFrameValues; }
 
     // Settings.
     bool m_Sphere = true;    // patch vertices projected onto the sphere; false keeps flat cube faces
@@ -179,6 +184,9 @@ private:
     uint16_t m_HighestSplitLevel = 0;
     bool m_Splitted = false;
     bool m_Rejoined = false;
+    bool m_TreeUnsettled = false;  // the last frame made patches: the next one walks them again
+    engine::gfx::SharedProperties m_PatchFrameValues;
+    size_t m_FrameSlot = 0, m_SunDirSlot = 0, m_CamPosSlot = 0;  // in m_PatchFrameValues
     std::unique_ptr<CPatchManager> m_PatchManager;
     std::unique_ptr<CPatchConfig> m_PatchConfig;
     std::unique_ptr<CLutGenerator> m_LutGen;

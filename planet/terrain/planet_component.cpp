@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
@@ -68,6 +69,7 @@ void CPlanet::Rebuild() {
         roots[f] = m_Quadtrees.back().get();
     }
     LinkCubeFaces(roots);
+    m_TreeUnsettled = true;  // the roots have no patches yet
 
     m_AtmosRadius = m_Radius + m_HeightScale * m_AtmosScale;
     m_LodSpheres = {std::make_unique<CLodSphere>(true, this), std::make_unique<CLodSphere>(false, this)};
@@ -95,8 +97,17 @@ void CPlanet::DriveFrame() {
     m_FrameCounts = {};
 
     for (auto& root : m_Quadtrees) root->DoAnUpdate(p);
-    for (auto& root : m_Quadtrees) root->RefreshTerrain(p);
-    for (auto& root : m_Quadtrees) root->RefreshGaps();
+    const auto gameTime = static_cast<float>(engine().clock().gameTime());
+    m_PatchFrameValues.set(m_FrameSlot, engine::Vec4(gameTime * m_WaterSpeed, 0, 0, 0));
+    m_PatchFrameValues.set(m_SunDirSlot, engine::Vec4(m_SunDir, 0));
+    m_PatchFrameValues.set(m_CamPosSlot, engine::Vec4(p, 0));
+    // Patches and seams change only after a split, a rejoin or a frame that made patches; in a
+    // steady view the two walks would find nothing to do.
+    if (m_Splitted || m_Rejoined || m_TreeUnsettled) {
+        for (auto& root : m_Quadtrees) root->RefreshTerrain();
+        for (auto& root : m_Quadtrees) root->RefreshGaps();
+        m_TreeUnsettled = m_FrameCounts.patches > 0;
+    }
 
     const float d = glm::length(p);
     // min(2, integer part of d / 2R), limited before the conversion so that no distance overflows it.

@@ -17,9 +17,4 @@ Vec3 CMath::ProjectToSphere(Vec3 v, float radius) { return Normalized(v) * radiu
 
 Vec3 CMath::TriNormal(Vec3 v1, Vec3 v2, Vec3 v3) { return Normalized(glm::cross(v2 - v1, v3 - v2)); }
 
-float CMath::QuickDistance(Vec3 v1, Vec3 v2) {
-    const Vec3 d = v2 - v1;
-    return d.x * d.x + d.y * d.y + d.z * d.z;
-}
-
 }  // namespace planet

@@ -25,8 +25,11 @@ public:
     static engine::Vec3 ProjectToSphere(engine::Vec3 v, float radius);
     // The unit normal (v2 - v1) x (v3 - v2).
     static engine::Vec3 TriNormal(engine::Vec3 v1, engine::Vec3 v2, engine::Vec3 v3);
-    // |v2 - v1|^2.
-    static float QuickDistance(engine::Vec3 v1, engine::Vec3 v2);
+    // |v2 - v1|^2; inline, as the level-of-detail walk calls it for every leaf of every frame.
+    static float QuickDistance(engine::Vec3 v1, engine::Vec3 v2) {
+        const engine::Vec3 d = v2 - v1;
+        return d.x * d.x + d.y * d.y + d.z * d.z;
+    }
 };
 
 }  // namespace planet

@@ -17,8 +17,9 @@
 // Level of detail (quadtree_lod.cpp). Each frame the planet walks its face trees: DoAnUpdate lets
 // at most one leaf of the whole planet split (or first split a coarser leaf beside it) and lets
 // four sibling leaves that are all far enough away, and have no finer neighbour, rejoin into their
-// parent; RefreshTerrain generates the patches still missing and gives every leaf's material its
-// per-frame values. Distances are compared squared.
+// parent; RefreshTerrain generates the patches still missing. Leaf materials read their per-frame
+// values from the planet's PatchFrameValues, which the planet writes once per frame. Distances are
+// compared squared.
 //
 // Terrain generation (quadtree_terrain.cpp). A leaf's patch is made on the GPU: the noise layers
 // are drawn into the node's half-float height map, the face's shape texture applied, a normal pass
@@ -86,9 +87,8 @@ public:
     // records the frame statistics and splits or votes to rejoin; a node whose four children all
     // voted rejoins them.
     void DoAnUpdate(engine::Vec3 entityPos);
-    // Second pass: leaves generate their pending patches and receive "_frame", "_sunDir" and
-    // "_camPos".
-    void RefreshTerrain(engine::Vec3 entityPos);
+    // Second pass: leaves generate their pending patches.
+    void RefreshTerrain();
     // Frees this node's subtree and its own patch.
     void DestroyTree();
 
@@ -158,8 +158,6 @@ private:
     void Split();
     // Removes the four leaf children and makes this node a leaf that needs terrain again.
     void Rejoin();
-    // Per-frame values of the patch material.
-    void UpdateShaderParms(engine::Vec3 entityPos);
     // Makes the leaf's patch and frees its parent's.
     void GenTerrain();
     // Frees the patch: scene object (with its collider), mesh, material copy and height map.

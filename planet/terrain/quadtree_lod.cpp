@@ -1,6 +1,5 @@
-// quadtree_lod.cpp: the level-of-detail walks: split, rejoin, pending patches, per-frame values,
-// and freeing a subtree.
-#include "engine/core/engine.h"
+// quadtree_lod.cpp: the level-of-detail walks: split, rejoin, pending patches, and freeing a
+// subtree.
 #include "planet/terrain/planet.h"
 #include "planet/terrain/quadtree.h"
 
@@ -106,21 +105,12 @@ void CQuadtree::Rejoin() {
     m_NeedsTerrain = true;
 }
 
-void CQuadtree::RefreshTerrain(Vec3 entityPos) {
+void CQuadtree::RefreshTerrain() {
     if (m_HasChildren) {
-        for (auto& child : m_Children) child->RefreshTerrain(entityPos);
+        for (auto& child : m_Children) child->RefreshTerrain();
         return;
     }
     if (m_NeedsTerrain) GenTerrain();
-    UpdateShaderParms(entityPos);
-}
-
-void CQuadtree::UpdateShaderParms(Vec3 entityPos) {
-    if (!m_PatchMaterial) return;
-    const auto gameTime = static_cast<float>(m_Planet->engine().clock().gameTime());
-    m_PatchMaterial->setFloat("_frame", gameTime * m_Planet->m_WaterSpeed);
-    m_PatchMaterial->setVector("_sunDir", engine::Vec4(m_Planet->SunDir(), 0));
-    m_PatchMaterial->setVector("_camPos", engine::Vec4(entityPos, 0));
 }
 
 void CQuadtree::DestroyTree() {

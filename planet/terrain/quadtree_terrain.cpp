@@ -73,6 +73,7 @@ void setPatchProperties(Material& m, const CPlanet& planet, const RenderTarget& 
     m.setFloat("_fogNear", planet.m_FogNear);
     m.setFloat("_fogFar", planet.m_FogFar);
     m.setFloat("_fogMaxAlpha", planet.m_FogMaxAlpha);
+    m.setShared(&planet.PatchFrameValues());
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The planet on a real GL device (EGL, llvmpipe here; a GPU in the game): generating one
 // Standard patch of the default planet (sixteen octaves into a 256 x 256 map, normal and pack
 // passes, read-back, mesh and scene object), and one whole frame of the default planet while the
-// camera flies down from far out to a low orbit and back up again.
+// camera flies down from far out to a low orbit and back up again; and a steady frame at a low
+// orbit (nothing splits, rejoins or is generated) per leaf, against a bare walk that only visits
+// the same nodes: the per-leaf figures ("per_leaf", seconds) are what the level of detail and the
+// per-frame values cost on top of touching every node.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -45,14 +48,13 @@ void GenTerrainOfAStandardPatch(benchmark::State& state) {
     world.camera->transform().setPosition({0, 0, 5000});
     world.planet->DriveFrame();
     planet::CQuadtree& top = *world.planet->Quadtrees()[0];
-    const engine::Vec3 far(0, 0, 5000);
     for (auto _ : state) {
         state.PauseTiming();
         top.DestroyTree();
         world.eng.activeScene()->flushDestroyed();
         top.m_NeedsTerrain = true;
         state.ResumeTiming();
-        top.RefreshTerrain(far);  // generates the patch
+        top.RefreshTerrain();  // generates the patch
     }
 }
 BENCHMARK(GenTerrainOfAStandardPatch)->Unit(benchmark::kMillisecond);
@@ -70,5 +72,51 @@ void FrameOfTheDefaultPlanetInFlight(benchmark::State& state) {
     }
 }
 BENCHMARK(FrameOfTheDefaultPlanetInFlight)->Unit(benchmark::kMillisecond)->Iterations(480);
+
+// The default planet seen from a low orbit, after enough frames that nothing changes any more.
+struct SettledPlanet : DefaultPlanet {
+    SettledPlanet() {
+        camera->transform().setPosition({20, 30, 60});
+        for (int quiet = 0; quiet < 20;) {
+            planet->DriveFrame();
+            const auto& c = planet->m_FrameCounts;
+            quiet = c.splits + c.rejoins + c.patches == 0 ? quiet + 1 : 0;
+        }
+    }
+};
+
+int countLeaves(const planet::CQuadtree& node) {
+    if (!node.m_HasChildren) return 1;
+    int n = 0;
+    for (const auto& child : node.m_Children) n += countLeaves(*child);
+    return n;
+}
+
+void perLeaf(benchmark::State& state, int leaves) {
+    state.counters["leaves"] = leaves;
+    state.counters["per_leaf"] = benchmark::Counter(
+        static_cast<double>(leaves), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void SteadyFrameOfTheDefaultPlanetAtLowOrbit(benchmark::State& state) {
+    SettledPlanet world;
+    int leaves = 0;
+    for (const auto& root : world.planet->Quadtrees()) leaves += countLeaves(*root);
+    for (auto _ : state) world.planet->DriveFrame();
+    perLeaf(state, leaves);
+}
+BENCHMARK(SteadyFrameOfTheDefaultPlanetAtLowOrbit)->Unit(benchmark::kMicrosecond);
+
+void BareWalkOverTheSameNodes(benchmark::State& state) {
+    SettledPlanet world;
+    int leaves = 0;
+    for (auto _ : state) {
+        leaves = 0;
+        for (const auto& root : world.planet->Quadtrees()) leaves += countLeaves(*root);
+        benchmark::DoNotOptimize(leaves);
+    }
+    perLeaf(state, leaves);
+}
+BENCHMARK(BareWalkOverTheSameNodes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

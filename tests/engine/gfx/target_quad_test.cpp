@@ -157,6 +157,67 @@ TEST_F(TargetQuadTest, PassesThatSampleTheirOwnTargetAccumulate) {
     RenderTarget::setActive(nullptr);
 }
 
+// Covering quads draw into a spare image and swap it in; plain quads sample a copy. Over several
+// passes with either filter the two must agree to the bit, and what later samples the target
+// (another material) must see its final content.
+TEST_F(TargetQuadTest, CoveringPassesThatReadTheirTargetMatchCopiedPassesBitForBit) {
+    for (const engine::gfx::FilterMode filter : {engine::gfx::FilterMode::Point, engine::gfx::FilterMode::Bilinear}) {
+        SCOPED_TRACE(filter == engine::gfx::FilterMode::Point ? "point" : "bilinear");
+        RenderTarget copied(16, 8, RenderTargetFormat::RGBAHalf, false),
+            swapped(16, 8, RenderTargetFormat::RGBAHalf, false);
+        std::vector<Vec4> results[2];
+        RenderTarget* targets[2] = {&copied, &swapped};
+        std::vector<uint32_t> images;  // the GL images the swapped target had, pass after pass
+        for (int t = 0; t < 2; ++t) {
+            RenderTarget& target = *targets[t];
+            target.setFilter(filter);
+            Material pass("AccumulateShifted");
+            pass.setTexture("_previous", &target);
+            RenderTarget::setActive(&target);
+            RenderTarget::clear(false, true, Color(0.25f, -1, 2, 0.5f));
+            for (int octave = 0; octave < 5; ++octave) {
+                if (t == 0) {
+                    engine::gfx::drawQuad(16, 8, pass, 0, fullQuad());
+                } else {
+                    engine::gfx::drawCoveringQuad(16, 8, pass, 0, fullQuad());
+                    images.push_back(target.gpu().name);
+                }
+            }
+            RenderTarget::setActive(nullptr);
+            // Read through a second target: the final image is what a later pass samples.
+            RenderTarget reader(16, 8, RenderTargetFormat::RGBAHalf, false);
+            Material sample("Accumulate");
+            sample.setTexture("_previous", &target);
+            RenderTarget::setActive(&reader);
+            engine::gfx::drawQuad(16, 8, sample, 0, fullQuad());
+            results[t] = device->readPixelsFloat(0, 0, 16, 8);
+            RenderTarget::setActive(nullptr);
+        }
+        ASSERT_EQ(results[0].size(), 128u);
+        EXPECT_EQ(results[0], results[1]);
+        EXPECT_NE(results[0][17], results[0][18]);  // the passes left a pattern, not a flat colour
+        // Two images take turns: each pass wrote the one the pass before read.
+        ASSERT_EQ(images.size(), 5u);
+        EXPECT_NE(images[0], images[1]);
+        EXPECT_EQ(images[0], images[2]);
+        EXPECT_EQ(images[1], images[3]);
+    }
+}
+
+TEST_F(TargetQuadTest, ACoveringQuadSmallerThanItsTargetKeepsThePixelsOutsideIt) {
+    RenderTarget target(4, 4, RenderTargetFormat::RGBAHalf, false);
+    target.setFilter(engine::gfx::FilterMode::Point);
+    Material add("Accumulate");
+    add.setTexture("_previous", &target);
+    add.setVector("_amount", Vec4(1, 0, 0, 0));
+    RenderTarget::setActive(&target);
+    RenderTarget::clear(false, true, Color(0, 0, 0, 0.5f));
+    engine::gfx::drawCoveringQuad(2, 4, add, 0, fullQuad());  // the left half only
+    const auto pixels = device->readPixelsFloat(0, 0, 4, 4);
+    RenderTarget::setActive(nullptr);
+    for (size_t i = 0; i < pixels.size(); ++i) EXPECT_EQ(pixels[i], Vec4(i % 4 < 2 ? 1 : 0, 0, 0, 0.5f)) << i;
+}
+
 TEST_F(TargetQuadTest, ReadPixelsCopiesTheTargetBottomRowFirstIntoTheTexture) {
     RenderTarget target(4, 4, RenderTargetFormat::RGBA8, false);
     Material red("UnitOrtho");

@@ -164,6 +164,38 @@ TEST_F(TextureMaterialTest, PropertiesAreBoundByNameAndUnknownOnesIgnored) {
     EXPECT_TRUE(log.lines().empty());
 }
 
+// A shared block fills in what a material does not set itself, for drawing and for reading back,
+// and a value written into the block reaches every material that refers to it at its next draw.
+TEST_F(TextureMaterialTest, ASharedBlockFillsInWhatTheMaterialDoesNotSet) {
+    Texture white(1, 1);
+    white.setPixels({{1, 1, 1, 1}});
+    engine::gfx::SharedProperties block;
+    const size_t tint = block.add("_Tint");
+    const size_t add = block.add("_Add");
+    const size_t vec2 = block.add("_Vec2");
+    block.set(tint, Vec4(0.5f, 0.25f, 1, 1));
+    block.set(add, Vec4(4, 0, 0, 0));  // hidden by the material's own "_Add"
+    block.set(vec2, Vec4(0.125f, 2, 0, 0));
+    Material m("SampleTex");
+    m.setTexture("_Tex", &white);
+    m.setFloat("_Add", 0.25f);
+    m.setShared(&block);
+    const Material copy(m);
+
+    EXPECT_EQ(m.getFloat("_Add"), 0.25f);
+    EXPECT_EQ(m.getColor("_Tint"), Color(0.5f, 0.25f, 1, 1));
+    EXPECT_EQ(m.getVector("_Vec2"), Vec4(0.125f, 2, 0, 0));
+    EXPECT_TRUE(m.hasProperty("_Vec2"));
+    EXPECT_FALSE(m.hasProperty("_Missing"));
+    EXPECT_EQ(m.getVector("_Missing"), Vec4(0));
+    expectColor(sampleAt(m, 0.5f, 0.5f), {0.5f + 0.25f + 0.125f, 0.25f + 2, 1, 1});
+
+    block.set(vec2, Vec4(0, 0.5f, 0, 0));
+    expectColor(sampleAt(copy, 0.5f, 0.5f), {0.5f + 0.25f, 0.25f + 0.5f, 1, 1});
+    m.setShared(nullptr);
+    expectColor(sampleAt(m, 0.5f, 0.5f), {1.25f, 1, 1, 1});  // the shader's initialisers again
+}
+
 TEST_F(TextureMaterialTest, UnsetPropertiesTakeTheShadersInitialisersAfterAnotherMaterialSetThem) {
     Texture white(1, 1);
     white.setPixels({{1, 1, 1, 1}});
