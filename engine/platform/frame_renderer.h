@@ -4,12 +4,12 @@
 // Made by whoever gives the engine a frame (the window, or a headless frame). It attaches the
 // engine's InterfaceSystem and ScreenshotService if they are missing, and counts as the engine's
 // frame source for screenshots while it lives.
-// Depends on: engine/gfx (device, forward renderer, interface pass), engine/ui/interface_system.h,
+// Depends on: engine/gfx (device, forward renderer), engine/ui (interface system, interface pass),
 // screenshot.h.
 #pragma once
 
 #include "engine/gfx/forward_renderer.h"
-#include "engine/gfx/interface_pass.h"
+#include "engine/ui/interface_pass.h"
 
 namespace engine {
 class Engine;
@@ -45,7 +45,7 @@ private:
     ui::InterfaceSystem& m_interface;
     ScreenshotService& m_screenshots;
     gfx::ForwardRenderer m_scene;
-    gfx::InterfacePass m_overlay;
+    ui::InterfacePass m_overlay;
 };
 
 }  // namespace engine::platform

@@ -1,5 +1,5 @@
 // interface_pass.cpp: streams the draw list into buffers and draws it batch by batch.
-#include "engine/gfx/interface_pass.h"
+#include "engine/ui/interface_pass.h"
 
 #include <epoxy/gl.h>
 
@@ -10,25 +10,25 @@
 #include "engine/gfx/device.h"
 #include "engine/ui/draw_list.h"
 
-namespace engine::gfx {
+namespace engine::ui {
 
-InterfacePass::InterfacePass(Device& device) : m_device(device) {
+InterfacePass::InterfacePass(gfx::Device& device) : m_device(device) {
     glGenVertexArrays(1, &m_vao);
     glGenBuffers(1, &m_vbo);
     glGenBuffers(1, &m_ibo);
     glBindVertexArray(m_vao);
     glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_ibo);
-    const auto stride = static_cast<GLsizei>(sizeof(ui::UiVertex));
-    glEnableVertexAttribArray(AttrPosition);
-    glVertexAttribPointer(AttrPosition, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(ui::UiVertex, position)));
-    glEnableVertexAttribArray(AttrUv0);
-    glVertexAttribPointer(AttrUv0, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(ui::UiVertex, uv)));
-    glEnableVertexAttribArray(AttrColor);
-    glVertexAttribPointer(AttrColor, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(ui::UiVertex, color)));
+    const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
+    glEnableVertexAttribArray(gfx::AttrPosition);
+    glVertexAttribPointer(gfx::AttrPosition, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(UiVertex, position)));
+    glEnableVertexAttribArray(gfx::AttrUv0);
+    glVertexAttribPointer(gfx::AttrUv0, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
+    glEnableVertexAttribArray(gfx::AttrColor);
+    glVertexAttribPointer(gfx::AttrColor, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(UiVertex, color)));
     glBindVertexArray(0);
 }
 
@@ -38,9 +38,9 @@ InterfacePass::~InterfacePass() {
     glDeleteVertexArrays(1, &m_vao);
 }
 
-void InterfacePass::draw(const ui::DrawList& list, int width, int height) {
+void InterfacePass::draw(const DrawList& list, int width, int height) {
     if (list.batches.empty() || list.vertices.empty() || width <= 0 || height <= 0) return;
-    const ShaderProgram* p = m_device.shaders().program("Ui", 0);
+    const gfx::ShaderProgram* p = m_device.shaders().program("Ui", 0);
     if (!p) return;
     glUseProgram(p->program);
     // Window pixels, y down, onto the viewport.
@@ -56,11 +56,11 @@ void InterfacePass::draw(const ui::DrawList& list, int width, int height) {
 
     glBindVertexArray(m_vao);
     glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(ui::UiVertex)),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)),
                  list.vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)),
                  list.indices.data(), GL_STREAM_DRAW);
-    for (const ui::UiBatch& batch : list.batches) {
+    for (const UiBatch& batch : list.batches) {
         if (batch.indexCount == 0 || batch.firstIndex + batch.indexCount > list.indices.size()) continue;
         if (batch.clip.width > 0) {
             const int x0 = static_cast<int>(std::floor(batch.clip.x));
@@ -73,7 +73,7 @@ void InterfacePass::draw(const ui::DrawList& list, int width, int height) {
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        m_device.bindTexture(batch.texture ? TextureRef(batch.texture) : TextureRef{}, 0);
+        m_device.bindTexture(batch.texture ? gfx::TextureRef(batch.texture) : gfx::TextureRef{}, 0);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(static_cast<uintptr_t>(batch.firstIndex) * sizeof(uint32_t)));
     }
@@ -83,4 +83,4 @@ void InterfacePass::draw(const ui::DrawList& list, int width, int height) {
     glDepthMask(GL_TRUE);
 }
 
-}  // namespace engine::gfx
+}  // namespace engine::ui

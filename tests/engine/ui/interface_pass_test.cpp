@@ -1,12 +1,12 @@
 // The interface pass: the draw list's triangles in window pixels (y down), colour = vertex colour
 // * texture, alpha blended over the 3D view, each batch inside its clip rectangle.
-#include "engine/gfx/interface_pass.h"
+#include "engine/ui/interface_pass.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/gfx/render_target.h"
 #include "engine/ui/draw_list.h"
-#include "gpu_fixture.h"
+#include "tests/engine/gfx/gpu_fixture.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ protected:
         return {p[0], p[1], p[2], p[3]};
     }
     void draw(const DrawList& list) {
-        engine::gfx::InterfacePass pass(*device);
+        engine::ui::InterfacePass pass(*device);
         pass.draw(list, W, H);
         frame = device->readFrame();
     }
