@@ -52,7 +52,7 @@ void buildEarthquake(PlantParts& p) {
 
 void buildFire(PlantParts& p) {
     SceneObject& alert = alertPanel(p, "FireAlert", {0.95f, 0.3f, 0.1f, 1});
-    p.text.FireText = &label(alert, "FireText", at({0.5f, 1}, {0, -40}, {700, 200}), "", 32).sceneObject();
+    p.text.FireText = &label(alert, "FireText", at({0.5f, 1}, {0, -30}, {700, 80}), "", 34).sceneObject();
     p.plant.FireAlert = &alert;
 }
 

@@ -67,6 +67,8 @@ void buildSounds(PlantParts& parts);
 // reference pixels centred in `parent`, named `name`, shared with the debrief.
 void buildTrendChart(PlantParts& parts);
 TrendChart& buildChartStrips(PlantParts& parts, SceneObject& parent, const std::string& name, engine::Vec2 size);
+// The goal line, the fire alert's remedy and the generator's repair hint (plant_guidance.cpp).
+void buildGuidance(PlantParts& parts);
 // The debrief and the end panels' buttons that open it (plant_debrief.cpp); built last, so that
 // it lies over every panel.
 void buildDebrief(PlantParts& parts);

@@ -78,6 +78,7 @@ void buildPlantScene(engine::Scene& scene) {
     buildEndPanel(parts);
     buildSounds(parts);
     buildMissionPlaces(parts);
+    buildGuidance(parts);
     buildDebrief(parts);
 }
 

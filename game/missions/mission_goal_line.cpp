@@ -1,0 +1,53 @@
+#include "game/missions/mission_goal_line.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/ui/label.h"
+#include "game/missions/energy_mission_script.h"
+#include "game/missions/slide_deck.h"
+
+namespace game {
+
+namespace {
+
+void replaceAll(std::string& text, const std::string& what, const std::string& with) {
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
+        text.replace(at, what.size(), with);
+    }
+}
+
+}  // namespace
+
+std::string MissionGoalLine::goalText(int level) {
+    if (level >= 1 && level <= 4) return engine().localization().text("Goal" + std::to_string(level));
+    if (level < 5 || level > 12) return {};
+    for (const auto& object : scene().objects()) {
+        for (const auto& c : object->components()) {
+            const auto* mission = dynamic_cast<const EnergyMissionScript*>(c.get());
+            if (!mission || !mission->isActiveAndEnabled() || !(mission->MaxEnergy > 0)) continue;
+            std::string text = engine().localization().text("GoalEnergy");
+            replaceAll(text, "{energy}", std::to_string(static_cast<long>(mission->MaxEnergy)));
+            replaceAll(text, "{seconds}", std::to_string(static_cast<long>(mission->MaxTime)));
+            return text;
+        }
+    }
+    return {};
+}
+
+void MissionGoalLine::start() {
+    for (const auto& object : scene().objects()) {
+        if (const auto* deck = object->getComponent<SlideDeck>()) m_decks.push_back(deck);
+    }
+}
+
+void MissionGoalLine::update() {
+    bool slideOpen = false;
+    for (const SlideDeck* deck : m_decks) slideOpen = slideOpen || deck->isActiveAndEnabled();
+    // Read once the mission has started (its script sets its goal when it starts).
+    if (m_goal.empty()) m_goal = goalText(engine().settings().getInt("nextlevel"));
+    const bool shown = !slideOpen && !m_goal.empty();
+    if (Line && shown) Line->text = m_goal;
+    if (Box && Box->activeSelf() != shown) Box->setActive(shown);
+}
+
+}  // namespace game

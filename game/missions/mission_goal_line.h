@@ -1,0 +1,41 @@
+// mission_goal_line.h: the mission's goal as one line under the mission's clock, so the player
+// still sees what to aim at after the mission's slides are closed.
+//
+// The line is hidden while a slide deck is open, and in a plant without a mission. Missions 1 to
+// 4 have a goal text each ("Goal1" ... "Goal4"); missions 5 to 12 show "GoalEnergy" with the
+// running mission's energy goal and time limit put in for {energy} and {seconds}, as its bars
+// count them.
+// Depends on: engine/core, engine/ui/label.h, slide_deck.h, energy_mission_script.h.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+
+namespace engine::ui {
+class Label;
+}
+
+namespace game {
+
+class SlideDeck;
+
+class MissionGoalLine : public engine::Component {
+public:
+    engine::SceneObject* Box = nullptr;  // the band behind the line, shown and hidden with it
+    engine::ui::Label* Line = nullptr;   // below Box
+
+    // The goal of mission `level` in the current language; "" when it has none.
+    std::string goalText(int level);
+
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    std::vector<const SlideDeck*> m_decks;
+    std::string m_goal;
+};
+
+}  // namespace game
