@@ -27,10 +27,15 @@ format:
 	@command -v clang-format >/dev/null || { echo "make format needs clang-format (apt-get install clang-format)"; exit 1; }
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
+# clang-tidy reads build/lint/compile_commands.json: the debug build's, without the GCC-only
+# warning flags clang does not know. Any finding fails (.clang-tidy says which checks and why).
 lint:
 	@command -v clang-tidy >/dev/null || { echo "make lint needs clang-tidy (apt-get install clang-tidy)"; exit 1; }
 	@cmake --preset debug >/dev/null
-	@git ls-files '*.cpp' | grep -v '^tests/\|^bench/' | xargs -P $(JOBS) -n 8 clang-tidy -p build/debug --quiet
+	@mkdir -p build/lint
+	@sed -E 's/ -W(shadow=local|no-restrict)//g' build/debug/compile_commands.json >build/lint/compile_commands.json
+	@git ls-files '*.cpp' | xargs -P $(JOBS) -n 4 clang-tidy -p build/lint --quiet --warnings-as-errors='*' \
+	  || { echo "make lint: clang-tidy has findings (above)"; exit 1; }
 
 clean:
 	@rm -rf build

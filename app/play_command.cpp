@@ -16,6 +16,7 @@
 #include "engine/core/paths.h"
 #include "engine/platform/window.h"
 #include "frontend/stored_language.h"
+#include "game/settings_keys.h"
 #include "scenes/menu_scene.h"
 #include "scenes/scenes.h"
 
@@ -30,10 +31,10 @@ int play(const PlayOptions& options) {
 
     if (options.lang) {
         game.localization().setLanguage(*options.lang);
-        game.settings().setString("PrefsLang", std::string(frontend::storedNameOf(*options.lang)));
+        game.settings().setString(game::settings_keys::kLanguage, std::string(frontend::storedNameOf(*options.lang)));
     }
     if (options.mission) {
-        game.settings().setInt("nextlevel", *options.mission);
+        game.settings().setInt(game::settings_keys::kNextLevel, *options.mission);
         game.scenes().loadScene(scenes::kPlantScene);
     } else {
         game.scenes().loadScene(scenes::kMenuScene);

@@ -1,6 +1,7 @@
 #include "frontend/load_level.h"
 
 #include "engine/core/engine.h"
+#include "game/settings_keys.h"
 
 namespace frontend {
 
@@ -8,13 +9,13 @@ void LoadLevel::LoadFunction(int32_t levelname) {
     if (levelname == 1) {
         engine().scenes().loadScene("lvl1_2");
     } else if (levelname == 0) {
-        engine().settings().setString("Replay", "true");
+        engine().settings().setString(game::settings_keys::kReplay, "true");
         engine().scenes().loadScene("Main Menu");
     }
 }
 
 void LoadLevel::LoadLevelFunction(int32_t levelname) {
-    engine().settings().setInt("nextlevel", levelname);
+    engine().settings().setInt(game::settings_keys::kNextLevel, levelname);
     engine().settings().flush();
     engine().scenes().loadSceneAsync("lvl1_2");
 }

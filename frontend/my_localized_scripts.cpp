@@ -1,6 +1,7 @@
 #include "frontend/my_localized_scripts.h"
 
 #include "engine/core/engine.h"
+#include "game/settings_keys.h"
 
 namespace frontend {
 
@@ -9,7 +10,7 @@ bool MyLocalizedScripts::LanguageChanged = false;
 void MyLocalizedScripts::press(const char* cultureCode, const char* storedName) {
     engine().localization().setLanguage(cultureCode);
     LanguageChanged = true;
-    engine().settings().setString("PrefsLang", storedName);
+    engine().settings().setString(game::settings_keys::kLanguage, storedName);
     engine().settings().flush();
 }
 

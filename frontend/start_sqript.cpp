@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
+#include "game/settings_keys.h"
 
 namespace frontend {
 
@@ -17,15 +18,15 @@ void show(engine::SceneObject* o, bool shown) {
 void StartSqript::start() {
     show(StartPanel, false);
     show(StartMusic, true);
-    if (engine().settings().hasKey("PrefsLang")) restoreLanguage();
-    if (engine().settings().getString("Replay") == "true") {
-        engine().settings().setString("Replay", "false");
+    if (engine().settings().hasKey(game::settings_keys::kLanguage)) restoreLanguage();
+    if (engine().settings().getString(game::settings_keys::kReplay) == "true") {
+        engine().settings().setString(game::settings_keys::kReplay, "false");
         show(WarnPanel, false);
     }
 }
 
 void StartSqript::restoreLanguage() {
-    const std::string stored = engine().settings().getString("PrefsLang");
+    const std::string stored = engine().settings().getString(game::settings_keys::kLanguage);
     engine::SceneObject* target = scene().find(stored);
     engine::ui::Button* button = target ? target->getComponent<engine::ui::Button>() : nullptr;
     if (!button) {

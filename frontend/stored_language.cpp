@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/engine.h"
+#include "game/settings_keys.h"
 
 namespace frontend {
 
@@ -32,7 +33,8 @@ std::string_view cultureCodeOf(std::string_view storedName) {
 
 void applyStoredLanguage(engine::Engine& engine) {
     for (const auto& [name, code] : kLanguages) {
-        if (engine.settings().getString("PrefsLang") == name) engine.localization().setLanguage(code);
+        if (engine.settings().getString(game::settings_keys::kLanguage) == name)
+            engine.localization().setLanguage(code);
     }
 }
 

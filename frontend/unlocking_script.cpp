@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
+#include "game/settings_keys.h"
 
 namespace frontend {
 
@@ -10,7 +11,7 @@ std::array<engine::SceneObject*, 12> UnlockingScript::locks() const {
 }
 
 void UnlockingScript::SetUnlocked() {
-    lvlunlocked = engine().settings().getInt("lvlunlocked");
+    lvlunlocked = engine().settings().getInt(game::settings_keys::kUnlockedLevel);
     const auto all = locks();
     for (int n = 2; n <= 13; ++n) {
         if (lvlunlocked < n) return;
@@ -19,7 +20,7 @@ void UnlockingScript::SetUnlocked() {
 }
 
 void UnlockingScript::GodMode() {
-    engine().settings().setInt("lvlunlocked", 12);
+    engine().settings().setInt(game::settings_keys::kUnlockedLevel, 12);
     engine().settings().flush();
     SetUnlocked();
 }
@@ -28,7 +29,7 @@ void UnlockingScript::DeathMode() {
     for (engine::SceneObject* lock : locks()) {
         if (lock) lock->setActive(true);
     }
-    engine().settings().setInt("lvlunlocked", 0);
+    engine().settings().setInt(game::settings_keys::kUnlockedLevel, 0);
     engine().settings().flush();
     SetUnlocked();
 }

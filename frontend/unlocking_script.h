@@ -15,6 +15,7 @@ namespace frontend {
 
 class UnlockingScript : public engine::Component {
 public:
+    // Set in the scene and read by nothing: kept as one of the component's registered fields.
     engine::SceneObject* ImputField = nullptr;
     int32_t lvlunlocked = 0;  // "lvlunlocked" as last read
     engine::SceneObject* Lock2 = nullptr;

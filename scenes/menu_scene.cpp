@@ -30,6 +30,7 @@
 #include "frontend/screenshot_key.h"
 #include "frontend/start_sqript.h"
 #include "frontend/unlocking_script.h"
+#include "game/settings_keys.h"
 #include "scenes/menu_backdrop.h"
 #include "scenes/ui_kit.h"
 
@@ -76,7 +77,7 @@ SceneObject& buildTitle(Menu& m) {
 void fillMainMenu(Menu& m, SceneObject& menu, SceneObject& levels, SceneObject& langPanel) {
     // Back from a game, the way to the level selection passes the interstitial advertisement.
     auto& ads = menu.addComponent<frontend::Ads>();
-    const bool backFromGame = m.scene.engine().settings().getString("Replay") == "true";
+    const bool backFromGame = m.scene.engine().settings().getString(game::settings_keys::kReplay) == "true";
     menuButton(m, menu, "PlayButton", centred({0, 230}, {520, 100}), palette::kButtonWarm, "Play",
                [&menu, &levels, &ads, backFromGame] {
                    menu.setActive(false);

@@ -21,7 +21,7 @@ namespace {
 
 using game::ReactorParametrsSqript;
 
-struct GaugeSpec {
+struct GaugeLayout {
     const char* name;                              // the gauge's group
     SceneObject* frontend::LoadAllText::*title;    // its caption in the label binding
     const char* titleObject;                       // the caption's object
@@ -37,7 +37,7 @@ struct GaugeSpec {
 };
 
 // The reactor's caption object cannot carry its field's name: "ReactorTemp" is the plant's reading.
-const GaugeSpec kGauges[] = {
+const GaugeLayout kGauges[] = {
     {"ReactorGauge", &frontend::LoadAllText::ReactorTemp, "ReactorTempTitle",
      &ReactorParametrsSqript::StrelkaTempReactor, "StrelkaTempReactor", &ReactorParametrsSqript::ReactorTemp,
      "ReactorTemp", &ReactorParametrsSqript::ReactorTextMaxTemp, "ReactorTextMaxTemp", "1500",
@@ -74,7 +74,7 @@ SceneObject& lamp(PlantParts& p, SceneObject& parent, const char* name, Vec2 pos
     return on;
 }
 
-void buildGauge(PlantParts& p, SceneObject& parent, const GaugeSpec& g, Vec2 pos) {
+void buildGauge(PlantParts& p, SceneObject& parent, const GaugeLayout& g, Vec2 pos) {
     SceneObject& gauge = element(parent, g.name, at({0, 1}, pos, {205, 262}));
     SceneObject& title = label(gauge, g.titleObject, at({0.5f, 1}, {0, -4}, {200, 46}), "", 22).sceneObject();
     p.text.*g.title = &title;

@@ -14,6 +14,7 @@
 #include "game/missions/energy_mission_script.h"
 #include "game/missions/mission_readout.h"
 #include "game/plant/reactor_parametrs_sqript.h"
+#include "game/settings_keys.h"
 #include "scenes/plant_parts.h"
 #include "scenes/ui_kit.h"
 
@@ -74,7 +75,7 @@ void buildMissionDisplay(PlantParts& p) {
                                  {0.45f, 0.85f, 0.35f, 1});
     readout.time =
         &displayRow(p, hud, "TimeDisplay", &LoadAllText::Time, "Time", "TimePanel", -35, {0.35f, 0.65f, 0.95f, 1});
-    const int level = p.scene.engine().settings().getInt("nextlevel");
+    const int level = p.scene.engine().settings().getInt(game::settings_keys::kNextLevel);
     hud.setActive(level >= 5 && level <= 12);
 }
 

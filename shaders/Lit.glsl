@@ -24,7 +24,7 @@ void main() {
 #ifdef FRAGMENT
 uniform vec4 _Color = vec4(1.0);
 uniform sampler2D _MainTex;
-uniform vec4 _SpecColor = vec4(0.3, 0.3, 0.3, 1.0);
+uniform vec4 _SpecularColor = vec4(0.3, 0.3, 0.3, 1.0);
 uniform float _Shininess = 32.0;
 uniform vec4 _EmissionColor = vec4(0.0);
 
@@ -81,7 +81,7 @@ void main() {
         float diffuse = max(dot(n, toLight), 0.0);
         vec3 halfway = normalize(toLight + toEye);
         float specular = diffuse > 0.0 ? pow(max(dot(n, halfway), 0.0), _Shininess) : 0.0;
-        color += attenuation * u_lightColor[i].rgb * (diffuse * albedo.rgb + specular * _SpecColor.rgb);
+        color += attenuation * u_lightColor[i].rgb * (diffuse * albedo.rgb + specular * _SpecularColor.rgb);
     }
     o_color = vec4(color + _EmissionColor.rgb, albedo.a);
 }

@@ -8,6 +8,7 @@
 #include "engine/core/scene.h"
 #include "game/plant/reactor_parametrs_sqript.h"
 #include "game/plant/scene_refs.h"
+#include "game/settings_keys.h"
 
 namespace app {
 
@@ -87,7 +88,7 @@ void RunAccount::started(const Scenario& scenario, engine::Engine& engine) {
     if (engine::Scene* scene = engine.activeScene()) watch(*scene);
     m_out << "t=0 s scene \"" << scenario.scene << "\"";
     if (m_plant) {
-        const int level = engine.settings().getInt("nextlevel");
+        const int level = engine.settings().getInt(game::settings_keys::kNextLevel);
         if (level >= 1 && level <= 12) {
             m_out << ", mission " << level;
         } else {

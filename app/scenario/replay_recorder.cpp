@@ -14,6 +14,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/platform/input.h"
+#include "game/settings_keys.h"
 #include "scenes/scenes.h"
 
 namespace app {
@@ -66,7 +67,7 @@ json compressedFrames(const std::vector<double>& frames) {
     return out;
 }
 
-json planJson(const TraceSpec& plan) {
+json planJson(const TracePlan& plan) {
     return {{"every", plan.every},
             {"fields", plan.fields},
             {"objects", plan.objects},
@@ -109,8 +110,8 @@ ReplayRecorder::~ReplayRecorder() {
     m_engine.removeFrameObserver(*this);
 }
 
-TraceSpec ReplayRecorder::tracePlan() {
-    TraceSpec plan;
+TracePlan ReplayRecorder::tracePlan() {
+    TracePlan plan;
     plan.every = 1;
     for (const char* f : {"TempReactor", "TempGenerat", "Pressure", "Radiation", "Power", "Money", "FuelAmount",
                           "HPWorker", "KPump", "KSterj"}) {
@@ -144,7 +145,7 @@ void ReplayRecorder::start(const engine::GameClock& before) {
             r.prefs[key] = std::get<std::string>(value);
         }
     }
-    r.mission = m_engine.settings().getInt("nextlevel");
+    r.mission = m_engine.settings().getInt(game::settings_keys::kNextLevel);
     r.seed = m_engine.random().seed();
     m_engine.random().logDraws(&r.draws);
 }
@@ -180,7 +181,7 @@ void ReplayRecorder::frameEnded() {
     } else if (shown(*m_scene, "BadEnd")) {
         r.result = r.mission == 1 ? "won" : "lost";  // the first lesson is won by losing the reactor
     }
-    static const TraceSpec plan = tracePlan();
+    static const TracePlan plan = tracePlan();
     if (r.t + kEpsilon >= r.nextTrace) {
         r.traceLines.push_back(traceLine(plan, m_engine, r.t));
         while (r.nextTrace <= r.t + kEpsilon) r.nextTrace += plan.every;

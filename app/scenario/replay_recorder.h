@@ -47,7 +47,7 @@ public:
     const std::filesystem::path& lastReplay() const { return m_lastReplay; }
 
     // The trace that replays write: what a player would check of a play.
-    static TraceSpec tracePlan();
+    static TracePlan tracePlan();
 
     void frameBegun(const engine::GameClock& before, double dt) override;
     void frameEnded() override;

@@ -36,7 +36,7 @@ struct Action {
 
 const char* actionKindName(Action::Kind kind);
 
-struct TraceSpec {
+struct TracePlan {
     double every = 0;                     // 0: no periodic lines, only the final one
     std::vector<std::string> fields;      // "Component.Field"
     std::vector<std::string> objects;     // reported under "shown"
@@ -63,7 +63,7 @@ struct Scenario {
     double duration = 0;
     std::vector<double> frames;   // when not empty, each frame's length, in place of frameDt
     std::vector<Action> actions;  // sorted by t, file order kept for equal times
-    TraceSpec trace;
+    TracePlan trace;
 
     bool hasScreenshots() const;
 };

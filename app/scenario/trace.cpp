@@ -55,20 +55,20 @@ std::string traceNumber(double value) {
     return buffer;
 }
 
-std::string traceLine(const TraceSpec& spec, engine::Engine& engine, double t) {
+std::string traceLine(const TracePlan& plan, engine::Engine& engine, double t) {
     engine::Scene* scene = engine.activeScene();
     ObjectText fields, shown, transforms, labels, prefs;
-    for (const std::string& path : spec.fields) {
+    for (const std::string& path : plan.fields) {
         const size_t dot = path.find('.');
         engine::Component* c = scene ? scene->findComponentByTypeName(path.substr(0, dot)) : nullptr;
         const engine::FieldInfo* f = c ? c->type().field(path.substr(dot + 1)) : nullptr;
         fields.add(path, f ? valueText(f->get(*c)) : "null");
     }
-    for (const std::string& name : spec.objects) {
+    for (const std::string& name : plan.objects) {
         engine::SceneObject* o = scene ? scene->find(name) : nullptr;
         shown.add(name, o ? (o->activeInHierarchy() ? "true" : "false") : "null");
     }
-    for (const std::string& name : spec.transforms) {
+    for (const std::string& name : plan.transforms) {
         engine::SceneObject* o = scene ? scene->find(name) : nullptr;
         if (!o) {
             transforms.add(name, "null");
@@ -78,7 +78,7 @@ std::string traceLine(const TraceSpec& spec, engine::Engine& engine, double t) {
         transforms.add(name, "{\"pos\": " + vec3(tr.position()) + ", \"euler\": " + vec3(tr.localEulerAngles()) +
                                  ", \"scale\": " + vec3(tr.localScale()) + "}");
     }
-    for (const std::string& name : spec.labels) {
+    for (const std::string& name : plan.labels) {
         engine::SceneObject* o = scene ? scene->find(name) : nullptr;
         const auto* label = o ? o->getComponent<engine::ui::Label>() : nullptr;
         labels.add(name, label ? quoted(label->text) : "null");

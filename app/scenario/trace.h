@@ -19,7 +19,7 @@ class Engine;
 namespace app {
 
 // The trace line for the engine's active scene at `t` seconds into the run.
-std::string traceLine(const TraceSpec& spec, engine::Engine& engine, double t);
+std::string traceLine(const TracePlan& plan, engine::Engine& engine, double t);
 
 // A number as the trace writes it: 9 significant digits, null when not finite.
 std::string traceNumber(double value);

@@ -2,13 +2,15 @@
 
 #include "engine/core/engine.h"
 #include "game/plant/scene_refs.h"
+#include "game/settings_keys.h"
 
 namespace game {
 
 void writeWinKeys(engine::Engine& engine, int32_t n) {
     engine::SettingsStore& store = engine.settings();
-    store.setInt("nextlevel", n + 1);
-    if (store.getInt("lvlunlocked") <= n) store.setInt("lvlunlocked", n + 1);
+    store.setInt(game::settings_keys::kNextLevel, n + 1);
+    if (store.getInt(game::settings_keys::kUnlockedLevel) <= n)
+        store.setInt(game::settings_keys::kUnlockedLevel, n + 1);
     store.flush();  // a win is kept even if the game is killed right after it
 }
 

@@ -5,10 +5,13 @@
 #include "engine/gfx/material.h"
 #include "game/plant/plant_colors.h"
 #include "game/plant/scene_refs.h"
+#include "game/settings_keys.h"
 
 namespace game {
 
-int32_t ReactorParametrsSqript::nextLevel() const { return engine().settings().getInt("nextlevel"); }
+int32_t ReactorParametrsSqript::nextLevel() const {
+    return engine().settings().getInt(game::settings_keys::kNextLevel);
+}
 
 void ReactorParametrsSqript::start() {
     ReactorDeath = 0;

@@ -66,7 +66,7 @@ protected:
         o.addComponent<MeshFilter>().mesh = &holder->keep(std::move(mesh));
         Material& m = holder->make<Material>(shader);
         m.setColor(color);
-        m.setColor("_SpecColor", Color(0, 0, 0, 1));
+        m.setColor("_SpecularColor", Color(0, 0, 0, 1));
         o.addComponent<MeshRenderer>().material = &m;
         return o;
     }

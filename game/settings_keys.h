@@ -1,0 +1,19 @@
+// settings_keys.h: the keys under which the game keeps what outlives a scene in the settings store.
+//
+// They are the names in every player's saved settings, so they never change. Header only: the
+// plant, the missions, the front end, the scenes and the command line all read or write them.
+// Depends on: nothing.
+#pragma once
+
+namespace game::settings_keys {
+
+// The mission the plant scene plays next, 1 to 12 (13 once the last one is won).
+inline constexpr const char* kNextLevel = "nextlevel";
+// The highest level the level selection has unlocked: 0, or 2 to 13.
+inline constexpr const char* kUnlockedLevel = "lvlunlocked";
+// The chosen language, as the name of its button: "English", "Russian", "Germany" or "France".
+inline constexpr const char* kLanguage = "PrefsLang";
+// "true" on the way back from a game to the menu, "false" once the menu has read it.
+inline constexpr const char* kReplay = "Replay";
+
+}  // namespace game::settings_keys
