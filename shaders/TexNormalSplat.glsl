@@ -1,9 +1,10 @@
 // TexNormalSplat: the surface of a terrain patch.
 //
 // Mesh channels (planet/terrain/quadtree_terrain.cpp): positions in the planet's frame, uv = the
-// point's coordinate in the patch's height-and-normal map "_hmap" (whose first row is the node's
-// bottom edge, hence the flipped v), uv2 = the face uv, the normal channel = the point on the cube
-// face (its direction is the sphere's up), tangent = the face's right axis on the sphere.
+// point's coordinate in the patch's normal map "_hmap" (normal in the planet's frame in rgb,
+// height in alpha; its first row is the node's bottom edge, hence the flipped v), uv2 = the face
+// uv, the normal channel = the point on the cube face (its direction is the sphere's up), tangent =
+// the face's right axis on the sphere.
 // Everything is shaded in the planet's frame, where "_sunDir" (towards the sun) and "_camPos" are
 // given each frame.
 //
@@ -106,8 +107,8 @@ void main() {
     vec3 towardsTop = cross(up, right);
     vec4 map = texture(_hmap, vec2(v_mapUv.x, 1.0 - v_mapUv.y));
     float height = map.a;
-    vec3 n = safeNormalize(right * map.x + towardsTop * map.y + up * map.z, up);
-    float slope = clamp(1.0 - map.z, 0.0, 1.0);
+    vec3 n = safeNormalize(map.xyz, up);
+    float slope = clamp(1.0 - dot(n, up), 0.0, 1.0);
 
     vec3 toSun = safeNormalize(_sunDir.xyz, up);
     vec3 toEye = safeNormalize(_camPos.xyz - v_local, up);

@@ -148,6 +148,20 @@ int Device::targetHeight() const { return m_active ? m_active->height() : m_fram
 
 // ---- render targets ----
 
+void Device::defineTargetImage(RenderTargetFormat format, int width, int height) {
+    switch (format) {
+        case RenderTargetFormat::RGBA8:
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            break;
+        case RenderTargetFormat::RGBAHalf:
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA16F, width, height, 0, GL_RGBA, GL_HALF_FLOAT, nullptr);
+            break;
+        case RenderTargetFormat::RGBAFloat:
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, width, height, 0, GL_RGBA, GL_FLOAT, nullptr);
+            break;
+    }
+}
+
 void Device::allocate(const RenderTarget& target) {
     GpuHandle& h = target.gpu();
     if (h.name != 0) return;
@@ -156,11 +170,9 @@ void Device::allocate(const RenderTarget& target) {
                    " pixels cannot be allocated");
         return;
     }
-    const bool half = target.format() == RenderTargetFormat::RGBAHalf;
     glGenTextures(1, &h.name);
     glBindTexture(GL_TEXTURE_2D, h.name);
-    glTexImage2D(GL_TEXTURE_2D, 0, half ? GL_RGBA16F : GL_RGBA8, target.width(), target.height(), 0, GL_RGBA,
-                 half ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE, nullptr);
+    defineTargetImage(target.format(), target.width(), target.height());
     glGenFramebuffers(1, &h.aux);
     glBindFramebuffer(GL_FRAMEBUFFER, h.aux);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, h.name, 0);

@@ -36,6 +36,7 @@
 #include "engine/core/math.h"
 #include "engine/gfx/gpu.h"
 #include "engine/gfx/material.h"
+#include "engine/gfx/render_target.h"
 #include "engine/gfx/shader_library.h"
 
 namespace engine::gfx {
@@ -62,7 +63,7 @@ public:
     // Size of the current target (the frame when none is active).
     int targetWidth() const;
     int targetHeight() const;
-    // Pixels of the current target as floats, row 0 = bottom row, for half-float targets.
+    // Pixels of the current target as floats, row 0 = bottom row, for floating-point targets.
     std::vector<Vec4> readPixelsFloat(int x, int y, int width, int height);
 
     // Gpu
@@ -112,6 +113,8 @@ private:
     // own image while the draw goes into the spare.
     uint32_t feedbackSource(const RenderTarget& target);
     uint32_t& spareImage(const RenderTarget& target);
+    // Defines the bound texture's image for a target of `format` (no pixels).
+    static void defineTargetImage(RenderTargetFormat format, int width, int height);
     void bindFrame();
     void deleteGlObjects(GpuHandle& handle, int kind);
 
@@ -130,8 +133,8 @@ private:
     // Index counts of uploaded meshes.
     std::map<const GpuHandle*, int32_t> m_indexCounts;
     // Copies for sampling the target being drawn into, or spares to draw into, by (width, height,
-    // half-float).
-    std::map<std::tuple<int, int, bool>, uint32_t> m_feedback;
+    // format).
+    std::map<std::tuple<int, int, RenderTargetFormat>, uint32_t> m_feedback;
     bool m_covering = false;             // a covering quad is being drawn
     uint32_t* m_pendingSpare = nullptr;  // the spare it draws into, to swap with the target's image
 };

@@ -88,13 +88,11 @@ void Device::bindGlTexture(uint32_t glName, int unit) {
 }
 
 uint32_t& Device::spareImage(const RenderTarget& target) {
-    const bool half = target.format() == RenderTargetFormat::RGBAHalf;
-    GLuint& image = m_feedback[{target.width(), target.height(), half}];
+    GLuint& image = m_feedback[{target.width(), target.height(), target.format()}];
     if (!image) {
         glGenTextures(1, &image);
         glBindTexture(GL_TEXTURE_2D, image);
-        glTexImage2D(GL_TEXTURE_2D, 0, half ? GL_RGBA16F : GL_RGBA8, target.width(), target.height(), 0, GL_RGBA,
-                     half ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE, nullptr);
+        defineTargetImage(target.format(), target.width(), target.height());
     }
     return image;
 }

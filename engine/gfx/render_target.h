@@ -1,7 +1,7 @@
 // render_target.h: an image on the GPU that passes draw into and shaders sample.
 //
-// A render target has four channels of 8-bit or 16-bit-float precision and an optional depth
-// buffer. Its pixels live on the GPU only. create() allocates it when a device is current
+// A render target has four channels of 8-bit, 16-bit-float or 32-bit-float precision and an
+// optional depth buffer. Its pixels live on the GPU only. create() allocates it when a device is current
 // (otherwise it is allocated at first use). One target (or none: the window or the headless frame)
 // is current at a time; draws go into the current one.
 // Depends on: sampled_image.h.
@@ -12,7 +12,7 @@
 
 namespace engine::gfx {
 
-enum class RenderTargetFormat { RGBA8, RGBAHalf };
+enum class RenderTargetFormat { RGBA8, RGBAHalf, RGBAFloat };
 
 class RenderTarget : public SampledImage {
 public:

@@ -8,9 +8,24 @@
 
 namespace planet {
 
+using engine::Vec3;
 using engine::Vec4;
 using engine::gfx::Material;
 using engine::gfx::RenderTarget;
+
+namespace {
+
+// The outward axis of the cube face the volume lies on: the axis nearest its plane's normal.
+Vec3 faceUpOf(const CBoundingVolume& volume) {
+    const Vec3 n = glm::cross(volume.vertices[1] - volume.vertices[0], volume.vertices[3] - volume.vertices[0]);
+    const Vec3 a = glm::abs(n);
+    const int axis = a.x >= a.y && a.x >= a.z ? 0 : (a.y >= a.z ? 1 : 2);
+    Vec3 up(0);
+    up[axis] = volume.vertices[0][axis] < 0 ? -1.0f : 1.0f;
+    return up;
+}
+
+}  // namespace
 
 void CNoiseFactory::Execute(const CNoiseLayer& layer, RenderTarget& noiseRT, const CBoundingVolume& volume, bool flip,
                             float planetRadius) {
@@ -23,6 +38,8 @@ void CNoiseFactory::Execute(const CNoiseLayer& layer, RenderTarget& noiseRT, con
     if (layer.m_Octaves <= 0) return;
     if (global.GenNoiseMaterial.size() < 2) return;  // Setup has not run: nothing to draw with
     Material& material = *global.GenNoiseMaterial[layer.m_LayerType == NoiseLayerType::Turbulence ? 1 : 0];
+    if (volume.vertices.size() < 4) return;
+    const Vec3 faceUp = faceUpOf(volume);
 
     float a = 1;
     for (int32_t octave = 0; octave < layer.m_Octaves; ++octave) {
@@ -37,6 +54,7 @@ void CNoiseFactory::Execute(const CNoiseLayer& layer, RenderTarget& noiseRT, con
         material.setTexture("_previousPass", &noiseRT);
         material.setFloat("_amp", a);
         material.setFloat("_frequency", f);
+        material.setVector("_faceUp", Vec4(faceUp, 0));
         CGlobal::RenderQuadVolume(noiseRT.width(), noiseRT.height(), material, volume, flip);
         RenderTarget::setActive(nullptr);
         f = f * layer.m_Lacunarity;

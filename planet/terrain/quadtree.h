@@ -22,8 +22,9 @@
 // compared squared.
 //
 // Terrain generation (quadtree_terrain.cpp). A leaf's patch is made on the GPU: the noise layers
-// are drawn into the node's half-float height map, the face's shape texture applied, a normal pass
-// turns the map into normals with the height kept, and the heights are packed into the planet's
+// are drawn into a 32-bit float height map reaching one texel beyond the node (patch_maps.h), the
+// face's shape texture applied, a normal pass turns it into the node's half-float normal map
+// (normals in the planet's frame, the height kept), and the heights are packed into the planet's
 // shared P x P 8-bit target, read back and decoded (height_packing.h) into a P x P vertex mesh
 // hanging under the planet, drawn with the node's own copy of the patch material.
 //
@@ -102,7 +103,7 @@ public:
 
     CPlanet* m_Planet = nullptr;
     std::vector<engine::Vec3> vertices;  // patch mesh positions, row by row from the top edge
-    std::vector<engine::Vec2> uvs;       // coordinates into m_NormalMapRT
+    std::vector<engine::Vec2> uvs;       // coordinates into m_NormalMapRT (v from the top edge)
     std::vector<engine::Vec3> vols;      // positions on the cube face before projection
     std::vector<engine::Vec2> uvvols;    // face coordinates
     std::vector<engine::Vec4> tangents;
@@ -121,7 +122,7 @@ public:
     engine::Vec3 m_Center{0, 0, 0};   // centre of the square on the face
     engine::Vec3 m_SCenter{0, 0, 0};  // m_Center on the sphere (lifted to the patch top once generated)
     engine::Vec3 m_Normal{0, 0, 0};   // the face normal
-    int32_t m_HeightMapRes = 0;
+    int32_t m_HeightMapRes = 0;       // the level's map resolution n: the normal map is n + 1 texels wide
     std::unique_ptr<engine::gfx::RenderTarget> m_NormalMapRT;
     const engine::gfx::Texture* m_ShapeTex = nullptr;
     engine::SceneObject* m_GameObj = nullptr;

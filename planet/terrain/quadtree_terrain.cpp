@@ -1,9 +1,16 @@
 // quadtree_terrain.cpp: generating a leaf's patch on the GPU, and freeing it.
 //
-// Height map orientation: the quad passes put volume corner 0 at the target's top left, so the
-// node's top edge (corners 0-1) is the map's top row (texture v = 1) and its left edge the map's
-// first column. The packed read-back is laid out for the mesh instead: read-back pixel k = i * P + j
-// (row 0 being the target's bottom row) holds the height of patch vertex row i, column j.
+// Map orientation: the quad passes put volume corner 0 at the target's top left, so the node's top
+// edge (corners 0-1) is the maps' top row (texture v = 1) and its left edge their first column;
+// patch_maps.h says where each texel lies. The packed read-back is laid out for the mesh instead:
+// read-back pixel k = i * P + j (row 0 being the target's bottom row) holds the height of patch
+// vertex row i, column j.
+//
+// The heights are drawn into a bordered 32-bit float map that lives only while the patch is
+// generated: the normal pass reads it into the patch's own half-float normal map (what the patch
+// shader samples), the pack pass into the shared 8-bit read-back. Half floats would do for the
+// drawn normals but not for the heights they come from: near the ground two neighbouring texels
+// differ by less than a half float's step, and the normals would jump from texel to texel.
 #include <cstdio>
 #include <string>
 
@@ -15,6 +22,7 @@
 #include "planet/resources/noise_factory.h"
 #include "planet/resources/render_object.h"
 #include "planet/terrain/height_packing.h"
+#include "planet/terrain/patch_maps.h"
 #include "planet/terrain/planet.h"
 #include "planet/terrain/quadtree.h"
 
@@ -84,33 +92,51 @@ void CQuadtree::GenTerrain() {
     const CPatchConfig& config = *planet.PatchConfig();
     const int p = config.PatchSize();
 
-    // Height map: the noise layers, then the face's shape.
+    // Height map: the noise layers, then the face's shape, over the node and one texel beyond.
     m_HeightMapRes = config.LevelHeightMapRes(m_SplitLevel);
     const int res = m_HeightMapRes;
-    m_NormalMapRT = std::make_unique<RenderTarget>(res, res, CGlobal::RENDER_TEXTURE_FORMAT, false);
+    const CBoundingVolume bordered = BorderedVolume(m_Volume, res);
+    RenderTarget heights(HeightMapSize(res), HeightMapSize(res), CGlobal::HEIGHT_TEXTURE_FORMAT, false);
+    heights.setAnisoLevel(0);
+    heights.setWrap(CGlobal::WRAP_MODE);
+    heights.setFilter(FilterMode::Point);
+    heights.create();
+    RenderTarget::setActive(&heights);
+    RenderTarget::clear(false, true, Color(0, 0, 0, 0));
+    for (const CNoiseLayer& layer : planet.layers)
+        CNoiseFactory::Execute(layer, heights, bordered, false, planet.m_Radius);
+    if (m_ShapeTex) CNoiseFactory::ShapeNoise(heights, *m_ShapeTex, bordered);
+    const FilterMode filter = planet.m_FilteredHeights ? FilterMode::Bilinear : FilterMode::Point;
+    heights.setFilter(filter);
+
+    // Normals (with the height kept) into the patch's own map; then the heights packed for the
+    // read-back.
+    m_NormalMapRT =
+        std::make_unique<RenderTarget>(NormalMapSize(res), NormalMapSize(res), CGlobal::RENDER_TEXTURE_FORMAT, false);
     RenderTarget& map = *m_NormalMapRT;
     map.setAnisoLevel(0);
-    map.setPowerOfTwo(true);
     map.setWrap(CGlobal::WRAP_MODE);
-    map.setFilter(FilterMode::Point);
+    map.setFilter(filter);
     map.create();
-    RenderTarget::setActive(&map);
-    RenderTarget::clear(false, true, Color(0, 0, 0, 0));
-    for (const CNoiseLayer& layer : planet.layers) CNoiseFactory::Execute(layer, map, m_Volume, false, planet.m_Radius);
-    if (m_ShapeTex) CNoiseFactory::ShapeNoise(map, *m_ShapeTex, m_Volume);
-    map.setFilter(planet.m_FilteredHeights ? FilterMode::Bilinear : FilterMode::Point);
-
-    // Normals, with the height kept; then the heights packed for the read-back.
+    const std::vector<Vec3>& c = m_Volume.vertices;
+    const std::vector<Vec2>& u = m_Volume.uvs;
+    const float texels = static_cast<float>(res);
     Material& normals = *global.GenNormalMaterial;
-    normals.setFloat("_uvStep", 1.0f / static_cast<float>(res));
-    normals.setFloat("_step", ((m_Size / static_cast<float>(res)) / planet.m_HeightScale) * planet.m_NormalMultiplier);
-    normals.setTexture("_hmap", &map);
+    normals.setTexture("_hmap", &heights);
+    normals.setVector("_origin", Vec4(c[3], 0));
+    normals.setVector("_texelX", Vec4((c[2] - c[3]) / texels, 0));
+    normals.setVector("_texelY", Vec4((c[0] - c[3]) / texels, 0));
+    normals.setVector("_faceUp", Vec4(m_Up, 0));
+    // Which of the node's left, right, bottom and top edges lie on the cube's edges.
+    normals.setVector("_cubeEdges", Vec4(u[0].x == 0.0f, u[1].x == 1.0f, u[3].y == 1.0f, u[0].y == 0.0f));
+    normals.setFloat("_planetRadius", planet.m_Radius);
+    normals.setFloat("_reliefScale", planet.m_HeightScale / planet.m_NormalMultiplier);
     RenderTarget::setActive(&map);
-    CGlobal::RenderQuadVolume(res, res, normals, m_Volume, false);
+    CGlobal::RenderQuadVolume(map.width(), map.height(), normals, m_Volume, false);
     RenderTarget::setActive(nullptr);
 
     Material& pack = *global.PackNoiseMaterial;
-    pack.setTexture("_hmap", &map);
+    pack.setTexture("_hmap", &heights);
     RenderTarget& packed = *config.LowResHeightmapRT();
     engine::gfx::Texture& readBack = *config.LowResHeightmapTex();
     RenderTarget::setActive(&packed);
@@ -122,6 +148,9 @@ void CQuadtree::GenTerrain() {
     readBack.apply();
     RenderTarget::setActive(nullptr);
     const std::vector<Color> pixels = readBack.getPixels();
+    // Both passes have drawn from the height map: the materials forget it before it goes.
+    normals.setTexture("_hmap", static_cast<const RenderTarget*>(nullptr));
+    pack.setTexture("_hmap", static_cast<const RenderTarget*>(nullptr));
 
     // The mesh arrays, walking the rows from the top edge and the columns from the left edge.
     const size_t n = config.GridSize();
@@ -134,8 +163,9 @@ void CQuadtree::GenTerrain() {
     const Vec2 uv0 = m_Volume.uvs[0], uv1 = m_Volume.uvs[1];
     const float steps = static_cast<float>(p - 1);
     const float s = m_Size / steps;
-    const float b0 = 1.0f / static_cast<float>(res);
-    const float g = (1.0f - b0 - b0) / steps;
+    // Normal-map coordinates (patch_maps.h), v counted from the top edge (the shader flips it).
+    const float b0 = NormalMapUv(Vec2(0), res).x;
+    const float g = (NormalMapUv(Vec2(1), res).x - b0) / steps;
     const float h0 = (uv1.x - uv0.x) / steps;
     const float radius = planet.m_Radius;
     float highest = -1000000000.0f;

@@ -131,7 +131,8 @@ TEST(TerrainGpu, PatchVerticesRunRowByRowFromCornerZero) {
         EXPECT_NEAR(glm::length(glm::normalize(top.vertices[vertex]) - dir), 0.0f, 1e-6f);
         EXPECT_EQ(top.uvvols[vertex], top.m_Volume.uvs[corner]);
     }
-    const float b = 1.0f / 64;  // one texel of the level's 64 x 64 map
+    // The corners are the centres of the first and last texels of the level's 65 x 65 normal map.
+    const float b = 0.5f / 65;
     EXPECT_EQ(top.uvs[0], Vec2(b, b));
     EXPECT_NEAR(top.uvs[288].x, 1 - b, 1e-6f);
     EXPECT_NEAR(top.uvs[288].y, 1 - b, 1e-6f);
@@ -144,13 +145,13 @@ struct NormalPassCase {
     en_NormalQuality quality;
     float heightScale, multiplier;
     int resolution;
-    float uvStep, step;
+    float reliefScale;
 };
 
-TEST(TerrainGpu, NormalPassStepsFollowTheLevelsMap) {
+TEST(TerrainGpu, NormalPassFollowsTheLevelsMap) {
     const NormalPassCase cases[] = {
-        {en_NormalQuality::Standard, 1, 16, 256, 1.0f / 256, 8},  // (128 / 256) / 1 * 16
-        {en_NormalQuality::Minimum, 2, 1, 64, 1.0f / 64, 1},      // (128 / 64) / 2 * 1
+        {en_NormalQuality::Standard, 1, 16, 256, 1.0f / 16},
+        {en_NormalQuality::Minimum, 2, 1, 64, 2},
     };
     for (const NormalPassCase& c : cases) {
         PlanetWorld world(knownHeights(0.3f, Vec3(0), [&](CPlanet& p) {
@@ -161,26 +162,45 @@ TEST(TerrainGpu, NormalPassStepsFollowTheLevelsMap) {
         world.placeCamera(kFar);
         world.planet->DriveFrame();
         const engine::gfx::Material& normals = *planet::CGlobal::GetInstance().GenNormalMaterial;
-        EXPECT_EQ(normals.getFloat("_uvStep"), c.uvStep);
-        EXPECT_EQ(normals.getFloat("_step"), c.step);
-        const CQuadtree& root = world.root(0);
+        EXPECT_EQ(normals.getFloat("_reliefScale"), c.reliefScale);
+        const CQuadtree& root = world.root(planet::FaceBack);  // the last face generated
+        // One texel along the map's x runs from corner 3 towards corner 2, along y towards corner 0.
+        const std::vector<Vec3>& v = root.m_Volume.vertices;
+        const float texel = 128.0f / static_cast<float>(c.resolution);
+        EXPECT_EQ(Vec3(normals.getVector("_texelX")), (v[2] - v[3]) / static_cast<float>(c.resolution));
+        EXPECT_NEAR(glm::length(Vec3(normals.getVector("_texelY"))), texel, 1e-6f);
+        EXPECT_EQ(Vec3(normals.getVector("_origin")), v[3]);
         EXPECT_EQ(root.m_HeightMapRes, c.resolution);
-        EXPECT_EQ(root.m_NormalMapRT->width(), c.resolution);
+        EXPECT_EQ(root.m_NormalMapRT->width(), c.resolution + 1);
         EXPECT_EQ(root.m_NormalMapRT->format(), engine::gfx::RenderTargetFormat::RGBAHalf);
     }
 }
 
-TEST(TerrainGpu, NormalPassKeepsTheHeightAndFacesAFlatMapOutwards) {
+TEST(TerrainGpu, NormalMapOfAFlatPatchKeepsTheHeightAndPointsOutFromTheCentre) {
+    // Texel (x, y) of a root's 65 x 65 map is the point x / 64 of the way from corner 3 to corner 2
+    // and y / 64 towards corner 0; a relief of one height everywhere has the sphere's normals.
     PlanetWorld world(knownHeights(0.3f));
     world.placeCamera(kFar);
     world.planet->DriveFrame();
-    engine::gfx::RenderTarget::setActive(world.root(0).m_NormalMapRT.get());
-    const auto texels = world.device().readPixelsFloat(0, 0, 64, 64);
-    engine::gfx::RenderTarget::setActive(nullptr);
-    ASSERT_EQ(texels.size(), 64u * 64u);
-    for (const engine::Vec4& t : texels) {
-        ASSERT_NEAR(t.w, 0.3f, 1e-3f);
-        ASSERT_NEAR(t.z, 1.0f, 1e-3f);
+    for (size_t face = 0; face < 6; ++face) {
+        SCOPED_TRACE(face);
+        const CQuadtree& root = world.root(face);
+        engine::gfx::RenderTarget::setActive(root.m_NormalMapRT.get());
+        const auto texels = world.device().readPixelsFloat(0, 0, 65, 65);
+        engine::gfx::RenderTarget::setActive(nullptr);
+        ASSERT_EQ(texels.size(), 65u * 65u);
+        const std::vector<Vec3>& v = root.m_Volume.vertices;
+        float worstNormal = 0, worstHeight = 0;
+        for (int y = 0; y < 65; ++y) {
+            for (int x = 0; x < 65; ++x) {
+                const engine::Vec4& t = texels[static_cast<size_t>(y * 65 + x)];
+                const Vec3 point = v[3] + (v[2] - v[3]) * (x / 64.0f) + (v[0] - v[3]) * (y / 64.0f);
+                worstNormal = std::max(worstNormal, glm::length(Vec3(t) - glm::normalize(point)));
+                worstHeight = std::max(worstHeight, std::abs(t.w - 0.3f));
+            }
+        }
+        EXPECT_LT(worstNormal, 2e-3f);  // half-float storage
+        EXPECT_LT(worstHeight, 1e-3f);
     }
 }
 

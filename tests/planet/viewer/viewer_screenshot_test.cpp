@@ -11,6 +11,8 @@
 #include "engine/core/scene.h"
 #include "engine/platform/headless_frame.h"
 #include "engine/platform/screenshot.h"
+#include "planet/terrain/planet.h"
+#include "planet/terrain/quadtree.h"
 #include "planet/viewer/camera_rig.h"
 #include "scenes/planet_scene.h"
 
@@ -58,6 +60,29 @@ protected:
         eng.scenes().loadScene(scenes::kPlanetScene);
         eng.frame(1.0 / 60);
         rig = eng.activeScene()->find("Main Camera")->getComponent<planet::viewer::PlanetCameraRig>();
+    }
+
+    // The radius of the ground straight below the camera: the leaf vertex nearest to that
+    // direction.
+    float groundBelowCamera() const {
+        const Vec3 dir = glm::normalize(eng.activeScene()->find("Main Camera")->transform().position());
+        float best = -1, radius = 0;
+        std::vector<const planet::CQuadtree*> open;
+        for (const auto& root : eng.activeScene()->findComponent<planet::CPlanet>()->Quadtrees())
+            open.push_back(root.get());
+        while (!open.empty()) {
+            const planet::CQuadtree* node = open.back();
+            open.pop_back();
+            if (node->m_HasChildren) {
+                for (const auto& child : node->m_Children) open.push_back(child.get());
+                continue;
+            }
+            for (const Vec3& v : node->vertices) {
+                const float along = glm::dot(glm::normalize(v), dir);
+                if (along > best) best = along, radius = glm::length(v);
+            }
+        }
+        return radius;
     }
 
     // Puts the camera there, lets the level of detail settle for `frames` frames, and captures.
@@ -143,6 +168,50 @@ TEST_F(ViewerScreenshotTest, NearTheGroundTheCoastShowsWaterSandAndGrass) {
     const Png horizon = shoot("horizon", 30, 10, 1.5f, 75, 80);
     EXPECT_GT(share(horizon, 0, 0, kWidth, kHeight / 4, isSky), 0.95);
     EXPECT_LT(share(horizon, 0, kHeight * 3 / 4, kWidth, kHeight, isSky), 0.2);
+}
+
+// The cross-hatch of the shading: the root mean square of what is left of each pixel's brightness
+// once the mean of its four neighbours is taken off, over the mean brightness, in the box
+// [x0, x1) x [y0, y1). Smooth shading and the textures' own grain leave little; normals that jump
+// from texel to texel leave a lattice of steps.
+double crossHatch(const Png& png, int x0, int y0, int x1, int y1) {
+    const auto lum = [&](int x, int y) {
+        const uint8_t* p = png.at(x, y);
+        return 0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2];
+    };
+    double residual = 0, total = 0;
+    int n = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x, ++n) {
+            const double r = lum(x, y) - 0.25 * (lum(x - 1, y) + lum(x + 1, y) + lum(x, y - 1) + lum(x, y + 1));
+            residual += r * r;
+            total += lum(x, y);
+        }
+    }
+    return n && total > 0 ? std::sqrt(residual / n) / (total / n) : 0;
+}
+
+TEST_F(ViewerScreenshotTest, CloseToTheGroundTheLightFallsWithoutCrossHatch) {
+    load(planet::en_PatchQuality::Standard);
+    struct Spot {
+        const char* name;
+        float yaw, pitch;
+    };
+    // On the sunlit side, over land: inside the +x face, on its edge with the -z face, at the
+    // cube corner of +x, +y and -z. The shading of today's maps scores 0.02 inside the face and 0.1 at
+    // the corner; smooth shading over these textures scores under 0.004.
+    const Spot spots[] = {{"ground_face", 80, 10}, {"ground_edge", 45, 25}, {"ground_corner", 45, 35.26f}};
+    for (const Spot& s : spots) {
+        SCOPED_TRACE(s.name);
+        shoot((std::string(s.name) + "_from_above").c_str(), s.yaw, s.pitch, 6, 0, 60);
+        const float ground = groundBelowCamera();
+        const Png close = shoot(s.name, s.yaw, s.pitch, ground - rig->planetRadius + 0.4f, 0, 150);
+        ASSERT_EQ(close.width, kWidth);
+        const int x0 = kWidth / 2 - 120, y0 = kHeight / 2 - 120, x1 = kWidth / 2 + 120, y1 = kHeight / 2 + 120;
+        EXPECT_GT(share(close, x0, y0, x1, y1, isLit), 0.97);
+        EXPECT_LT(share(close, x0, y0, x1, y1, isWater), 0.05);
+        EXPECT_LT(crossHatch(close, x0, y0, x1, y1), 0.008);
+    }
 }
 
 }  // namespace
