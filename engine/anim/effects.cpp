@@ -39,8 +39,11 @@ void Swell::update() {
 }
 
 void ShowWhilePlaying::update() {
-    const auto* animator = sceneObject().getComponent<engine::anim::Animator>();
-    const bool playing = animator && animator->playing() == trigger;
+    if (!m_lookedUp) {
+        m_animator = sceneObject().getComponent<engine::anim::Animator>();
+        m_lookedUp = true;
+    }
+    const bool playing = m_animator && m_animator->playing() == trigger;
     if (target && target->activeSelf() != playing) target->setActive(playing);
 }
 

@@ -16,6 +16,7 @@
 namespace engine::anim {
 
 using engine::Vec3;
+class Animator;
 
 // Moves every child of its object in a loop from the object's origin along `travel`, growing from
 // `startScale` to `endScale` and swaying sideways by `sway`, the children spread evenly over one
@@ -59,6 +60,10 @@ public:
 
 protected:
     void update() override;
+
+private:
+    const Animator* m_animator = nullptr;  // on the same object, looked up at the first update
+    bool m_lookedUp = false;
 };
 
 // Turns its object about its own `axis` at `degreesPerSecond`.

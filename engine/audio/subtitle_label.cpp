@@ -9,10 +9,21 @@
 namespace engine::audio {
 
 void SubtitleLabel::update() {
-    const std::string line = Subtitles::of(engine()).current(engine().clock().unscaledTime());
-    if (auto* label = sceneObject().getComponent<ui::Label>()) label->text = line;
+    if (!m_subtitles) {
+        m_subtitles = &Subtitles::of(engine());
+        m_label = sceneObject().getComponent<ui::Label>();
+        m_backdrop = sceneObject().getComponent<ui::Image>();
+    }
+    const double now = engine().clock().unscaledTime();
+    // The label still shows the current line: the same line, not yet run out, or none at all.
+    if (m_written && m_revision == m_subtitles->revision() && (!m_lineUp || now < m_subtitles->until())) return;
+    const std::string line = m_subtitles->current(now);
+    if (m_label) m_label->text = line;
     // A backdrop behind the words shows only while there are words.
-    if (auto* backdrop = sceneObject().getComponent<ui::Image>()) backdrop->setEnabled(!line.empty());
+    if (m_backdrop) m_backdrop->setEnabled(!line.empty());
+    m_written = true;
+    m_revision = m_subtitles->revision();
+    m_lineUp = !line.empty();
 }
 
 }  // namespace engine::audio

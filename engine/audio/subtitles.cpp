@@ -13,12 +13,14 @@ void Subtitles::show(std::string text, double now, double seconds, const void* o
     m_text = std::move(text);
     m_until = now + seconds;
     m_owner = owner;
+    ++m_revision;
 }
 
 void Subtitles::clear(const void* owner) {
     if (owner != m_owner) return;
     m_text.clear();
     m_owner = nullptr;
+    ++m_revision;
 }
 
 std::string Subtitles::current(double now) const { return now < m_until ? m_text : std::string(); }

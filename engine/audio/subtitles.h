@@ -28,11 +28,17 @@ public:
 
     // The line at unscaled time `now`, or "" when none is up or it has run out.
     std::string current(double now) const;
+    // Goes up at every show and every clear that took a line down; with until(), what a reader
+    // needs to know that the line it shows is still the current one.
+    unsigned revision() const { return m_revision; }
+    // When the line put up last runs out.
+    double until() const { return m_until; }
 
 private:
     std::string m_text;
     double m_until = 0;
     const void* m_owner = nullptr;
+    unsigned m_revision = 0;
 };
 
 }  // namespace engine::audio

@@ -1,9 +1,16 @@
 #include "engine/core/engine.h"
 
+#include <atomic>
+
 #include "engine/core/paths.h"
 #include "engine/core/scene.h"
 
 namespace engine {
+
+size_t Engine::nextServiceIndex() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
 
 Engine::Engine(const EngineOptions& options)
     : m_random(options.seed),

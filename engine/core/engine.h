@@ -21,8 +21,6 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/game_clock.h"
@@ -95,7 +93,7 @@ public:
     T& emplaceService(Args&&... args) {
         auto owned = std::make_shared<T>(std::forward<Args>(args)...);
         T& ref = *owned;
-        m_services[std::type_index(typeid(T))] = owned;
+        slotOf<T>() = owned;
         m_serviceOrder.push_back(owned);
         return ref;
     }
@@ -106,23 +104,38 @@ public:
         static_assert(std::is_base_of_v<Interface, Impl>, "the implementation must derive from the interface");
         auto owned = std::make_shared<Impl>(std::forward<Args>(args)...);
         Impl& ref = *owned;
-        m_services[std::type_index(typeid(Interface))] = std::shared_ptr<Interface>(owned);
+        slotOf<Interface>() = std::shared_ptr<Interface>(owned);
         m_serviceOrder.push_back(owned);
         return ref;
     }
+    // Components ask every frame: a look-up is an index into a vector, not a hash of a type name.
     template <class T>
     T* service() const {
-        auto it = m_services.find(std::type_index(typeid(T)));
-        return it == m_services.end() ? nullptr : static_cast<T*>(it->second.get());
+        const size_t i = serviceIndex<T>();
+        return i < m_services.size() ? static_cast<T*>(m_services[i].get()) : nullptr;
     }
 
 private:
+    // A small number of its own for every type asked about, the same in every engine.
+    static size_t nextServiceIndex();
+    template <class T>
+    static size_t serviceIndex() {
+        static const size_t index = nextServiceIndex();
+        return index;
+    }
+    template <class T>
+    std::shared_ptr<void>& slotOf() {
+        const size_t i = serviceIndex<T>();
+        if (i >= m_services.size()) m_services.resize(i + 1);
+        return m_services[i];
+    }
+
     GameClock m_clock;
     TimerQueue m_timers;
     Random m_random;
     std::unique_ptr<SettingsStore> m_settings;
     Localization m_localization;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> m_services;
+    std::vector<std::shared_ptr<void>> m_services;  // by serviceIndex
     std::vector<std::shared_ptr<void>> m_serviceOrder;
     SceneManager m_scenes;  // declared last: scenes go before the services and timers they use
     std::function<void(Scene&)> m_inputHook;

@@ -50,6 +50,8 @@ void Transform::setLocalRotation(Quat q) {
 Vec3 Transform::localEulerAngles() const { return m_eulerHintValid ? m_eulerHint : eulerFromQuat(m_localRotation); }
 
 void Transform::setLocalEulerAngles(Vec3 degrees) {
+    // The rotation was made from these very angles: making it again would give the same one.
+    if (m_eulerHintValid && degrees == m_eulerHint) return;
     m_localRotation = quatFromEuler(degrees);
     m_eulerHint = degrees;
     m_eulerHintValid = true;

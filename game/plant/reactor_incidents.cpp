@@ -67,10 +67,10 @@ void ReactorParametrsSqript::EarthquakeChance() {
 
 void ReactorParametrsSqript::Timer() {
     End = End - 1;
-    showNumber(EarthTimerText, End);
+    m_readouts[EarthTimerShown].show(EarthTimerText, End);
     // The third call after an onset stops the game on the earthquake alert.
     if (End == EarthMax - 3 && Earthquakelogic) {
-        showNumber(EarthAlertText, End);
+        m_readouts[EarthAlertShown].show(EarthAlertText, End);
         show(EarthTablo);
         engine().clock().setTimeScale(0);
         show(EarthAlert);

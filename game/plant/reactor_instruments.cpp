@@ -48,12 +48,12 @@ void ReactorParametrsSqript::showDisplays() {
 }
 
 void ReactorParametrsSqript::TextShow() {
-    showNumber(ReactorTemp, TempReactor);
-    showNumber(PowerText, Power);
-    showNumber(MoneyText, Money);
-    showNumber(GeneratorTempText, TempGenerat);
-    showNumber(PressureText, Pressure);
-    showNumber(RadiationText, Radiation);
+    m_readouts[ReactorTempShown].show(ReactorTemp, TempReactor);
+    m_readouts[PowerShown].show(PowerText, Power);
+    m_readouts[MoneyShown].show(MoneyText, Money);
+    m_readouts[GeneratorTempShown].show(GeneratorTempText, TempGenerat);
+    m_readouts[PressureShown].show(PressureText, Pressure);
+    m_readouts[RadiationShown].show(RadiationText, Radiation);
 }
 
 void ReactorParametrsSqript::Signals() {

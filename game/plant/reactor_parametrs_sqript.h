@@ -18,16 +18,21 @@
 // Depends on: engine/core (component, reflection), engine/gfx/material.h, plant_recorder.h.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "engine/core/component.h"
 #include "game/plant/plant_recorder.h"
+#include "game/plant/scene_refs.h"
 
 namespace engine {
 class SceneObject;
 namespace gfx {
 class Material;
+}
+namespace audio {
+class AudioSource;
 }
 }  // namespace engine
 
@@ -171,6 +176,23 @@ private:
     void turnNeedles();
     void recordStep();
     int32_t nextLevel() const;
+
+    // The numeric readouts, in the order TextShow writes them, then the earthquake's two.
+    enum Readout {
+        ReactorTempShown,
+        PowerShown,
+        MoneyShown,
+        GeneratorTempShown,
+        PressureShown,
+        RadiationShown,
+        EarthTimerShown,
+        EarthAlertShown,
+        ReadoutCount
+    };
+    std::array<NumberLabel, ReadoutCount> m_readouts;
+    // The pump's hum, looked up when Nasos changes.
+    const SceneObject* m_humOf = nullptr;
+    engine::audio::AudioSource* m_hum = nullptr;
 
     float Kcolor = 0;
     int32_t ReactorDeath = 0;

@@ -129,9 +129,13 @@ void ReactorParametrsSqript::update() {
     }
     if (Nasos) {
         Nasos->transform().rotate({0, 0, 1}, KPump * 10);
-        if (auto* hum = Nasos->getComponent<engine::audio::AudioSource>()) {
-            hum->pitch = 0.4f + 0.5f * KPump;
-            hum->volume = 0.5f * KPump;
+        if (Nasos != m_humOf) {
+            m_humOf = Nasos;
+            m_hum = Nasos->getComponent<engine::audio::AudioSource>();
+        }
+        if (m_hum) {
+            m_hum->pitch = 0.4f + 0.5f * KPump;
+            m_hum->volume = 0.5f * KPump;
         }
     }
     turnNeedles();

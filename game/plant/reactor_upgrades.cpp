@@ -103,7 +103,7 @@ void ReactorParametrsSqript::Purchase() {
             Recorder.mark(Incident::UpgradeBought, u.id);
         }
     }
-    showNumber(MoneyText, Money);
+    m_readouts[MoneyShown].show(MoneyText, Money);
 }
 
 }  // namespace game

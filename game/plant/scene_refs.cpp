@@ -14,4 +14,19 @@ std::string integerText(float value) {
     return buffer;
 }
 
+void NumberLabel::show(engine::SceneObject* object, float value) {
+    if (object != m_object) {
+        m_object = object;
+        m_label = object ? object->getComponent<engine::ui::Label>() : nullptr;
+        m_written = false;
+    }
+    if (!m_label) return;
+    const float whole = std::trunc(value);
+    if (m_written && whole == m_whole && m_label->text == m_text) return;
+    m_text = integerText(value);
+    m_label->text = m_text;
+    m_whole = whole;
+    m_written = true;
+}
+
 }  // namespace game

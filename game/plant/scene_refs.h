@@ -43,6 +43,19 @@ inline void setLabelText(engine::SceneObject* object, std::string text) {
     if (auto* label = object->getComponent<engine::ui::Label>()) label->text = std::move(text);
 }
 
-inline void showNumber(engine::SceneObject* object, float value) { setLabelText(object, integerText(value)); }
+// A label that shows a number and remembers what it wrote, so that a number whose integer part
+// did not change is neither formatted nor written again (unless something else rewrote the label).
+class NumberLabel {
+public:
+    // Shows integerText(value) in the object's label.
+    void show(engine::SceneObject* object, float value);
+
+private:
+    const engine::SceneObject* m_object = nullptr;
+    engine::ui::Label* m_label = nullptr;  // m_object's, looked up when the object changes
+    bool m_written = false;
+    float m_whole = 0;   // the integer part last written
+    std::string m_text;  // and its text
+};
 
 }  // namespace game

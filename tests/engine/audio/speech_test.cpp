@@ -143,6 +143,19 @@ TEST_F(SubtitleTest, TheLabelShowsTheLocalizedWordsWhileTheVoicePlaysThenClears)
     EXPECT_EQ(label->text, "");
 }
 
+// While no line is up the label is left alone (what else wrote there stays); a line that goes up
+// is written at once, and taken down when it runs out.
+TEST_F(SubtitleTest, WithNoLineUpTheLabelIsLeftAloneUntilALineGoesUp) {
+    label->text = "written elsewhere";
+    engine.frame(0.02);
+    EXPECT_EQ(label->text, "written elsewhere");
+    engine::audio::Subtitles::of(engine).show("A line", engine.clock().unscaledTime(), 0.1, this);
+    engine.frame(0.02);
+    EXPECT_EQ(label->text, "A line");
+    for (int i = 0; i < 10; ++i) engine.frame(0.02);
+    EXPECT_EQ(label->text, "");
+}
+
 TEST_F(SubtitleTest, ANewerVoiceReplacesTheLineAndHidingAVoiceTakesOnlyItsOwnLineDown) {
     hot->sceneObject().setActive(true);
     leak->sceneObject().setActive(true);

@@ -57,6 +57,23 @@ TEST_F(TransformTest, EulerAnglesReadBackAsSetAndFromTheRotation) {
     expectNear(needle.localEulerAngles(), {30, 45, 60}, 1e-3f);
 }
 
+// Setting the angles the rotation was made from again keeps it; after a turn by other means the
+// same angles must set the rotation anew.
+TEST_F(TransformTest, TheSameEulerAnglesAgainOnlyMatterAfterTheRotationChangedOtherwise) {
+    auto& needle = scene.createObject("needle").transform();
+    needle.setLocalEulerAngles({10, 20, 30});
+    const Quat made = needle.localRotation();
+    needle.setLocalEulerAngles({10, 20, 30});
+    EXPECT_EQ(needle.localRotation(), made);
+    needle.rotate({0, 0, 1}, 15);
+    ASSERT_NE(needle.localRotation(), made);
+    needle.setLocalEulerAngles({10, 20, 30});
+    EXPECT_EQ(needle.localRotation(), made);
+    needle.setLocalRotation(Quat(1, 0, 0, 0));
+    needle.setLocalEulerAngles({10, 20, 30});
+    EXPECT_EQ(needle.localRotation(), made);
+}
+
 TEST_F(TransformTest, RotateAboutOwnAxisAccumulates) {
     auto& pump = scene.createObject("pump").transform();
     pump.setLocalEulerAngles({90, 0, 0});

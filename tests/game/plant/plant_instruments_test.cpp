@@ -32,6 +32,24 @@ TEST_F(InstrumentTest, LabelsShowTheWholePartTruncatedTowardZero) {
     }
 }
 
+// A readout whose whole part stays is not written again, but one that something else rewrote is
+// put right at the next showing, and a new whole part shows at once.
+TEST_F(InstrumentTest, ALabelIsWrittenAgainWhenItsNumberOrItsTextChanged) {
+    auto& money = s.object("MoneyText").getComponent<engine::ui::Label>()->text;
+    p.Money = 41.2f;
+    p.TextShow();
+    EXPECT_EQ(money, "41");
+    p.Money = 41.9f;
+    p.TextShow();
+    EXPECT_EQ(money, "41");
+    money = "changed elsewhere";
+    p.TextShow();
+    EXPECT_EQ(money, "41");
+    p.Money = 42;
+    p.TextShow();
+    EXPECT_EQ(money, "42");
+}
+
 TEST_F(InstrumentTest, ReactorReddensAboveFortyPercentOfItsLimit) {
     struct Case {
         float reactor;
