@@ -11,6 +11,7 @@
 
 #include "app/commands.h"
 #include "app/scenario/replay_recorder.h"
+#include "app/scenario/replay_viewer.h"
 #include "engine/audio/mixer_output.h"
 #include "engine/core/engine.h"
 #include "engine/core/paths.h"
@@ -27,7 +28,8 @@ int play(const PlayOptions& options) {
     engine::audio::MixerOutput::attach(game);
     scenes::registerScenes(game.scenes());
     // Every mission played is kept as a replay that `fission run` plays again.
-    ReplayRecorder::attach(game, {.folder = engine::userDataDir() / "replays"});
+    const ReplayRecorder& recorder = ReplayRecorder::attach(game, {.folder = engine::userDataDir() / "replays"});
+    game.emplaceServiceAs<frontend::ReplayViewer, SpawnedReplayViewer>(recorder);
 
     if (options.lang) {
         game.localization().setLanguage(*options.lang);

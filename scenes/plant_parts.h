@@ -74,6 +74,7 @@ void buildGuidance(PlantParts& parts);
 void buildDebrief(PlantParts& parts);
 // Mission script objects and the missions' panels (plant_missions.cpp).
 void buildMissionPlaces(PlantParts& parts);
+void buildReplayButtons(PlantParts& parts);  // after the end panels
 // The mission scripts and their slides on those places (plant_mission_scripts.cpp).
 void buildMissionScripts(PlantParts& parts);
 

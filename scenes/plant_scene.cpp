@@ -80,6 +80,7 @@ void buildPlantScene(engine::Scene& scene) {
     buildMissionPlaces(parts);
     buildGuidance(parts);
     buildDebrief(parts);
+    buildReplayButtons(parts);
 }
 
 }  // namespace scenes

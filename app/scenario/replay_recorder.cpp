@@ -128,6 +128,7 @@ void ReplayRecorder::frameBegun(const engine::GameClock& before, double dt) {
     if (active != m_scene) {
         finish();
         m_scene = active;
+        m_written = false;
         if (active && active->name() == scenes::kPlantScene) start(before);
     }
     if (!m_recording) return;
@@ -189,6 +190,8 @@ void ReplayRecorder::frameEnded() {
     } else {
         r.finalLine = traceLine(plan, m_engine, r.t);
     }
+    // Once an end panel shows, only its own buttons act: the mission is over, and so is its replay.
+    if (r.result != "unfinished") finish();
 }
 
 void ReplayRecorder::finish() {
@@ -233,6 +236,7 @@ void ReplayRecorder::write(Recording& r) {
         return;
     }
     m_lastReplay = file;
+    m_written = true;
     prune();
 }
 

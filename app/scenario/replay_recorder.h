@@ -3,8 +3,9 @@
 // The recorder watches the frames of an engine. When the plant scene begins it starts a
 // recording: the settings and the game clock as they stood, the generator's seed, and from then
 // on every random draw, the length of every frame and each input of the player at the frame it
-// happened (buttons pressed, sliders moved, touches, wheel turns). When the scene ends (another
-// scene loads, the run ends, the window closes) it writes the recording to
+// happened (buttons pressed, sliders moved, touches, wheel turns). When the mission ends (its end
+// panel shows) or the scene ends first (another scene loads, the run ends, the window closes) it
+// writes the recording to
 // <folder>/<date>_mission-<NN>_<result>.json, a scenario of `fission run` that reproduces the
 // play bit for bit on the same version of the game, beside the trace that the play itself wrote
 // (<name>.trace.jsonl), and keeps only the newest `keep` replays. Files are written whole or not
@@ -45,6 +46,8 @@ public:
 
     // The replay written last, or an empty path.
     const std::filesystem::path& lastReplay() const { return m_lastReplay; }
+    // Whether the mission of the scene being played has ended and its replay is written.
+    bool replayWritten() const { return m_written; }
 
     // The trace that replays write: what a player would check of a play.
     static TracePlan tracePlan();
@@ -80,6 +83,7 @@ private:
     engine::Scene* m_scene = nullptr;  // the scene being recorded
     std::optional<Recording> m_recording;
     std::filesystem::path m_lastReplay;
+    bool m_written = false;  // lastReplay is the replay of m_scene
 };
 
 }  // namespace app

@@ -25,6 +25,7 @@
 #include "engine/platform/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
+#include "frontend/watch_replay.h"
 #include "scenes/menu_scene.h"
 #include "scenes/scenes.h"
 
@@ -245,6 +246,72 @@ TEST(Replay, OnlyTheNewestFiftyAreKept) {
     EXPECT_FALSE(fs::exists(replays.path / "2020-01-01_00-00-05_mission-03_lost.trace.jsonl"));
     EXPECT_TRUE(fs::exists(replays.path / "notes.json"));
     EXPECT_NE(left[49].filename().string().find("_mission-04_won"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+struct CountingViewer : frontend::ReplayViewer {
+    explicit CountingViewer(const app::ReplayRecorder& r) : recorder(r) {}
+    bool ready() const override { return recorder.replayWritten(); }
+    void watch() override { watched.push_back(recorder.lastReplay()); }
+    const app::ReplayRecorder& recorder;
+    std::vector<fs::path> watched;
+};
+
+// Mission 4 won by play, frame by frame: the replay is written the moment the end panel shows, and
+// only then does the panel offer it.
+TEST(Replay, TheEndPanelOffersTheReplayOnceTheMissionEnds) {
+    TempFolder replays;
+    engine::Engine game({.seed = 4});
+    scenes::registerScenes(game.scenes());
+    game.emplaceService<engine::platform::Input>();
+    app::ReplayRecorder& recorder = app::ReplayRecorder::attach(game, {.folder = replays.path});
+    auto& viewer = game.emplaceServiceAs<frontend::ReplayViewer, CountingViewer>(recorder);
+    game.settings().setInt("nextlevel", 4);
+    game.settings().setInt("lvlunlocked", 4);
+    game.scenes().loadScene(scenes::kPlantScene);
+    auto find = [&](const char* name) { return game.activeScene()->find(name); };
+    game.frame(0.02);  // the scene loads in the first frame
+
+    bool offeredEarly = false;
+    int frame = 0;
+    for (; frame < 11000 && !find("WinPanel")->activeInHierarchy(); ++frame) {
+        game.beginFrame(0.02);
+        if (frame == 5) find("Mission4OpeningButton")->getComponent<engine::ui::Button>()->press();
+        if (frame == 10) find("SterjniControl")->getComponent<engine::ui::Slider>()->setValueAsPlayer(1);
+        if (frame == 10) find("PumpControl")->getComponent<engine::ui::Slider>()->setValueAsPlayer(1);
+        if (frame == 610) find("SterjniControl")->getComponent<engine::ui::Slider>()->setValueAsPlayer(0.2f);
+        game.endFrame();
+        offeredEarly |= find("WinPanelWatchReplay")->activeInHierarchy();
+    }
+    ASSERT_TRUE(find("WinPanel")->activeInHierarchy()) << "mission 4 was not won by frame " << frame;
+    EXPECT_FALSE(offeredEarly);
+    ASSERT_EQ(replaysIn(replays.path).size(), 1u);  // written while the scene is still up
+    game.frame(0.02);
+    auto* watch = find("WinPanelWatchReplay");
+    ASSERT_TRUE(watch->activeInHierarchy());
+    ASSERT_TRUE(watch->getComponent<engine::ui::Button>()->press());
+    ASSERT_EQ(viewer.watched.size(), 1u);
+    EXPECT_EQ(viewer.watched[0], replaysIn(replays.path)[0]);
+    EXPECT_EQ(replayed(viewer.watched[0]), readFile(traceName(viewer.watched[0])));
+}
+
+// Headless runs keep no viewer: the button never shows.
+TEST(Replay, WithoutAViewerTheEndPanelOffersNoReplay) {
+    std::ostringstream trace;
+    app::RunSettings settings;
+    settings.trace = &trace;
+    std::string text = readFile(engine::dataDir() / "assets" / "scenarios" / "mission4_win.json");
+    json doc = json::parse(text);
+    doc["trace"]["objects"].push_back("WinPanel");
+    doc["trace"]["objects"].push_back("WinPanelWatchReplay");
+    app::runScenario(app::parseScenario(doc.dump(), "mission4_win.json"), settings);
+    const std::string all = trace.str();
+    const json last = json::parse(all.substr(all.rfind('\n', all.size() - 2) + 1));
+    EXPECT_EQ(last["shown"]["WinPanel"], true);
+    EXPECT_EQ(last["shown"]["WinPanelWatchReplay"], false);
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+// plant_replay_buttons.cpp: a "Watch the replay" button on every end panel of the plant scene
+// (won, time out, reactor destroyed, game completed), shown once the mission's replay is written.
+#include "engine/core/scene.h"
+#include "frontend/caption_binder.h"
+#include "frontend/watch_replay.h"
+#include "scenes/plant_parts.h"
+#include "scenes/ui_kit.h"
+
+namespace scenes {
+
+void buildReplayButtons(PlantParts& p) {
+    for (const char* name : {"WinPanel", "NoTimePanel", "BadEnd", "GameCompletedPanel"}) {
+        SceneObject* end = p.scene.find(name);
+        if (!end) continue;
+        auto& watch = end->addComponent<frontend::WatchReplay>();
+        auto& press = button(*end, std::string(name) + "WatchReplay", at({0.5f, 0}, {0, 150}, {400, 64}),
+                             palette::kButton, [&watch] { watch.Watch(); });
+        p.captions.add(caption(press.sceneObject(), std::string(name) + "WatchReplayText", "", 28).sceneObject(),
+                       "WatchReplay");
+        press.sceneObject().setActive(false);
+        watch.button = &press.sceneObject();
+    }
+}
+
+}  // namespace scenes
