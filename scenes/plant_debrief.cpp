@@ -50,7 +50,7 @@ void buildDebrief(PlantParts& p) {
     for (const char* end : {"BadEnd", "WinPanel", "NoTimePanel", "GameCompletedPanel"}) {
         SceneObject* endPanel = p.scene.find(end);
         if (!endPanel) continue;
-        auto& open = button(*endPanel, std::string(end) + "Debrief", at({0.5f, 0}, {0, 150}, {320, 64}),
+        auto& open = button(*endPanel, std::string(end) + "Debrief", at({0.5f, 0}, {-190, 150}, {340, 64}),
                             {0.24f, 0.3f, 0.38f, 1}, [&debrief] { debrief.Open(); });
         p.captions.add(caption(open.sceneObject(), std::string(end) + "DebriefText", "", 26).sceneObject(),
                        "DebriefButton");

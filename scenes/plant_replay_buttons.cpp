@@ -1,5 +1,6 @@
 // plant_replay_buttons.cpp: a "Watch the replay" button on every end panel of the plant scene
-// (won, time out, reactor destroyed, game completed), shown once the mission's replay is written.
+// (won, time out, reactor destroyed, game completed), beside the debrief button, shown once the
+// mission's replay is written.
 #include "engine/core/scene.h"
 #include "frontend/caption_binder.h"
 #include "frontend/watch_replay.h"
@@ -13,7 +14,7 @@ void buildReplayButtons(PlantParts& p) {
         SceneObject* end = p.scene.find(name);
         if (!end) continue;
         auto& watch = end->addComponent<frontend::WatchReplay>();
-        auto& press = button(*end, std::string(name) + "WatchReplay", at({0.5f, 0}, {0, 150}, {400, 64}),
+        auto& press = button(*end, std::string(name) + "WatchReplay", at({0.5f, 0}, {190, 150}, {340, 64}),
                              palette::kButton, [&watch] { watch.Watch(); });
         p.captions.add(caption(press.sceneObject(), std::string(name) + "WatchReplayText", "", 28).sceneObject(),
                        "WatchReplay");
