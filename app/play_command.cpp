@@ -4,8 +4,10 @@
 // with --mission N directly in the plant scene playing mission N (as the menu's level button
 // would). --lang chooses the language as the menu's language buttons do, and is remembered. Each
 // mission played is kept in $XDG_DATA_HOME/fission-control/replays (replay_recorder.h).
+// The window opens first: without a display the command ends at once, pointing at `fission run`.
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -25,6 +27,21 @@ namespace app {
 
 int play(const PlayOptions& options) {
     engine::Engine game({.settingsFolder = engine::configDir(), .seed = static_cast<uint64_t>(std::random_device{}())});
+    std::unique_ptr<engine::platform::GameWindow> window;
+    try {
+        window = std::make_unique<engine::platform::GameWindow>(
+            game, engine::platform::WindowOptions{
+                      .width = options.width, .height = options.height, .fullscreen = options.fullscreen});
+    } catch (const engine::platform::NoDisplayError& e) {
+        std::fprintf(stderr,
+                     "fission play: %s.\nThe game needs a display; to play it headless, run a scenario instead: "
+                     "fission run SCENARIO.json --describe (for example %s).\n",
+                     e.what(), (engine::dataDir() / "assets/scenarios/demo.json").c_str());
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "fission play: cannot open the game window: %s\n", e.what());
+        return 1;
+    }
     engine::audio::MixerOutput::attach(game);
     scenes::registerScenes(game.scenes());
     // Every mission played is kept as a replay that `fission run` plays again.
@@ -42,14 +59,7 @@ int play(const PlayOptions& options) {
         game.scenes().loadScene(scenes::kMenuScene);
     }
 
-    try {
-        engine::platform::GameWindow window(
-            game, {.width = options.width, .height = options.height, .fullscreen = options.fullscreen});
-        window.run();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "fission play: cannot open the game window: %s\n", e.what());
-        return 1;
-    }
+    window->run();
     return 0;
 }
 

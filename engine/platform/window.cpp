@@ -4,6 +4,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/core/engine.h"
@@ -20,13 +22,38 @@ namespace {
     const std::string reason = SDL_GetError();
     throw std::runtime_error("game window: " + step + " failed: " + reason);
 }
+// What the environment says about the missing display: no display named, or the one named.
+std::string missingDisplay() {
+    std::string named;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(variable);
+        if (!value || !*value) continue;
+        named += (named.empty() ? "" : ", ") + std::string(variable) + "=" + value;
+    }
+    if (named.empty()) return "no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return "no display to open a window on: " + named + " could not be opened";
+}
+
+// SDL falls back to its offscreen driver when no display answers: a window there shows nothing,
+// and the game would run unseen. Only a player who asks for it through SDL_VIDEODRIVER gets it.
+bool showsNothing(const char* driver) {
+    if (!driver) return true;
+    if (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0) return false;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return !asked || !std::strstr(asked, driver);
+}
+
 }  // namespace
 
 GameWindow::GameWindow(Engine& engine, const WindowOptions& options) : m_engine(engine) {
     // Touches stay touches and the mouse stays the mouse: the interface gets both, once each.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("starting SDL's video");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw NoDisplayError(missingDisplay() + " (" + SDL_GetError() + ")");
+    if (showsNothing(SDL_GetCurrentVideoDriver())) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw NoDisplayError(missingDisplay());
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/math.h"
@@ -31,6 +32,13 @@ namespace engine::platform {
 class FrameRenderer;
 class SdlInput;
 
+// No display to show a window on: SDL found none (or only its offscreen and dummy drivers, which
+// show nothing, when nobody asked for them through SDL_VIDEODRIVER). what() names the cause.
+class NoDisplayError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 struct WindowOptions {
     std::string title = "Fission Control";
     int width = 1280, height = 720;  // window units; ignored when fullscreen
@@ -41,7 +49,8 @@ class GameWindow {
 public:
     static constexpr double MaxFrameSeconds = 0.25;
 
-    // Throws std::runtime_error with SDL's reason when no window or GL 3.3 context can be made.
+    // Throws NoDisplayError when there is no display, std::runtime_error with SDL's reason when no
+    // window or GL 3.3 context can be made.
     GameWindow(Engine& engine, const WindowOptions& options);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
