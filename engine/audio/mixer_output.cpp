@@ -3,11 +3,16 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstring>
+#include <mutex>
 #include <string>
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/master_mix.h"
+#include "engine/audio/sound_buses.h"
 #include "engine/audio/voice_mix.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -19,40 +24,53 @@ namespace {
 // SDL_mixer is one device per process; the first output to open it owns it.
 std::atomic<bool> g_deviceTaken{false};
 
-constexpr int kCarrierFrames = 2048;
+constexpr int kBufferFrames = 1024;
 
 }  // namespace
 
-struct MixerOutput::Device {
-    int channels = 2;
-    std::vector<uint8_t> silence;
-    Mix_Chunk* carrier = nullptr;
-};
-
 struct MixerOutput::Voice {
-    int channel = 0;
-    int deviceChannels = 2;
     const AudioSource* owner = nullptr;  // game thread
-    bool running = false;                // game thread: the channel is playing
-    // Set by the game thread while the channel is halted; read by the audio thread.
+    // Under the device's lock: set by the game thread, read and advanced by the audio thread.
+    bool running = false;
     std::shared_ptr<const Clip> clip;
     bool loop = false;
-    VoiceCursor cursor;  // the audio thread's while running
+    Bus bus = Bus::Effects;
+    VoiceCursor cursor;
     std::atomic<double> step{1};
     std::atomic<float> volume{1};
     std::atomic<bool> ended{false};
+};
 
-    static void render(int, void* stream, int bytes, void* self) {
-        auto& v = *static_cast<Voice*>(self);
-        auto* out = static_cast<int16_t*>(stream);
-        const int frames = bytes / static_cast<int>(sizeof(int16_t)) / v.deviceChannels;
-        if (!v.clip) {
-            std::memset(stream, 0, static_cast<size_t>(bytes));
-            return;
+struct MixerOutput::Device {
+    int channels = 2;
+    std::mutex lock;
+    std::vector<std::unique_ptr<Voice>>* voices = nullptr;
+    std::array<std::vector<float>, kBusCount> buses;
+    MasterMix master{kRate};
+
+    // SDL_mixer's post-mix hook: the whole buffer is ours (no mixer channel plays).
+    static void fill(void* self, Uint8* stream, int bytes) {
+        auto& d = *static_cast<Device*>(self);
+        const int frames = bytes / static_cast<int>(sizeof(int16_t)) / d.channels;
+        std::array<const float*, kBusCount> buffers{};
+        for (size_t b = 0; b < d.buses.size(); ++b) {
+            if (d.buses[b].size() < static_cast<size_t>(frames)) d.buses[b].resize(static_cast<size_t>(frames));
+            std::fill_n(d.buses[b].begin(), frames, 0.0f);
+            buffers[b] = d.buses[b].data();
         }
-        renderVoice(*v.clip, v.cursor, v.step.load(std::memory_order_relaxed), v.volume.load(std::memory_order_relaxed),
-                    v.loop, out, frames, v.deviceChannels);
-        if (v.cursor.ended) v.ended.store(true, std::memory_order_relaxed);
+        bool speaking = false;
+        {
+            std::lock_guard<std::mutex> hold(d.lock);
+            for (const auto& v : *d.voices) {
+                if (!v->running || v->cursor.ended) continue;
+                if (v->bus == Bus::Voices) speaking = true;
+                renderVoice(*v->clip, v->cursor, v->step.load(std::memory_order_relaxed),
+                            v->volume.load(std::memory_order_relaxed), v->loop,
+                            d.buses[static_cast<size_t>(v->bus)].data(), frames);
+                if (v->cursor.ended) v->ended.store(true, std::memory_order_relaxed);
+            }
+        }
+        d.master.mix(buffers, speaking, reinterpret_cast<int16_t*>(stream), frames, d.channels);
     }
 };
 
@@ -75,28 +93,21 @@ MixerOutput::MixerOutput() {
         silent("SDL's dummy audio driver has no device");
         return;
     }
-    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
         silent(std::string("no audio device could be opened (") + Mix_GetError() + ")");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    auto device = std::make_unique<Device>();
-    device->silence.assign(static_cast<size_t>(kCarrierFrames * device->channels) * sizeof(int16_t), 0);
-    device->carrier = Mix_QuickLoad_RAW(device->silence.data(), static_cast<Uint32>(device->silence.size()));
-    Mix_AllocateChannels(kChannels);
-    for (int c = 0; c < kChannels; ++c) {
-        auto v = std::make_unique<Voice>();
-        v->channel = c;
-        v->deviceChannels = device->channels;
-        m_voices.push_back(std::move(v));
-    }
-    m_device = std::move(device);
+    for (int c = 0; c < kChannels; ++c) m_voices.push_back(std::make_unique<Voice>());
+    m_device = std::make_unique<Device>();
+    m_device->voices = &m_voices;
+    for (auto& bus : m_device->buses) bus.resize(kBufferFrames);
+    Mix_SetPostMix(Device::fill, m_device.get());
 }
 
 MixerOutput::~MixerOutput() {
     if (!m_device) return;
-    Mix_HaltChannel(-1);
-    Mix_FreeChunk(m_device->carrier);
+    Mix_SetPostMix(nullptr, nullptr);  // waits for the audio thread
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     g_deviceTaken = false;
@@ -117,7 +128,7 @@ MixerOutput::Voice* MixerOutput::voiceOf(const AudioSource& source) const {
     return nullptr;
 }
 
-// A channel nobody owns: an idle one, else one whose sound has ended, else one still sounding out
+// A voice nobody owns: an idle one, else one whose sound has ended, else one still sounding out
 // the tail of a finished source.
 MixerOutput::Voice* MixerOutput::freeVoice() const {
     Voice* sounding = nullptr;
@@ -130,10 +141,13 @@ MixerOutput::Voice* MixerOutput::freeVoice() const {
 }
 
 void MixerOutput::halt(Voice& voice) {
-    if (voice.running) Mix_HaltChannel(voice.channel);  // waits for the audio thread; drops the effect
-    voice.running = false;
+    std::shared_ptr<const Clip> released;  // let go of outside the lock
+    {
+        std::lock_guard<std::mutex> hold(m_device->lock);
+        voice.running = false;
+        released = std::move(voice.clip);
+    }
     voice.owner = nullptr;
-    voice.clip.reset();
 }
 
 void MixerOutput::start(AudioSource& source) {
@@ -149,21 +163,16 @@ void MixerOutput::start(AudioSource& source) {
         return;
     }
     halt(*voice);
-    voice->clip = source.playingClip();
-    voice->loop = source.looping();
-    voice->cursor = {};
-    voice->ended = false;
-    voice->step = static_cast<double>(source.appliedPitch()) * voice->clip->sampleRate / kRate;
+    const std::shared_ptr<const Clip>& clip = source.playingClip();
+    voice->step = static_cast<double>(source.appliedPitch()) * clip->sampleRate / kRate;
     voice->volume = source.appliedVolume();
+    voice->ended = false;
     voice->owner = &source;
-    if (Mix_RegisterEffect(voice->channel, Voice::render, nullptr, voice) == 0 ||
-        Mix_PlayChannel(voice->channel, m_device->carrier, -1) < 0) {
-        logMessage(std::string("audio: could not play \"") + source.clip + "\" (" + Mix_GetError() + ")");
-        Mix_HaltChannel(voice->channel);
-        voice->owner = nullptr;
-        voice->clip.reset();
-        return;
-    }
+    std::lock_guard<std::mutex> hold(m_device->lock);
+    voice->clip = clip;
+    voice->loop = source.looping();
+    voice->bus = busOf(source.clip);
+    voice->cursor = {};
     voice->running = true;
 }
 
@@ -174,12 +183,12 @@ void MixerOutput::stop(AudioSource& source) {
 void MixerOutput::changed(AudioSource& source) {
     Voice* voice = voiceOf(source);
     if (!voice) return;
-    voice->step = static_cast<double>(source.appliedPitch()) * voice->clip->sampleRate / kRate;
+    voice->step = static_cast<double>(source.appliedPitch()) * source.playingClip()->sampleRate / kRate;
     voice->volume = source.appliedVolume();
 }
 
 void MixerOutput::finished(AudioSource& source) {
-    // The channel plays out what is left of the clip and then silence until it is reused.
+    // The voice plays out what is left of the clip and then nothing until it is reused.
     if (Voice* voice = voiceOf(source)) voice->owner = nullptr;
 }
 

@@ -1,14 +1,17 @@
 // mixer_output.h: the game's sound output on SDL2_mixer.
 //
-// Opens the audio device (44100 Hz, 16-bit stereo) and gives each playing source one of 32 mixer
-// channels. A channel plays an endless silent carrier chunk and a channel effect writes the
-// source's clip over it (voice_mix.h), so pitch is true resampling and pitch and volume changes
-// are heard at once. When no device opens (no sound card, no sound server, SDL_AUDIODRIVER=dummy)
-// or another engine of the process already holds the device, the output stays silent: it says so
-// once in the log and then ignores what sources tell it, and the sources behave as before.
-// Game thread: start/stop/changed/finished. Audio thread: the channel effects, which share with
-// the game thread only atomics and what is set while the channel is halted.
-// Depends on: sound_output.h, audio_source.h, voice_mix.h, engine/core (log, Engine); SDL2, SDL2_mixer.
+// Opens the audio device (44100 Hz, 16-bit stereo) and gives each playing source one of 32
+// voices. One post-mix hook of SDL_mixer fills every buffer of the device: it renders each voice
+// onto the float buffer of its bus (voice_mix.h; pitch is true resampling, and pitch and volume
+// changes are heard within a buffer), and the master (master_mix.h) trims the buses, ducks the
+// music under spoken warnings and limits the sum below full scale. When no device opens (no
+// sound card, no sound server, SDL_AUDIODRIVER=dummy) or another engine of the process already
+// holds the device, the output stays silent: it says so once in the log and then ignores what
+// sources tell it, and the sources behave as before.
+// Game thread: start/stop/changed/finished. Audio thread: the hook. They share the voices under
+// one lock (held only to hand a clip over or take it back) and the pitch and volume as atomics.
+// Depends on: sound_output.h, audio_source.h, sound_buses.h, voice_mix.h, master_mix.h,
+// engine/core (log, Engine); SDL2, SDL2_mixer.
 #pragma once
 
 #include <memory>
@@ -37,7 +40,7 @@ public:
 
     // Whether a device is open and sounds are heard.
     bool audible() const { return m_device != nullptr; }
-    // Channels that belong to a playing source now.
+    // Voices that belong to a playing source now.
     int busyChannels() const;
 
     void start(AudioSource& source) override;

@@ -1,15 +1,13 @@
-// voice_mix.h: one playing clip rendered into the mixer's sample format.
+// voice_mix.h: one playing clip rendered onto the buffer of its bus.
 //
-// The mixer (mixer_output.h) gives each playing source a channel and fills that channel's buffer
-// with renderVoice() on the audio thread: the clip resampled by linear interpolation, `step` clip
-// samples per output frame (pitch times the clip's rate over the device's), scaled by the volume,
-// the same on every output channel. A looping clip runs on from its last sample into its first;
-// any other ends, and the rest of the buffer is silence. An empty clip ends at once; a step of 0
-// holds the voice where it is, silent.
+// The mixer (mixer_output.h) adds each playing voice into the float buffer of its bus with
+// renderVoice() on the audio thread: the clip resampled by linear interpolation, `step` clip
+// samples per output frame (pitch times the clip's rate over the device's), scaled by the volume.
+// A looping clip runs on from its last sample into its first; any other ends and adds nothing
+// more. An empty clip ends at once; a step of 0 holds the voice where it is, silent. The master
+// (master_mix.h) turns the buses into the device's samples.
 // Depends on: clip.h.
 #pragma once
-
-#include <cstdint>
 
 #include "engine/audio/clip.h"
 
@@ -21,8 +19,7 @@ struct VoiceCursor {
     bool ended = false;
 };
 
-// Writes `frames` frames of `channels` interleaved signed 16-bit samples to `out`.
-void renderVoice(const Clip& clip, VoiceCursor& cursor, double step, float volume, bool loop, int16_t* out, int frames,
-                 int channels);
+// Adds `frames` samples of the voice to `bus`.
+void renderVoice(const Clip& clip, VoiceCursor& cursor, double step, float volume, bool loop, float* bus, int frames);
 
 }  // namespace engine::audio

@@ -1,9 +1,11 @@
-// The audio thread's work: one 1024-frame stereo buffer of a resampled clip, per channel (the
-// mixer runs up to 32 such channels in 23 ms of audio), and making the sound bank's sounds.
+// The audio thread's work: one 1024-frame buffer of a resampled clip added onto its bus, per voice
+// (the mixer runs up to 32 voices in 23 ms of audio), the master turning the buses into one
+// stereo buffer, and making the sound bank's sounds.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "engine/audio/master_mix.h"
 #include "engine/audio/voice_mix.h"
 #include "game/sounds/music.h"
 #include "game/sounds/sound_effects.h"
@@ -13,15 +15,30 @@ namespace {
 void BM_RenderVoiceBuffer(benchmark::State& state) {
     const engine::audio::Clip hum = game::sounds::makePumpHum();
     const double step = static_cast<double>(state.range(0)) / 100.0;  // pitch
-    std::vector<int16_t> out(1024 * 2);
+    std::vector<float> bus(1024);
     engine::audio::VoiceCursor cursor;
     for (auto _ : state) {
-        engine::audio::renderVoice(hum, cursor, step, 0.5f, true, out.data(), 1024, 2);
-        benchmark::DoNotOptimize(out.data());
+        engine::audio::renderVoice(hum, cursor, step, 0.5f, true, bus.data(), 1024);
+        benchmark::DoNotOptimize(bus.data());
     }
     state.SetItemsProcessed(state.iterations() * 1024);
 }
 BENCHMARK(BM_RenderVoiceBuffer)->Arg(40)->Arg(100)->Arg(390);  // pitch x 100: the slow pump, plain, nearly the top
+
+void BM_MasterMixBuffer(benchmark::State& state) {
+    const engine::audio::Clip hum = game::sounds::makePumpHum();
+    std::vector<float> loud(hum.samples.begin(), hum.samples.begin() + 1024);
+    for (float& v : loud) v *= 4;  // over the ceiling, so the limiter works
+    std::vector<int16_t> out(1024 * 2);
+    engine::audio::MasterMix master(44100);
+    bool speaking = false;
+    for (auto _ : state) {
+        master.mix({loud.data(), loud.data(), loud.data()}, speaking = !speaking, out.data(), 1024, 2);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetItemsProcessed(state.iterations() * 1024);
+}
+BENCHMARK(BM_MasterMixBuffer);
 
 void BM_MakeSound(benchmark::State& state) {
     using Maker = engine::audio::Clip (*)();

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/master_mix.h"
 #include "engine/audio/sound_bank.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -27,6 +28,7 @@ namespace fs = std::filesystem;
 using engine::Engine;
 using engine::Scene;
 using engine::audio::AudioSource;
+using engine::audio::MasterMix;
 using engine::audio::MixerOutput;
 
 // A game with the game's sounds, `count` sources of `clip` (hidden until shown) and a mixer output.
@@ -158,7 +160,7 @@ TEST_F(DiskDevice, StoppingSilencesAtOnceAndOneShotsHandTheirChannelBack) {
     while (last > 0 && x[last - 1] == 0) --last;
     EXPECT_GT(x.size() - last, 44100u / 10) << "still sounding after the stop";
     const std::vector<float> hum(x.begin() + static_cast<long>(last) - 44100 / 5, x.begin() + static_cast<long>(last));
-    EXPECT_GT(audio_test::rms(hum), 0.1);
+    EXPECT_GT(audio_test::rms(hum), 0.1 * MasterMix::kTrim[static_cast<size_t>(engine::audio::Bus::Effects)]);
 }
 
 TEST_F(DiskDevice, WhenEveryChannelIsBusyTheNextSoundIsNotHeardAndThatIsLoggedOnce) {

@@ -1,5 +1,5 @@
-// Rendering one voice into 16-bit frames: resampling by the step, interpolation, looping round
-// the clip's end, ending, volume and clamping, and the same sample on every channel.
+// Rendering one voice onto its bus: resampling by the step, interpolation, looping round the
+// clip's end, ending, volume, and adding to what the bus already holds.
 #include "engine/audio/voice_mix.h"
 
 #include <gmock/gmock.h>
@@ -13,6 +13,8 @@ using engine::audio::Clip;
 using engine::audio::renderVoice;
 using engine::audio::VoiceCursor;
 using ::testing::ElementsAreArray;
+using ::testing::FloatNear;
+using ::testing::Pointwise;
 
 Clip ramp() {
     Clip c;
@@ -20,13 +22,11 @@ Clip ramp() {
     return c;
 }
 
-std::vector<int> mono(const Clip& clip, double step, float volume, bool loop, int frames, VoiceCursor& cursor) {
-    std::vector<int16_t> out(static_cast<size_t>(frames), int16_t{-1});
-    renderVoice(clip, cursor, step, volume, loop, out.data(), frames, 1);
-    return {out.begin(), out.end()};
+std::vector<float> mono(const Clip& clip, double step, float volume, bool loop, int frames, VoiceCursor& cursor) {
+    std::vector<float> bus(static_cast<size_t>(frames), 0.0f);
+    renderVoice(clip, cursor, step, volume, loop, bus.data(), frames);
+    return bus;
 }
-
-int s16(float v) { return static_cast<int>(std::lround(v * 32767.0f)); }
 
 struct Case {
     const char* what;
@@ -43,9 +43,7 @@ class RenderCase : public ::testing::TestWithParam<Case> {};
 TEST_P(RenderCase, ProducesTheResampledClip) {
     const Case& c = GetParam();
     VoiceCursor cursor;
-    std::vector<int> want;
-    for (float v : c.expected) want.push_back(s16(v));
-    EXPECT_THAT(mono(ramp(), c.step, c.volume, c.loop, c.frames, cursor), ElementsAreArray(want));
+    EXPECT_THAT(mono(ramp(), c.step, c.volume, c.loop, c.frames, cursor), Pointwise(FloatNear(1e-6f), c.expected));
     EXPECT_EQ(cursor.ended, c.ends);
 }
 
@@ -63,30 +61,31 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(VoiceMix, CarriesTheCursorAcrossBuffersAsIfInOne) {
     VoiceCursor split, whole;
-    std::vector<int> joined = mono(ramp(), 0.75, 1.0f, true, 9, split);
-    std::vector<int> rest = mono(ramp(), 0.75, 1.0f, true, 11, split);
+    std::vector<float> joined = mono(ramp(), 0.75, 1.0f, true, 9, split);
+    std::vector<float> rest = mono(ramp(), 0.75, 1.0f, true, 11, split);
     joined.insert(joined.end(), rest.begin(), rest.end());
     EXPECT_EQ(joined, mono(ramp(), 0.75, 1.0f, true, 20, whole));
 }
 
-TEST(VoiceMix, ClampsLoudSamplesAndWritesEveryChannel) {
+TEST(VoiceMix, AddsOntoWhatTheBusHoldsWithoutClampingTheSum) {
     Clip loud;
     loud.samples = {0.9f, -0.9f};
     VoiceCursor cursor;
-    std::vector<int16_t> out(4);
-    renderVoice(loud, cursor, 1.0, 2.0f, false, out.data(), 2, 2);
-    EXPECT_THAT(out, ElementsAreArray<int16_t>({32767, 32767, -32767, -32767}));
+    std::vector<float> bus{0.5f, 0.5f, 0.25f};
+    renderVoice(loud, cursor, 1.0, 2.0f, false, bus.data(), 3);
+    EXPECT_THAT(bus, Pointwise(FloatNear(1e-6f), std::vector<float>{2.3f, -1.3f, 0.25f}));
+    EXPECT_TRUE(cursor.ended);
 }
 
 TEST(VoiceMix, EmptyClipEndsAtOnceAndAStepOfZeroHoldsSilently) {
     Clip empty;
     VoiceCursor atEmpty;
-    EXPECT_THAT(mono(empty, 1.0, 1.0f, true, 3, atEmpty), ElementsAreArray({0, 0, 0}));
+    EXPECT_THAT(mono(empty, 1.0, 1.0f, true, 3, atEmpty), ElementsAreArray({0.0f, 0.0f, 0.0f}));
     EXPECT_TRUE(atEmpty.ended);
 
     VoiceCursor held;
     held.position = 2;
-    EXPECT_THAT(mono(ramp(), 0.0, 1.0f, false, 3, held), ElementsAreArray({0, 0, 0}));
+    EXPECT_THAT(mono(ramp(), 0.0, 1.0f, false, 3, held), ElementsAreArray({0.0f, 0.0f, 0.0f}));
     EXPECT_FALSE(held.ended);
     EXPECT_EQ(held.position, 2);
 }
