@@ -32,6 +32,7 @@ struct PlanetOptions {
     bool headless = false;
     int frames = 0;  // 0 = until the window closes (headless: the path's last key frame)
     std::string pathFile, quality, exportObj, statsFile;
+    int patchesPerFrame = -1;  // patches made per frame at most; 0 = no limit, -1 = the viewer's own
 };
 int planet(const PlanetOptions& options);
 

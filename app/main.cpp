@@ -58,6 +58,10 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"Minimum", "Low", "Standard", "High", "Maximum"}));
     planetCmd->add_option("--export-obj", planet.exportObj, "Write the final frame's leaf patches as OBJ");
     planetCmd->add_option("--stats", planet.statsFile, "Write one JSON line of statistics per frame");
+    planetCmd
+        ->add_option("--patches-per-frame", planet.patchesPerFrame,
+                     "Terrain patches made per frame at most (0: no limit; default: the viewer's 4)")
+        ->check(CLI::NonNegativeNumber);
 
     try {
         cli.parse(argc, argv);

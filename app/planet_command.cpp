@@ -7,7 +7,9 @@
 //               frames, by default up to the path's last key frame;
 //   otherwise:  in a window where the player flies the camera (after the path, if one is given),
 //               until the window closes or --frames frames have run.
-// --stats writes a statistics line after every frame, --export-obj the final frame's patches
+// --patches-per-frame limits the terrain patches made per frame (0: none; by default the viewer's
+// limit, scenes/planet_scene.h). --stats writes a statistics line after every frame, --export-obj
+// the final frame's patches
 // (planet/viewer/report.h). Bad input (unknown quality, unreadable or malformed path, a file that cannot
 // be written) is reported with the problem and exits 2; a failure to get a graphics context exits 1.
 #include <algorithm>
@@ -120,6 +122,7 @@ int planet(const PlanetOptions& options) {
         scene.normalQuality = static_cast<planet::en_NormalQuality>(*q);
     }
     if (options.frames < 0) return badInput("--frames must be 0 or more");
+    if (options.patchesPerFrame >= 0) scene.maxPatchesPerFrame = options.patchesPerFrame;
     if (!options.pathFile.empty()) {
         try {
             scene.path = planet::viewer::readCameraPath(options.pathFile);

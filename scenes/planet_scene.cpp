@@ -70,6 +70,7 @@ void build(engine::Scene& scene, const PlanetSceneOptions& options) {
     auto& p = world.addComponent<planet::CPlanet>();
     p.m_PatchQuality = options.patchQuality;
     p.m_NormalQuality = options.normalQuality;
+    p.m_MaxPatchesPerFrame = options.maxPatchesPerFrame;
     dressPlanet(p, textures);
     p.m_Camera = &camera;
     p.m_SunTransform = &sun.transform();

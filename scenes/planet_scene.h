@@ -27,6 +27,9 @@ struct PlanetSceneOptions {
     planet::en_NormalQuality normalQuality = planet::en_NormalQuality::Standard;
     std::vector<planet::viewer::CameraKey>
         path;  // flown by the camera first (planet/viewer/camera_rig.h); may be empty
+    // Patches the planet makes per frame at most (0: no limit): a split's four patches in one
+    // frame, never the dozens a fast flight out rejoins at once.
+    int maxPatchesPerFrame = 4;
 };
 
 // Builds the viewer scene with the default options (the registered "Planet").

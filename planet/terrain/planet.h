@@ -103,6 +103,9 @@ public:
     float AtmosRadius() const { return m_AtmosRadius; }
     engine::Vec3 InvSunPos() const { return m_InvSunPos; }
     engine::Vec3 SunDir() const { return m_SunDir; }
+    bool HasGenerationBudget() const { return m_MaxPatchesPerFrame > 0; }
+    // A node has asked for patches: the next walks must run even if nothing split or rejoined.
+    void MarkTreeUnsettled() { m_TreeUnsettled = true; }
     // The per-frame values every patch material reads.
     const engine::gfx::SharedProperties& PatchFrameValues() const { return m_PatchFrameValues; }
 
@@ -119,10 +122,13 @@ public:
     float m_HeightScale = 1;        // world height of one normalised height unit
     float m_NormalMultiplier = 16;  // steepness factor of the normal pass
     int32_t m_MaxSplitLevel = 10;   // a node splits only while its level is below this
-    float m_SizeSplit = 5;          // a leaf splits when its squared camera distance < size^2 * this
-    float m_SizeRejoin = 8;         // children rejoin when the parent's squared distance > size^2 * this
-    bool m_EnablePhysics = false;   // patches get mesh colliders
-    float m_GravityPower = 8;       // not read by the renderer
+    // Patches generated per frame at most; 0 (or less): no limit, every patch as soon as it is
+    // needed (see generation_budget.cpp for what a limit changes).
+    int32_t m_MaxPatchesPerFrame = 0;
+    float m_SizeSplit = 5;         // a leaf splits when its squared camera distance < size^2 * this
+    float m_SizeRejoin = 8;        // children rejoin when the parent's squared distance > size^2 * this
+    bool m_EnablePhysics = false;  // patches get mesh colliders
+    float m_GravityPower = 8;      // not read by the renderer
     int32_t m_MinPhysicsSplitLevel = 0;
     int32_t m_MinShadowsSplitLevel = 10;
     bool m_FilteredHeights = true;  // bilinear (true) or nearest-pixel height maps
@@ -175,6 +181,8 @@ protected:
 private:
     // Tears down the faces, the patch scene objects and the shell sets.
     void DestroyPlanet();
+    // The second walk under a generation budget (generation_budget.cpp).
+    void GenerateWithinBudget(engine::Vec3 entityPos);
 
     float m_AtmosRadius = 0;
     engine::Vec3 m_InvSunPos{0, 0, 0};

@@ -104,7 +104,11 @@ void CPlanet::DriveFrame() {
     // Patches and seams change only after a split, a rejoin or a frame that made patches; in a
     // steady view the two walks would find nothing to do.
     if (m_Splitted || m_Rejoined || m_TreeUnsettled) {
-        for (auto& root : m_Quadtrees) root->RefreshTerrain();
+        if (HasGenerationBudget()) {
+            GenerateWithinBudget(p);
+        } else {
+            for (auto& root : m_Quadtrees) root->RefreshTerrain();
+        }
         for (auto& root : m_Quadtrees) root->RefreshGaps();
         m_TreeUnsettled = m_FrameCounts.patches > 0;
     }

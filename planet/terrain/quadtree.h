@@ -130,6 +130,11 @@ public:
     engine::physics::MeshCollider* m_MeshCollider = nullptr;
     std::unique_ptr<engine::gfx::Material> m_PatchMaterial;  // the patch's copy of PatchMaterial
     std::array<std::unique_ptr<CQuadtree>, 4> m_Children;
+    // Under a generation budget: the four children of a split that waits for their patches (not
+    // linked, not drawn, not in the tree until the split is made), and a node whose four leaves
+    // want to rejoin has its own patch made ahead (m_WantsTerrain; drawn once they go).
+    std::array<std::unique_ptr<CQuadtree>, 4> m_Pending;
+    bool m_WantsTerrain = false;
     CQuadtree* m_Parent = nullptr;
     uint8_t m_NeedsRejoinCount = 0;
     std::array<TNeighbor, 4> m_Neighbors;
@@ -138,6 +143,7 @@ public:
 
 private:
     friend struct QuadtreeProbe;  // tests drive the private steps one by one
+    friend class CPlanet;         // generates patches in its own order under a budget
 
     void GenVolume();
     // Corners pushed out by one grid step along the face's right and up axes, into m_Volume.
@@ -155,8 +161,17 @@ private:
     // Hands `vertices` to the mesh again and rebuilds the collider over it.
     void RefreshMeshVertices();
 
-    // Splits this leaf into four children, or first splits a coarser leaf beside it.
+    // Splits this leaf into four children, or first splits a coarser leaf beside it. Under a
+    // budget the children are the pending ones, which all have their patches.
     void Split();
+    // Under a budget: asks for this leaf's split (or a coarser neighbour's first); makes the
+    // pending children, or splits once all of them have their patches.
+    void RequestSplit();
+    // Frees the pending children; whether all four have their patches.
+    void DropPending();
+    bool PendingReady() const;
+    // Under a budget: the nodes under this one that wait for a patch.
+    void CollectPatchRequests(std::vector<CQuadtree*>& out);
     // Removes the four leaf children and makes this node a leaf that needs terrain again.
     void Rejoin();
     // Makes the leaf's patch and frees its parent's.

@@ -181,6 +181,7 @@ void CQuadtree::RefreshGaps() {
         for (auto& child : m_Children) child->RefreshGaps();
         return;
     }
+    if (!m_Mesh) return;  // a root still waiting for its patch under a budget keeps its flags
     if (m_NeedsReedge) Reedge();
     if (m_GapFixMask != 0) {
         GapFix(m_GapFixMask);

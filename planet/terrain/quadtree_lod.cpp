@@ -1,5 +1,6 @@
 // quadtree_lod.cpp: the level-of-detail walks: split, rejoin, pending patches, and freeing a
 // subtree.
+#include "engine/core/scene_object.h"
 #include "planet/terrain/planet.h"
 #include "planet/terrain/quadtree.h"
 
@@ -12,7 +13,19 @@ void CQuadtree::DoAnUpdate(Vec3 entityPos) {
     if (m_HasChildren) {
         m_NeedsRejoinCount = 0;
         for (auto& child : m_Children) child->DoAnUpdate(entityPos);
-        if (m_NeedsRejoinCount == 4) Rejoin();
+        if (m_NeedsRejoinCount == 4) {
+            if (!planet.HasGenerationBudget() || m_GameObj) {
+                Rejoin();
+            } else if (!m_WantsTerrain) {
+                m_WantsTerrain = true;  // the children stay until this node's patch is made
+                planet.MarkTreeUnsettled();
+            }
+        } else if (m_WantsTerrain && !planet.Splitted()) {
+            // The children no longer all want to go (a split this frame stops the votes, so
+            // only a frame without one says so): the patch made ahead is not needed.
+            m_WantsTerrain = false;
+            DestroyNode();
+        }
         return;
     }
 
@@ -30,8 +43,25 @@ void CQuadtree::DoAnUpdate(Vec3 entityPos) {
     if (planet.Splitted()) return;
     const float dist2 = CMath::QuickDistance(m_SCenter, entityPos);
     m_LastCamDist = dist2;
+    if (planet.HasGenerationBudget() && m_Pending[0]) {
+        // A split asked for earlier is made once its patches exist, even if the camera has moved
+        // on since (without a limit it was made at once), unless its children would at once vote
+        // to rejoin: then it is dropped, as a split made and undone.
+        if (dist2 > m_Size * m_Size * planet.m_SizeRejoin) {
+            DropPending();
+        } else if (PendingReady()) {
+            Split();
+            return;
+        }
+    }
     if (dist2 < m_Size * m_Size * planet.m_SizeSplit) {
-        if (static_cast<int32_t>(m_SplitLevel) < planet.m_MaxSplitLevel) Split();
+        if (static_cast<int32_t>(m_SplitLevel) < planet.m_MaxSplitLevel) {
+            if (planet.HasGenerationBudget()) {
+                RequestSplit();
+            } else {
+                Split();
+            }
+        }
         return;
     }
     if (!m_Parent) return;
@@ -51,12 +81,21 @@ void CQuadtree::Split() {
     for (const TNeighbor& link : m_Neighbors) {
         CQuadtree* n = link.node;
         if (n && n->m_SplitLevel < m_SplitLevel && !n->m_HasChildren) {
-            n->Split();
+            if (m_Planet->HasGenerationBudget()) {
+                n->RequestSplit();
+            } else {
+                n->Split();
+            }
             return;
         }
     }
-    auto volumes = ChildVolumes();
-    for (size_t i = 0; i < 4; ++i) m_Children[i] = std::make_unique<CQuadtree>(this, std::move(volumes[i]));
+    const bool budget = m_Planet->HasGenerationBudget();
+    if (budget) {
+        m_Children = std::move(m_Pending);
+    } else {
+        auto volumes = ChildVolumes();
+        for (size_t i = 0; i < 4; ++i) m_Children[i] = std::make_unique<CQuadtree>(this, std::move(volumes[i]));
+    }
     CQuadtree* c0 = m_Children[0].get();
     CQuadtree* c1 = m_Children[1].get();
     CQuadtree* c2 = m_Children[2].get();
@@ -73,6 +112,11 @@ void CQuadtree::Split() {
     m_HasChildren = true;
     ++m_Planet->m_FrameCounts.splits;
     Relink();
+    if (budget) {
+        // The children take over from this node's patch in the same frame.
+        for (auto& child : m_Children) child->m_GameObj->setActive(true);
+        DestroyNode();
+    }
 }
 
 void CQuadtree::Rejoin() {
@@ -102,7 +146,11 @@ void CQuadtree::Rejoin() {
     if (m_Parent) m_Parent->Relink();
     m_Planet->SetRejoined(true);
     ++m_Planet->m_FrameCounts.rejoins;
-    m_NeedsTerrain = true;
+    // Under a budget the patch was made ahead and is shown now; otherwise it is made in this
+    // frame's second walk.
+    m_WantsTerrain = false;
+    m_NeedsTerrain = m_GameObj == nullptr;
+    if (m_GameObj) m_GameObj->setActive(true);
 }
 
 void CQuadtree::RefreshTerrain() {
@@ -114,6 +162,7 @@ void CQuadtree::RefreshTerrain() {
 }
 
 void CQuadtree::DestroyTree() {
+    DropPending();
     if (m_HasChildren) {
         for (auto& child : m_Children) {
             if (child) child->DestroyTree();

@@ -221,7 +221,11 @@ void CQuadtree::GenTerrain() {
 
     m_NeedsTerrain = false;
     ++planet.m_FrameCounts.patches;
-    if (m_Parent) m_Parent->DestroyNode();
+    if (planet.HasGenerationBudget()) {
+        m_GameObj->setActive(false);  // shown when the split or rejoin it waits for is made
+    } else if (m_Parent) {
+        m_Parent->DestroyNode();
+    }
 }
 
 void CQuadtree::DestroyNode() {

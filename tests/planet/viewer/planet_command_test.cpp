@@ -95,8 +95,11 @@ TEST_F(PlanetCommandTest, AHeadlessFlightReportsEveryFrameAndExportsThePatchesWi
     const fs::path path = write("path.json", R"({"keys": [{"frame": 0, "pos": [0, 0, 300]},
                                                          {"frame": 40, "pos": [30, 25, 70]},
                                                          {"frame": 70, "pos": [30, 25, 70]}]})");
-    const Outcome run = fission("--headless --quality Minimum --path " + path.string() + " --stats " +
-                                (folder / "stats.jsonl").string() + " --export-obj " + (folder / "final.obj").string());
+    // Without a limit of patches per frame, so that every patch is made in the frame it is needed
+    // and the live objects follow the leaves exactly.
+    const Outcome run =
+        fission("--headless --quality Minimum --patches-per-frame 0 --path " + path.string() + " --stats " +
+                (folder / "stats.jsonl").string() + " --export-obj " + (folder / "final.obj").string());
     ASSERT_EQ(run.status, 0) << run.errors;
 
     const auto stats = readLines(folder / "stats.jsonl");

@@ -1,0 +1,93 @@
+// generation_budget.cpp: making patches under a limit of patches per frame.
+//
+// Without a limit a split makes its four patches, and a rejoin its one, in the frame it happens,
+// so a frame that splits or rejoins much costs many patches at once. With m_MaxPatchesPerFrame
+// set, the tree changes only when the patches it needs exist, and those are made ahead, at most
+// the limit per frame:
+//   - a leaf that wants to split makes its four children aside (m_Pending); it stays drawn, and
+//     splits (at most one split per frame, as without a limit) once all four have patches;
+//   - a split asked for is made even if the camera has moved on by the time its patches exist
+//     (without a limit it would have been made at once, and undone by a later rejoin);
+//   - four leaves that want to rejoin stay drawn until their parent's patch is made
+//     (m_WantsTerrain); a patch made ahead for a rejoin that is no longer wanted is freed;
+//   - the patches waiting are made in order of their size on screen: the node's size over its
+//     distance from the camera, largest first;
+//   - the six roots of a new planet are drawn once all six have patches.
+// So every frame draws a whole surface of leaves with patches, and the seams are repaired as
+// without a limit. Once the camera stops the same leaves result as without a limit, a few frames
+// later.
+// Depends on: planet.h, quadtree.h.
+#include <algorithm>
+
+#include "engine/core/scene_object.h"
+#include "planet/terrain/planet.h"
+#include "planet/terrain/quadtree.h"
+
+namespace planet {
+
+using engine::Vec3;
+
+void CQuadtree::RequestSplit() {
+    for (const TNeighbor& link : m_Neighbors) {
+        CQuadtree* n = link.node;
+        if (n && n->m_SplitLevel < m_SplitLevel && !n->m_HasChildren) {
+            n->RequestSplit();
+            return;
+        }
+    }
+    if (!m_GameObj) return;  // not drawn yet: nothing to take over from
+    if (!m_Pending[0]) {
+        auto volumes = ChildVolumes();
+        for (size_t i = 0; i < 4; ++i) m_Pending[i] = std::make_unique<CQuadtree>(this, std::move(volumes[i]));
+        m_Planet->MarkTreeUnsettled();
+        return;
+    }
+    if (PendingReady()) Split();
+}
+
+bool CQuadtree::PendingReady() const {
+    return std::all_of(m_Pending.begin(), m_Pending.end(),
+                       [](const auto& child) { return child && !child->m_NeedsTerrain; });
+}
+
+void CQuadtree::DropPending() {
+    for (auto& child : m_Pending) {
+        if (child) child->DestroyTree();
+        child.reset();
+    }
+}
+
+void CQuadtree::CollectPatchRequests(std::vector<CQuadtree*>& out) {
+    if (m_HasChildren) {
+        if (m_WantsTerrain && !m_GameObj) out.push_back(this);
+        for (auto& child : m_Children) child->CollectPatchRequests(out);
+        return;
+    }
+    if (m_NeedsTerrain) out.push_back(this);
+    for (auto& child : m_Pending) {
+        if (child && child->m_NeedsTerrain) out.push_back(child.get());
+    }
+}
+
+void CPlanet::GenerateWithinBudget(Vec3 entityPos) {
+    std::vector<CQuadtree*> requests;
+    for (auto& root : m_Quadtrees) root->CollectPatchRequests(requests);
+    const auto onScreen = [&](const CQuadtree* node) {
+        const float d2 = CMath::QuickDistance(node->m_SCenter, entityPos);
+        return node->m_Size * node->m_Size / std::max(d2, 1e-12f);
+    };
+    std::stable_sort(requests.begin(), requests.end(),
+                     [&](const CQuadtree* a, const CQuadtree* b) { return onScreen(a) > onScreen(b); });
+    const size_t count = std::min(requests.size(), static_cast<size_t>(m_MaxPatchesPerFrame));
+    for (size_t i = 0; i < count; ++i) requests[i]->GenTerrain();
+
+    // A new planet's roots appear together.
+    const bool allRoots = std::all_of(m_Quadtrees.begin(), m_Quadtrees.end(),
+                                      [](const auto& root) { return root->m_GameObj || root->m_HasChildren; });
+    if (!allRoots) return;
+    for (auto& root : m_Quadtrees) {
+        if (!root->m_HasChildren && root->m_GameObj && !root->m_GameObj->activeSelf()) root->m_GameObj->setActive(true);
+    }
+}
+
+}  // namespace planet

@@ -1,0 +1,181 @@
+// Generating patches under a limit per frame: a flight down to the ground and back out, on the
+// planet's own level-of-detail walks (without a device: every patch lies at the water level, and
+// the seams are stitched all the same).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "../planet_world.h"
+#include "engine/core/scene_object.h"
+#include "planet/terrain/cube_faces.h"
+
+namespace {
+
+using engine::Vec3;
+using planet::CQuadtree;
+using planettest::PlanetWorld;
+using planettest::WorldOptions;
+
+// From far out down to 1.5 units over the front face, 60 frames there, then back out.
+Vec3 flight(int frame) {
+    const float t = static_cast<float>(frame);
+    if (frame < 120) return glm::normalize(Vec3(0.3f, 0.2f, 1)) * (300.0f - (300.0f - 65.5f) * t / 120.0f);
+    if (frame < 180) return glm::normalize(Vec3(0.3f, 0.2f, 1)) * 65.5f;
+    return glm::normalize(Vec3(0.3f, 0.2f, 1)) * (65.5f + (t - 180.0f) * 2.0f);
+}
+
+std::unique_ptr<PlanetWorld> planetWithLimit(int limit) {
+    WorldOptions options;
+    options.gpu = false;
+    options.configure = [limit](planet::CPlanet& p) {
+        p.m_MaxPatchesPerFrame = limit;
+        p.m_MaxSplitLevel = 8;
+    };
+    return std::make_unique<PlanetWorld>(options);
+}
+
+// The leaves by face, level and centre: what two runs compare.
+std::set<std::tuple<int, int, float, float, float>> leafSet(const planet::CPlanet& p) {
+    std::set<std::tuple<int, int, float, float, float>> out;
+    const auto leaves = planettest::leavesOf(p);
+    for (const CQuadtree* leaf : leaves) {
+        out.emplace(static_cast<int>(leaf->m_Up.x * 4 + leaf->m_Up.y * 2 + leaf->m_Up.z), leaf->m_SplitLevel,
+                    leaf->m_Center.x, leaf->m_Center.y, leaf->m_Center.z);
+    }
+    return out;
+}
+
+// What the frame draws is a closed surface: every leaf shows its patch, nothing else of the planet
+// is shown, and every vertex that a leaf's triangles use on its border is a vertex of another
+// shown leaf at the same place. An empty string when it holds.
+std::string drawnSurfaceProblem(PlanetWorld& world) {
+    const auto leaves = planettest::leavesOf(*world.planet);
+    std::set<const engine::SceneObject*> leafObjects;
+    for (const CQuadtree* leaf : leaves) {
+        if (!leaf->m_GameObj || !leaf->m_GameObj->activeSelf()) return "a leaf without a shown patch";
+        leafObjects.insert(leaf->m_GameObj);
+    }
+    engine::Transform& body = world.planet->transform();
+    for (int i = 0; i < body.childCount(); ++i) {
+        const engine::SceneObject& o = body.child(i)->sceneObject();
+        if (o.name().rfind("lvl ", 0) == 0 && o.activeSelf() && !leafObjects.count(&o))
+            return "a patch shown that is not a leaf's: " + o.name();
+    }
+    // Vertices by their place on the cube (rounded to 1/1024 of a unit), with their leaf.
+    std::multimap<std::tuple<long, long, long>, std::pair<const CQuadtree*, Vec3>> byPlace;
+    const auto key = [](Vec3 v) {
+        return std::make_tuple(std::lround(v.x * 1024), std::lround(v.y * 1024), std::lround(v.z * 1024));
+    };
+    for (const CQuadtree* leaf : leaves) {
+        for (size_t k = 0; k < leaf->vols.size(); ++k)
+            byPlace.emplace(key(leaf->vols[k]), std::make_pair(leaf, leaf->vertices[k]));
+    }
+    const int p = world.planet->PatchConfig()->PatchSize();
+    for (const CQuadtree* leaf : leaves) {
+        std::set<int32_t> used(leaf->m_Mesh->triangles().begin(), leaf->m_Mesh->triangles().end());
+        for (const int32_t k : used) {
+            const int i = k / p, j = k % p;
+            if (i != 0 && j != 0 && i != p - 1 && j != p - 1) continue;
+            const auto [first, last] = byPlace.equal_range(key(leaf->vols[static_cast<size_t>(k)]));
+            bool met = false;
+            for (auto it = first; it != last; ++it) {
+                if (it->second.first == leaf) continue;
+                if (it->second.second != leaf->vertices[static_cast<size_t>(k)])
+                    return "an open seam at " + leaf->m_GameObj->name();
+                met = true;
+            }
+            if (!met) return "a border vertex that no other leaf has, at " + leaf->m_GameObj->name();
+        }
+    }
+    return {};
+}
+
+TEST(GenerationBudget, EveryFrameDrawsAClosedSurfaceAndMakesNoMoreThanTheLimit) {
+    for (const int limit : {1, 2, 4}) {
+        SCOPED_TRACE(testing::Message() << "limit " << limit);
+        auto world = planetWithLimit(limit);
+        int most = 0, shownFrom = -1;
+        for (int frame = 0; frame < 300; ++frame) {
+            world->placeCamera(flight(frame));
+            world->planet->DriveFrame();
+            most = std::max(most, world->planet->m_FrameCounts.patches);
+            const bool rootsShown =
+                world->root(0).m_HasChildren || (world->root(0).m_GameObj && world->root(0).m_GameObj->activeSelf());
+            if (!rootsShown) {
+                ASSERT_LT(frame, 6) << "the roots take at most six frames";
+                continue;
+            }
+            if (shownFrom < 0) shownFrom = frame;
+            const std::string problem = drawnSurfaceProblem(*world);
+            ASSERT_EQ(problem, "") << "frame " << frame;
+        }
+        EXPECT_EQ(most, limit);
+        EXPECT_EQ(shownFrom, (6 + limit - 1) / limit - 1);  // the six roots appear together
+    }
+}
+
+TEST(GenerationBudget, OnceTheCameraStopsTheLeavesAreThoseWithoutALimitWithinTenFrames) {
+    // Stopped on the way down, at four patches a frame. (Stopped at the ground the run without a
+    // limit goes on splitting for 76 frames, one split a frame, and the limited run needs more
+    // frames than that for the same splits; stopped on the way back out, a few leaves split late
+    // can stay split, both trees being stable between the split and the rejoin distances. Neither
+    // case is held to here.)
+    const int stopAt[] = {30, 60, 90};
+    for (const int stop : stopAt) {
+        SCOPED_TRACE(testing::Message() << "camera stopped at frame " << stop);
+        auto free = planetWithLimit(0);
+        auto limited = planetWithLimit(4);
+        std::vector<std::set<std::tuple<int, int, float, float, float>>> freeLeaves, limitedLeaves;
+        for (int frame = 0; frame < stop + 200; ++frame) {
+            const Vec3 at = flight(std::min(frame, stop));
+            free->placeCamera(at);
+            free->planet->DriveFrame();
+            limited->placeCamera(at);
+            limited->planet->DriveFrame();
+            freeLeaves.push_back(leafSet(*free->planet));
+            limitedLeaves.push_back(leafSet(*limited->planet));
+        }
+        // The frame from which the run without a limit no longer changes.
+        size_t settled = freeLeaves.size() - 1;
+        while (settled > 0 && freeLeaves[settled - 1] == freeLeaves.back()) --settled;
+        ASSERT_LT(settled + 10, limitedLeaves.size() - 50) << "the run without a limit settles";
+        for (size_t frame = settled + 10; frame < limitedLeaves.size(); ++frame) {
+            ASSERT_EQ(limitedLeaves[frame], freeLeaves.back()) << "frame " << frame << ", settled at " << settled;
+        }
+    }
+}
+
+TEST(GenerationBudget, TheLargestPatchOnScreenIsMadeFirst) {
+    // Near the front face, off its centre towards +x: the front root wants to split; with one
+    // patch a frame its children come in order of their size over distance, nearest first.
+    auto world = planetWithLimit(1);
+    const Vec3 at(40, 0, 200);
+    world->placeCamera(at);
+    for (int frame = 0; frame < 6; ++frame) world->planet->DriveFrame();  // the six roots
+    CQuadtree& front = world->root(planet::FaceFront);
+    ASSERT_FALSE(front.m_HasChildren);
+    world->planet->DriveFrame();  // asks for the split and makes the first child
+    std::vector<const CQuadtree*> order;
+    for (int frame = 0; frame < 4 && !front.m_HasChildren; ++frame) {
+        for (const auto& child : front.m_Pending) {
+            if (child && !child->m_NeedsTerrain && std::find(order.begin(), order.end(), child.get()) == order.end())
+                order.push_back(child.get());
+        }
+        world->planet->DriveFrame();
+    }
+    ASSERT_TRUE(front.m_HasChildren);
+    ASSERT_EQ(order.size(), 4u);
+    for (size_t i = 1; i < order.size(); ++i) {
+        EXPECT_LE(glm::length(order[i - 1]->m_SCenter - at), glm::length(order[i]->m_SCenter - at));
+    }
+    // While the children were made aside, the root stayed the leaf that is drawn.
+    EXPECT_EQ(front.m_GameObj, nullptr);
+}
+
+}  // namespace
