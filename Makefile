@@ -1,9 +1,10 @@
 # The two set-up commands of the README, and the developer's helpers.
 #   make run    install what is missing, build, start the game (a headless demo without a display)
 #   make test   install what is missing, build, run the whole suite through ctest
+#   make package  the release build as a .deb (CPack), in build/release
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test bench format lint clean
+.PHONY: deps build run test bench package format lint clean
 
 deps:
 	@scripts/install-deps
@@ -19,6 +20,9 @@ test: deps
 	@cmake --preset ci >/dev/null
 	@cmake --build --preset ci -j $(JOBS)
 	@ctest --preset ci -j $(JOBS)
+
+package: build
+	@cmake --build --preset release --target package
 
 bench: build
 	@for b in $$(find build/release/bench -type f -executable -name '*_bench'); do echo "== $$b"; $$b; done

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/commands.h"
+#include "app/man_page.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
     CLI::App cli{"Fission Control: run a nuclear power plant through twelve missions.", "fission"};
     cli.set_version_flag("--version", std::string("fission ") + FISSION_VERSION);
     cli.require_subcommand(0, 1);
+    bool man = false;
+    cli.add_flag("--man", man, "Print the manual page (roff) made from these options")->group("");
 
     app::PlayOptions play;
     std::string size;
@@ -70,6 +73,10 @@ int main(int argc, char** argv) {
         return code == 0 ? 0 : 2;
     }
 
+    if (man) {
+        std::fputs(app::manPage(cli, FISSION_VERSION).c_str(), stdout);
+        return 0;
+    }
     if (*runCmd) return app::run(run);
     if (*planetCmd) return app::planet(planet);
     if (!size.empty()) {

@@ -27,6 +27,7 @@
 #include "engine/core/scene.h"
 #include "engine/platform/headless_frame.h"
 #include "engine/platform/window.h"
+#include "frontend/app_icon.h"
 #include "planet/terrain/planet.h"
 #include "planet/viewer/path_file.h"
 #include "planet/viewer/report.h"
@@ -145,7 +146,10 @@ int planet(const PlanetOptions& options) {
                 frames, [] { return true; }, [] { return kHeadlessFrameSeconds; });
             session.exportObj();
         } else {
-            engine::platform::GameWindow window(session.engine(), {.title = "Fission Control: planet viewer"});
+            engine::platform::GameWindow window(session.engine(),
+                                                {.title = "Fission Control: planet viewer",
+                                                 .icon = frontend::drawAppIcon(frontend::kWindowIconSize),
+                                                 .iconSize = frontend::kWindowIconSize});
             auto last = std::chrono::steady_clock::now();
             session.run(
                 frames, [&] { return window.isOpen() && !session.engine().quitRequested(); },

@@ -18,6 +18,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/paths.h"
 #include "engine/platform/window.h"
+#include "frontend/app_icon.h"
 #include "frontend/stored_language.h"
 #include "game/settings_keys.h"
 #include "scenes/menu_scene.h"
@@ -30,8 +31,11 @@ int play(const PlayOptions& options) {
     std::unique_ptr<engine::platform::GameWindow> window;
     try {
         window = std::make_unique<engine::platform::GameWindow>(
-            game, engine::platform::WindowOptions{
-                      .width = options.width, .height = options.height, .fullscreen = options.fullscreen});
+            game, engine::platform::WindowOptions{.width = options.width,
+                                                  .height = options.height,
+                                                  .fullscreen = options.fullscreen,
+                                                  .icon = frontend::drawAppIcon(frontend::kWindowIconSize),
+                                                  .iconSize = frontend::kWindowIconSize});
     } catch (const engine::platform::NoDisplayError& e) {
         std::fprintf(stderr,
                      "fission play: %s.\nThe game needs a display; to play it headless, run a scenario instead: "

@@ -68,6 +68,15 @@ GameWindow::GameWindow(Engine& engine, const WindowOptions& options) : m_engine(
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         fail("opening the window");
     }
+    if (!options.icon.empty() && options.icon.size() == static_cast<size_t>(options.iconSize) * options.iconSize * 4) {
+        // SDL copies the pixels into the window's own icon.
+        if (SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(options.icon.data()),
+                                                                   options.iconSize, options.iconSize, 32,
+                                                                   options.iconSize * 4, SDL_PIXELFORMAT_RGBA32)) {
+            SDL_SetWindowIcon(m_window, icon);
+            SDL_FreeSurface(icon);
+        }
+    }
     m_context = SDL_GL_CreateContext(m_window);
     if (!m_context) {
         SDL_DestroyWindow(m_window);

@@ -14,6 +14,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -43,6 +44,9 @@ struct WindowOptions {
     std::string title = "Fission Control";
     int width = 1280, height = 720;  // window units; ignored when fullscreen
     bool fullscreen = false;
+    // The window's own icon: iconSize x iconSize RGBA pixels, top row first; none when empty.
+    std::vector<uint8_t> icon;
+    int iconSize = 0;
 };
 
 class GameWindow {

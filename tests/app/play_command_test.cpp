@@ -47,7 +47,8 @@ TEST_P(NoDisplay, PlayEndsAtOnceWithStatusOneNamingTheCauseAndFissionRun) {
 
 INSTANTIATE_TEST_SUITE_P(Play, NoDisplay,
                          ::testing::Values(Case{"NoneNamed", "", "neither DISPLAY nor WAYLAND_DISPLAY is set"},
-                                           Case{"NamedButAbsent", "DISPLAY=:93", "DISPLAY=:93 could not be opened"},
+                                           Case{"NamedButAbsent", "DISPLAY=fission.invalid:0",
+                                                "DISPLAY=fission.invalid:0 could not be opened"},
                                            Case{"WaylandNamedButAbsent", "WAYLAND_DISPLAY=fission-none",
                                                 "WAYLAND_DISPLAY=fission-none"}),
                          [](const auto& p) { return std::string(p.param.what); });

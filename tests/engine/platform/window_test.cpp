@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "demo_scene.h"
 #include "engine/core/engine.h"
@@ -23,6 +27,19 @@ namespace {
 namespace fs = std::filesystem;
 using namespace platformtest;
 
+// A 16 x 16 icon: opaque red above, opaque blue below.
+constexpr int kIconSide = 16;
+std::vector<uint8_t> iconPattern() {
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < kIconSide; ++y) {
+        for (int x = 0; x < kIconSide; ++x) {
+            const bool top = y < kIconSide / 2;
+            rgba.insert(rgba.end(), {uint8_t(top ? 255 : 0), 0, uint8_t(top ? 0 : 255), 255});
+        }
+    }
+    return rgba;
+}
+
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -33,6 +50,8 @@ protected:
         options.title = "Fission Control window test";
         options.width = ViewWidth;
         options.height = ViewHeight;
+        options.icon = iconPattern();
+        options.iconSize = kIconSide;
         window = std::make_unique<engine::platform::GameWindow>(eng, options);
         folder = fs::temp_directory_path() / ("fission-window-test-" + std::to_string(::getpid()));
         fs::remove_all(folder);
@@ -135,6 +154,27 @@ TEST_F(WindowTest, AResizedWindowIsDrawnAndCapturedAtItsNewSize) {
     EXPECT_TRUE(isRed(png.at(160, 120)[0], png.at(160, 120)[1], png.at(160, 120)[2]));
     EXPECT_GT(png.count({5, 5, 155, 35}, isYellow), 50);
     EXPECT_GT(png.count({165, 5, 315, 35}, isYellow), 50);
+}
+
+TEST_F(WindowTest, TheWindowCarriesTheIconItWasOpenedWith) {
+    for (int frame = 0; frame < 3; ++frame) eng.frame(1.0 / 60);
+    // xprop prints the icon as its width, its height, then one ARGB number per pixel.
+    FILE* out = ::popen("xprop -name 'Fission Control window test' -notype 32c _NET_WM_ICON 2>&1", "r");
+    ASSERT_NE(out, nullptr);
+    std::string text;
+    char chunk[4096];
+    while (size_t n = std::fread(chunk, 1, sizeof chunk, out)) text.append(chunk, n);
+    ASSERT_EQ(::pclose(out), 0) << text;
+    std::vector<unsigned long> values;
+    const size_t equals = text.find('=');
+    ASSERT_NE(equals, std::string::npos) << text;
+    std::istringstream numbers(text.substr(equals + 1));
+    for (std::string item; std::getline(numbers, item, ',');) values.push_back(std::stoul(item));
+    ASSERT_EQ(values.size(), 2u + kIconSide * kIconSide) << text;
+    EXPECT_EQ(values[0], unsigned(kIconSide));
+    EXPECT_EQ(values[1], unsigned(kIconSide));
+    EXPECT_EQ(values[2], 0xFFFF0000ul) << "the top left pixel is not opaque red";
+    EXPECT_EQ(values.back(), 0xFF0000FFul) << "the bottom right pixel is not opaque blue";
 }
 
 // Asks the engine to quit in its third frame and records every frame's real elapsed time.
