@@ -1,13 +1,22 @@
 // plant_end_panel.cpp: the reactor-destroyed panel `BadEnd`, which the plant shows three seconds
 // after the reactor fails, with the game stopped for good. Its buttons play the mission again or
-// go back to the main menu (mission 1 shows a "next" button in the replay button's place).
+// go back to the main menu (mission 1 shows a "next" button in the replay button's place). Every
+// end panel, this one and those of plant_missions.cpp, says under its title what ended the mission.
 #include "frontend/load_all_text.h"
 #include "frontend/load_level.h"
+#include "game/missions/end_reason.h"
 #include "game/plant/reactor_parametrs_sqript.h"
 #include "scenes/plant_parts.h"
 #include "scenes/ui_kit.h"
 
 namespace scenes {
+
+void addEndReason(PlantParts& p, SceneObject& panel, float height) {
+    auto& line = label(panel, panel.name() + "Reason", at({0.5f, 1}, {0, -165}, {760, height}), "", 24, palette::kText);
+    auto& reason = panel.addComponent<game::EndReason>();
+    reason.plant = &p.plant;
+    reason.label = &line;
+}
 
 void buildEndPanel(PlantParts& p) {
     SceneObject& end =
@@ -28,6 +37,7 @@ void buildEndPanel(PlantParts& p) {
                         [&loader] { loader.LoadFunction(1); });
     p.text.NextLevel2 = &caption(next.sceneObject(), "NextLevel2", "", 32).sceneObject();
     next.sceneObject().setActive(false);
+    addEndReason(p, end);
     end.setActive(false);
     p.plant.BadEnd = &end;
 }

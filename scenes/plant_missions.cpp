@@ -11,6 +11,7 @@
 #include "engine/core/scene.h"
 #include "frontend/load_all_text.h"
 #include "frontend/load_level.h"
+#include "game/missions/end_reason.h"
 #include "game/missions/energy_mission_script.h"
 #include "game/missions/mission_readout.h"
 #include "game/plant/reactor_parametrs_sqript.h"
@@ -103,14 +104,16 @@ SceneObject& endPanel(PlantParts& p, const char* name, TextField title, const ch
 }
 
 void buildEndPanels(PlantParts& p) {
-    endPanel(p, "WinPanel", &LoadAllText::YouWon, "YouWon",
-             {{&LoadAllText::NextLevel1, "NextLevel1", 1}, {&LoadAllText::ToMainMenu4, "ToMainMenu4", 0}});
-    endPanel(p, "NoTimePanel", &LoadAllText::TimeIsOver, "TimeIsOver",
-             {{&LoadAllText::Replay2, "Replay2", 1}, {&LoadAllText::ToMainMenu3, "ToMainMenu3", 0}});
+    addEndReason(
+        p, endPanel(p, "WinPanel", &LoadAllText::YouWon, "YouWon",
+                    {{&LoadAllText::NextLevel1, "NextLevel1", 1}, {&LoadAllText::ToMainMenu4, "ToMainMenu4", 0}}));
+    addEndReason(p, endPanel(p, "NoTimePanel", &LoadAllText::TimeIsOver, "TimeIsOver",
+                             {{&LoadAllText::Replay2, "Replay2", 1}, {&LoadAllText::ToMainMenu3, "ToMainMenu3", 0}}));
     SceneObject& done = endPanel(p, "GameCompletedPanel", &LoadAllText::GameCompleted, "GameCompleted",
                                  {{&LoadAllText::Replay3, "Replay3", 1}, {&LoadAllText::ToMenu, "ToMenu", 0}});
-    p.text.Rate = &label(done, "Rate", at({0, 0.5f}, {40, 0}, {360, 60}), "", 28).sceneObject();
-    p.text.ShareText = &label(done, "ShareText", at({1, 0.5f}, {-40, 0}, {360, 60}), "", 28).sceneObject();
+    p.text.Rate = &label(done, "Rate", at({0, 0.5f}, {40, -60}, {360, 60}), "", 28).sceneObject();
+    p.text.ShareText = &label(done, "ShareText", at({1, 0.5f}, {-40, -60}, {360, 60}), "", 28).sceneObject();
+    addEndReason(p, done, 70);  // above the rating and sharing lines
 }
 
 }  // namespace

@@ -54,11 +54,11 @@ void EnergyGoalScript::Find() {
     countSecond();
     if (Energy > MaxEnergy && GoodOnce) {
         GoodOnce = false;
-        win(m_goal.mission);
+        win(m_goal.mission, MaxEnergy);
     }
     if (m_goal.mission == 5) {
         const ReactorParametrsSqript* p = plant();
-        if (p && p->FuelAmount < 30 && FindOnce1000) {
+        if (p && p->FuelAmount < 30 && FindOnce1000 && !ended()) {
             FindOnce1000 = false;
             engine().clock().setTimeScale(0);
             show(Slide3);

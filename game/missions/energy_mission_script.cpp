@@ -19,11 +19,21 @@ void EnergyMissionScript::countSecond() {
 void EnergyMissionScript::checkTimeOut() {
     if (TimeLeft > MaxTime && NoTimeOnce) {
         NoTimeOnce = false;
-        engine().clock().setTimeScale(0);
+        // A mission won in this same second stays won: the time-out shows nothing then.
+        if (ReactorParametrsSqript* p = plant()) {
+            if (!p->endMission(MissionEnd::TimeRanOut, MaxTime)) return;
+        } else {
+            engine().clock().setTimeScale(0);
+        }
         show(NoTimePanel);
     }
 }
 
-void EnergyMissionScript::win(int n) { winMission(engine(), n, WinPanel, Music); }
+void EnergyMissionScript::win(int n, float goal) { winMission(engine(), n, plant(), goal, WinPanel, Music); }
+
+bool EnergyMissionScript::ended() const {
+    const ReactorParametrsSqript* p = plant();
+    return p && p->missionEnd() != MissionEnd::None;
+}
 
 }  // namespace game

@@ -42,9 +42,13 @@ protected:
     ReactorParametrsSqript* plant() const;
     // Steps 1 to 3 of every Find: time, energy, bars.
     void countSecond();
-    // The time-out of missions 5 to 11: past MaxTime, once, the game pauses behind NoTimePanel.
+    // The time-out of missions 5 to 11: past MaxTime, once, the mission ends behind NoTimePanel
+    // (unless it has already ended, by a win in the same second or by the reactor).
     void checkTimeOut();
-    void win(int n);
+    // The win of mission `n`; `goal` is what the won panel quotes (0: no figure).
+    void win(int n, float goal = 0);
+    // True once the mission has been won, timed out or lost with the reactor.
+    bool ended() const;
 
     template <class T>
     static void describeCommon(engine::TypeBuilder<T>& b) {

@@ -27,7 +27,7 @@ void lvl1_script2::Find() {
     }
     if (plant->TempReactor < 50 && !FindOnce1000 && FindOnce50) {
         FindOnce50 = false;
-        winMission(engine(), 2, WinPanel, Music);
+        winMission(engine(), 2, plantOf(ParametrsScript), 0, WinPanel, Music);
     }
 }
 

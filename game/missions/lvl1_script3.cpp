@@ -24,7 +24,7 @@ void lvl1_script3::Find() {
     }
     if (plant->TempReactor < 100 && plant->TempGenerat < 100 && !FindOnce1000 && FindOnce50) {
         FindOnce50 = false;
-        winMission(engine(), 3, WinPanel, Music);
+        winMission(engine(), 3, plantOf(ParametrsScript), 0, WinPanel, Music);
     }
 }
 

@@ -17,7 +17,7 @@ void lvl1_script4::Find() {
     const ReactorParametrsSqript* plant = plantOf(ParametrsScript);
     if (plant && plant->Money > 700 && FindOnce1000) {
         FindOnce1000 = false;
-        winMission(engine(), 4, WinPanel, Music);
+        winMission(engine(), 4, plantOf(ParametrsScript), 0, WinPanel, Music);
     }
 }
 

@@ -134,7 +134,11 @@ void callSetWin(SceneObject* lvl1) {
 
 void ReactorParametrsSqript::EndSearcher() {
     if (TempReactor > MaxReactorTemp + 7 || Pressure > MaxPressure + 3) {
-        if (!ReactorAlreadyDeath) Recorder.mark(Incident::ReactorLost);
+        if (!ReactorAlreadyDeath) {
+            Recorder.mark(Incident::ReactorLost);
+            m_lossCause =
+                TempReactor > MaxReactorTemp + 7 ? MissionEnd::ReactorOverheated : MissionEnd::ReactorOverpressure;
+        }
         ReactorAlreadyDeath = true;
         show(SteamAway);
         if (nextLevel() == 1) callSetWin(lvl1);
@@ -142,10 +146,11 @@ void ReactorParametrsSqript::EndSearcher() {
     if (ReactorAlreadyDeath) ReactorDeath = ReactorDeath + 1;  // never undone
     if (ReactorDeath >= 5) show(ExplosionObject);
     if (ReactorDeath >= 7) {
+        const bool heat = m_lossCause == MissionEnd::ReactorOverheated;
+        if (!endMission(m_lossCause, heat ? MaxReactorTemp + 7 : MaxPressure + 3)) return;
         hide(Siren);
         show(BadEnd);
         hide(SteamAway);
-        engine().clock().setTimeScale(0);
         show(TempReactor > MaxReactorTemp + 15 ? VoiceBadOverHeated : VoiceBadPressure);
     }
 }

@@ -18,6 +18,9 @@ void ReactorParametrsSqript::start() {
     ReactorAlreadyDeath = false;
     Recorder.clear();
     const int32_t level = nextLevel();
+    m_mission = level;
+    m_end = m_lossCause = MissionEnd::None;
+    m_endFigure = 0;
     FireStart = level == 10 ? 160.0f : 40.0f;
     engine().clock().setTimeScale(1);
     if (GeneratMaterial) GeneratMaterial->setColor(kGeneratorOrange);
@@ -44,7 +47,18 @@ void ReactorParametrsSqript::start() {
 
 void ReactorParametrsSqript::SetPause() { engine().clock().setTimeScale(0); }
 
-void ReactorParametrsSqript::SetUnPause() { engine().clock().setTimeScale(1); }
+void ReactorParametrsSqript::SetUnPause() {
+    if (m_end != MissionEnd::None) return;  // an ended mission stays stopped under its panel
+    engine().clock().setTimeScale(1);
+}
+
+bool ReactorParametrsSqript::endMission(MissionEnd how, float figure) {
+    engine().clock().setTimeScale(0);
+    if (m_end != MissionEnd::None) return false;
+    m_end = how;
+    m_endFigure = figure;
+    return true;
+}
 
 void ReactorParametrsSqript::StartSterjni() { show(VoiceOnceSterjni); }
 

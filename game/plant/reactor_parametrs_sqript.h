@@ -40,6 +40,9 @@ namespace game {
 
 using engine::SceneObject;
 
+// How the mission played in the plant scene ended. A mission ends once: the first end stands.
+enum class MissionEnd : uint8_t { None, GoalMet, TimeRanOut, ReactorOverheated, ReactorOverpressure };
+
 class ReactorParametrsSqript : public engine::Component {
 public:
     static const engine::ComponentType& staticType();
@@ -139,6 +142,17 @@ public:
     void SetUnPause();     // time scale 1
     void StartSterjni();   // the voice line about the control rods
 
+    // Ends the mission: the time scale goes to 0 and nothing but loading a scene (the end panel's
+    // buttons) starts it again; SetUnPause, called by slides, alerts and the pause menu, then does
+    // nothing. Only the first end counts: false when the mission had already ended, and the caller
+    // then shows no panel of its own. `figure` is what the end panel quotes: the energy goal, the
+    // time limit, or the limit the reactor passed.
+    bool endMission(MissionEnd how, float figure);
+    MissionEnd missionEnd() const { return m_end; }
+    float endFigure() const { return m_endFigure; }
+    // The mission played: "nextlevel" as the plant read it when it started (a win changes the key).
+    int32_t mission() const { return m_mission; }
+
     // Instruments (reactor_instruments.cpp).
     void TextShow();
     void Signals();
@@ -195,6 +209,10 @@ private:
     engine::audio::AudioSource* m_hum = nullptr;
 
     float Kcolor = 0;
+    int32_t m_mission = 0;
+    MissionEnd m_end = MissionEnd::None;
+    float m_endFigure = 0;
+    MissionEnd m_lossCause = MissionEnd::None;  // the limit the reactor passed first
     int32_t ReactorDeath = 0;
     bool ReactorAlreadyDeath = false;
     bool SignalReactorActive = false, SignalGeneratorActive = false, SignalPressureActive = false,

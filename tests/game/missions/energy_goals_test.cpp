@@ -63,19 +63,20 @@ TEST(TimeLimit, TheTimeOutComesAtTheCheckThatPassesTheLimitAndWritesNothing) {
     EXPECT_EQ(m.script<game::lvl1_script6>().TimeLeft, 0);
 }
 
-TEST(TimeLimit, AWinInTheLastSecondBeatsTheClockOneASecondLaterShowsBothPanels) {
-    struct Case {
-        float timeBefore;
-        bool timeOut;
-    };
-    for (const Case k : {Case{419, false}, Case{420, true}}) {
+TEST(TimeLimit, AWinInTheLastSecondOrInTheSecondTheLimitPassesStandsAndOnlyItsPanelShows) {
+    for (const float timeBefore : {419.0f, 420.0f}) {
         Check c(6);
-        c.s.TimeLeft = k.timeBefore;
+        c.s.TimeLeft = timeBefore;
         c.s.Energy = 3100;
         c.find(1);
-        EXPECT_TRUE(c.m.shown("WinPanel")) << k.timeBefore;
-        EXPECT_EQ(c.m.shown("NoTimePanel"), k.timeOut) << k.timeBefore;
+        EXPECT_TRUE(c.m.shown("WinPanel")) << timeBefore;
+        EXPECT_FALSE(c.m.shown("NoTimePanel")) << timeBefore;
+        EXPECT_EQ(c.m.plant().missionEnd(), game::MissionEnd::GoalMet) << timeBefore;
         EXPECT_EQ(c.m.key("nextlevel"), 7);
+        // "Next mission" is the won panel's: it plays mission 7.
+        ASSERT_TRUE(c.m.click("WinPanelNextLevel1"));
+        c.m.engine.frame(plant_test::PlantScene::kFrame);
+        EXPECT_TRUE(c.m.shown("Scriptlvl7")) << timeBefore;
     }
 }
 
