@@ -12,7 +12,7 @@
 namespace scenes {
 
 void addEndReason(PlantParts& p, SceneObject& panel, float height) {
-    auto& line = label(panel, panel.name() + "Reason", at({0.5f, 1}, {0, -165}, {760, height}), "", 24, palette::kText);
+    auto& line = label(panel, panel.name() + "Reason", at({0.5f, 1}, {0, -146}, {760, height}), "", 22, palette::kText);
     auto& reason = panel.addComponent<game::EndReason>();
     reason.plant = &p.plant;
     reason.label = &line;

@@ -111,9 +111,9 @@ void buildEndPanels(PlantParts& p) {
                              {{&LoadAllText::Replay2, "Replay2", 1}, {&LoadAllText::ToMainMenu3, "ToMainMenu3", 0}}));
     SceneObject& done = endPanel(p, "GameCompletedPanel", &LoadAllText::GameCompleted, "GameCompleted",
                                  {{&LoadAllText::Replay3, "Replay3", 1}, {&LoadAllText::ToMenu, "ToMenu", 0}});
-    p.text.Rate = &label(done, "Rate", at({0, 0.5f}, {40, -60}, {360, 60}), "", 28).sceneObject();
-    p.text.ShareText = &label(done, "ShareText", at({1, 0.5f}, {-40, -60}, {360, 60}), "", 28).sceneObject();
-    addEndReason(p, done, 70);  // above the rating and sharing lines
+    p.text.Rate = &label(done, "Rate", at({0, 0.5f}, {40, 0}, {360, 60}), "", 28).sceneObject();
+    p.text.ShareText = &label(done, "ShareText", at({1, 0.5f}, {-40, 0}, {360, 60}), "", 28).sceneObject();
+    addEndReason(p, done, 44);  // above the rating and sharing lines
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ void buildPauseMenu(PlantParts& parts);
 void buildEndPanel(PlantParts& parts);
 // The line under an end panel's title that says what ended the mission, in a box `height`
 // reference pixels tall (plant_end_panel.cpp).
-void addEndReason(PlantParts& parts, SceneObject& panel, float height = 120);
+void addEndReason(PlantParts& parts, SceneObject& panel, float height = 80);
 // Voice lines, music and the siren's sound (plant_sounds.cpp).
 void buildSounds(PlantParts& parts);
 // The trend chart and its button (plant_trend_chart.cpp); the strips of a chart of `size`
