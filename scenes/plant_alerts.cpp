@@ -5,7 +5,7 @@
 // resume the game. The earthquake alert shows the seconds the quake still has to run.
 #include "engine/audio/audio_source.h"
 #include "frontend/caption_binder.h"
-#include "frontend/load_all_text.h"
+#include "frontend/plant_labels.h"
 #include "game/plant/reactor_parametrs_sqript.h"
 #include "scenes/plant_parts.h"
 #include "scenes/ui_kit.h"

@@ -2,8 +2,8 @@
 // after the reactor fails, with the game stopped for good. Its buttons play the mission again or
 // go back to the main menu (mission 1 shows a "next" button in the replay button's place). Every
 // end panel, this one and those of plant_missions.cpp, says under its title what ended the mission.
-#include "frontend/load_all_text.h"
-#include "frontend/load_level.h"
+#include "frontend/level_buttons.h"
+#include "frontend/plant_labels.h"
 #include "game/missions/end_reason.h"
 #include "game/plant/reactor_parametrs_sqript.h"
 #include "scenes/plant_parts.h"

@@ -9,7 +9,7 @@
 
 #include "engine/ui/image.h"
 #include "frontend/caption_binder.h"
-#include "frontend/load_all_text.h"
+#include "frontend/plant_labels.h"
 #include "game/plant/reactor_parametrs_sqript.h"
 #include "scenes/plant_parts.h"
 #include "scenes/plant_textures.h"

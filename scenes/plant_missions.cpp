@@ -9,8 +9,8 @@
 // loss check looks for its SetWin.
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
-#include "frontend/load_all_text.h"
-#include "frontend/load_level.h"
+#include "frontend/level_buttons.h"
+#include "frontend/plant_labels.h"
 #include "game/missions/end_reason.h"
 #include "game/missions/energy_mission_script.h"
 #include "game/missions/mission_readout.h"

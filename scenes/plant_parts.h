@@ -5,7 +5,7 @@
 // creates its objects and points the plant component's (and the label binding's) fields at them;
 // object names follow the fields they fill, so scenarios and tests find them by those names.
 // A builder added later (the missions) takes the same PlantParts.
-// Depends on: game/plant, frontend/load_all_text.h, model_kit.h, frontend/caption_binder.h.
+// Depends on: game/plant, frontend/plant_labels.h, model_kit.h, frontend/caption_binder.h.
 #pragma once
 
 #include <string>

@@ -3,8 +3,8 @@
 // The menu pauses the game (SetPause) and offers: continue (SetUnPause), play the mission again,
 // back to the main menu (the level buttons' operations of LoadLevel), and music on or off.
 #include "engine/audio/audio_source.h"
-#include "frontend/load_all_text.h"
-#include "frontend/load_level.h"
+#include "frontend/level_buttons.h"
+#include "frontend/plant_labels.h"
 #include "game/plant/reactor_parametrs_sqript.h"
 #include "scenes/plant_parts.h"
 #include "scenes/ui_kit.h"

@@ -5,10 +5,10 @@
 #include "engine/gfx/light.h"
 #include "engine/gfx/resource_holder.h"
 #include "engine/ui/canvas.h"
-#include "frontend/camera_handler.h"
 #include "frontend/caption_binder.h"
-#include "frontend/load_all_text.h"
-#include "frontend/load_level.h"
+#include "frontend/level_buttons.h"
+#include "frontend/pinch_zoom_camera.h"
+#include "frontend/plant_labels.h"
 #include "game/plant/reactor_parametrs_sqript.h"
 #include "scenes/plant_parts.h"
 #include "scenes/plant_textures.h"
@@ -18,7 +18,7 @@ namespace scenes {
 
 namespace {
 
-// The camera sits at the far end of its box (see frontend/camera_handler.h), looking along +z at
+// The camera sits at the far end of its box (see frontend/pinch_zoom_camera.h), looking along +z at
 // the plant.
 SceneObject& makeCamera(engine::Scene& scene) {
     SceneObject& camera = scene.createObject("Main Camera");

@@ -5,7 +5,7 @@
 // which first shows its confirm button `Yes` and then lets the plant hide it again if the money
 // falls short (SetUpgradeID). `Yes` buys (Purchase) and closes the dialog; "No" just closes it.
 #include "frontend/caption_binder.h"
-#include "frontend/load_all_text.h"
+#include "frontend/plant_labels.h"
 #include "game/plant/reactor_parametrs_sqript.h"
 #include "game/plant/scene_refs.h"
 #include "scenes/plant_parts.h"

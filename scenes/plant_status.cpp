@@ -6,7 +6,7 @@
 // the fuel bar and the refuel button) 150 reference pixels to the left, into the bar's place.
 #include "engine/core/scene.h"
 #include "frontend/caption_binder.h"
-#include "frontend/load_all_text.h"
+#include "frontend/plant_labels.h"
 #include "game/plant/fuel_recharge_button.h"
 #include "game/plant/reactor_parametrs_sqript.h"
 #include "game/plant/update_energy.h"

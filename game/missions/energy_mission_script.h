@@ -3,7 +3,7 @@
 // These missions are played on the full plant, with fuel that burns. Once a second (Find) a
 // mission counts its time up, adds the plant's power to the energy it has delivered and shows
 // both on its bars; it ends with the won panel or, past its time limit, the time-is-over panel.
-// Missions 5 to 10 differ only in their numbers (energy_goal_script.h); 11 and 12 add stages of
+// Missions 5 to 10 differ only in their numbers (missions_05_to_10.h); 11 and 12 add stages of
 // their own.
 // Depends on: engine/core, game/plant.
 #pragma once

@@ -9,9 +9,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/ui/label.h"
-#include "frontend/load_all_text1.h"
-#include "frontend/load_text.h"
-#include "frontend/my_localized_scripts.h"
+#include "frontend/language_buttons.h"
+#include "frontend/menu_labels.h"
+#include "frontend/self_translating_label.h"
 
 namespace fs = std::filesystem;
 using engine::Scene;

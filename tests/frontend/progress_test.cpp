@@ -4,9 +4,9 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
-#include "frontend/load_level.h"
-#include "frontend/on_button.h"
-#include "frontend/unlocking_script.h"
+#include "frontend/level_buttons.h"
+#include "frontend/level_locks.h"
+#include "frontend/scene_button.h"
 #include "tests/temp_folder.h"
 
 using engine::Scene;

@@ -9,7 +9,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/interface_system.h"
-#include "frontend/load_all_text.h"
+#include "frontend/plant_labels.h"
 #include "frontend/stored_language.h"
 #include "tests/game/plant/plant_fixture.h"
 

@@ -7,13 +7,13 @@
 
 #include <string>
 
-#include "game/missions/energy_goal_script.h"
-#include "game/missions/lvl1_script.h"
-#include "game/missions/lvl1_script11.h"
-#include "game/missions/lvl1_script12.h"
-#include "game/missions/lvl1_script2.h"
-#include "game/missions/lvl1_script3.h"
-#include "game/missions/lvl1_script4.h"
+#include "game/missions/mission_01.h"
+#include "game/missions/mission_02.h"
+#include "game/missions/mission_03.h"
+#include "game/missions/mission_04.h"
+#include "game/missions/mission_11.h"
+#include "game/missions/mission_12.h"
+#include "game/missions/missions_05_to_10.h"
 #include "game/missions/slide_deck.h"
 #include "tests/game/plant/plant_fixture.h"
 

@@ -1,9 +1,0 @@
-#include "frontend/game_exit_script.h"
-
-#include "engine/platform/quit.h"
-
-namespace frontend {
-
-void GameExitScript::Exit(engine::Engine& engine) { engine::platform::quitGame(engine); }
-
-}  // namespace frontend

@@ -1,0 +1,31 @@
+// pinch_zoom_camera.h: the pinch-zoom camera of the plant scene.
+// Registered as CameraHandler.
+//
+// With exactly two touches down, the camera moves along its own viewing axis by the change of the
+// distance between the fingers (fingers apart: forward). Every frame it is then kept inside a box
+// whose sideways extent grows as the camera comes closer: z from -13.34 (farthest) to -6.5
+// (nearest), x around -1.97 and y around 7.2. There is no one-finger pan.
+// Depends on: engine/core, engine/platform/input.h.
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace frontend {
+
+class CameraHandler : public engine::Component {
+public:
+    bool OnInterface = false;  // kept up to date by InterfaceHandler; the zoom does not read it
+    engine::SceneObject* MainCamera = nullptr;
+    float speed = 0.01f;
+    float scale = 0.01f;  // zoom distance per pixel of change in finger distance
+    float z = 0;
+    engine::SceneObject* test = nullptr;
+    float perspectiveZoomSpeed = 0.5f;
+
+    const engine::ComponentType& type() const override;
+
+protected:
+    void update() override;
+};
+
+}  // namespace frontend

@@ -1,0 +1,15 @@
+#include "frontend/scene_button.h"
+
+#include "engine/core/engine.h"
+
+namespace frontend {
+
+void OnButton::LoadScene(std::string leveltoload) { engine().scenes().loadScene(leveltoload); }
+
+const engine::ComponentType& OnButton::type() const {
+    static const engine::ComponentType t =
+        engine::TypeBuilder<OnButton>("OnButton").operation("LoadScene", &OnButton::LoadScene).build();
+    return t;
+}
+
+}  // namespace frontend
