@@ -21,6 +21,13 @@ std::string roff(const std::string& text) {
     return out;
 }
 
+// " \fIINT\fR" for an option that takes a value (the kind before CLI11's check), else "".
+std::string valueKind(const CLI::Option* option) {
+    const std::string kind = option->get_type_name();
+    if (kind.empty()) return {};
+    return " \\fI" + roff(kind.substr(0, kind.find(':'))) + "\\fR";
+}
+
 bool shown(const CLI::Option* option) { return !option->get_group().empty(); }
 
 // One .TP entry per option: its names in bold and, when it takes one, the kind of value.
@@ -31,7 +38,7 @@ void writeOptions(std::ostringstream& page, const CLI::App& app) {
             page << "\\fI" << roff(option->get_name(true)) << "\\fR";
         } else {
             page << "\\fB" << roff(option->get_name(false, true)) << "\\fR";
-            if (option->get_type_size() != 0) page << " \\fI" << roff(option->get_type_name()) << "\\fR";
+            if (!option->get_type_name().empty()) page << " \\fI" << roff(option->get_type_name()) << "\\fR";
         }
         page << "\n" << roff(option->get_description()) << "\n";
     }
@@ -51,7 +58,7 @@ std::string manPage(const CLI::App& cli, const std::string& version) {
             if (option->get_positional())
                 page << ".I " << roff(option->get_name(true)) << "\n";
             else if (option->get_name(false, true).find("help") == std::string::npos)
-                page << ".RB [ " << roff(option->get_name()) << " ]\n";
+                page << ".RB [ \"" << roff(option->get_name()) << valueKind(option) << "\" ]\n";
         }
         page << ".br\n";
     }
