@@ -20,6 +20,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "frontend/app_icon.h"
 #include "scenes/scenes.h"
 
 namespace app {
@@ -158,7 +159,9 @@ void runScenario(const Scenario& scenario, const RunSettings& settings) {
     std::unique_ptr<engine::platform::GameWindow> window;
     std::unique_ptr<engine::platform::HeadlessFrame> offscreen;
     if (settings.window) {
-        window = std::make_unique<engine::platform::GameWindow>(engine, engine::platform::WindowOptions{});
+        window = std::make_unique<engine::platform::GameWindow>(
+            engine, engine::platform::WindowOptions{.icon = frontend::drawAppIcon(frontend::kWindowIconSize),
+                                                    .iconSize = frontend::kWindowIconSize});
     } else if (scenario.hasScreenshots()) {
         try {
             offscreen = std::make_unique<engine::platform::HeadlessFrame>(
