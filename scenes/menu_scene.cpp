@@ -214,6 +214,7 @@ SceneObject& buildLanguages(Menu& m) {
 }  // namespace
 
 void buildMenuScene(engine::Scene& scene) {
+    scene.setWaitsForInput(true);
     SceneObject& root = scene.createObject("MenuScene");
     auto& resources = root.addComponent<engine::gfx::ResourceHolder>();
 

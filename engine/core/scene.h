@@ -50,6 +50,11 @@ public:
     const std::vector<std::unique_ptr<SceneObject>>& objects() const { return m_objects; }
     bool building() const { return m_building; }
 
+    // A scene that only waits for the player (a menu): a window may draw it at a low frame rate
+    // while no input comes.
+    bool waitsForInput() const { return m_waitsForInput; }
+    void setWaitsForInput(bool waits) { m_waitsForInput = waits; }
+
     // Unscaled seconds since the scene's first frame began.
     double timeSinceLoad() const;
 
@@ -78,6 +83,7 @@ private:
     std::vector<Component*> m_lateUpdaters;
     std::vector<SceneObject*> m_destroyQueue;
     bool m_building = true;
+    bool m_waitsForInput = false;
     bool m_unloading = false;
     double m_startUnscaled = -1;
 };

@@ -9,7 +9,9 @@
 #include <stdexcept>
 
 #include "engine/core/engine.h"
+#include "engine/core/scene.h"
 #include "engine/gfx/device.h"
+#include "engine/platform/frame_pacer.h"
 #include "engine/platform/frame_renderer.h"
 #include "engine/platform/input.h"
 #include "engine/platform/sdl_input.h"
@@ -125,6 +127,8 @@ void GameWindow::pumpEvents(Scene& scene) {
     m_input->beginFrame();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        // Keys, text, mouse, controllers, touches and gestures; not window or device notices.
+        if (event.type >= SDL_KEYDOWN && event.type < SDL_CLIPBOARDUPDATE) m_lastInputTicks = SDL_GetTicks64();
         if (event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
             m_open = false;
         }
@@ -136,12 +140,29 @@ void GameWindow::pumpEvents(Scene& scene) {
 
 void GameWindow::run() {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
+    const auto seconds = [frequency] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(m_window);
+    FramePacer pacer(display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0);
+    double last = seconds();
     while (m_open && !m_engine.quitRequested()) {
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double dt = std::min(static_cast<double>(now - last) / frequency, MaxFrameSeconds);
+        const double now = seconds();
+        const double dt = std::min(now - last, MaxFrameSeconds);
         last = now;
         m_engine.frame(dt);
+        // In the background, or paused or in a menu with no input for a while, the game idles at a
+        // low frame rate; input brings the full rate back at once.
+        const Scene* scene = m_engine.activeScene();
+        const bool waiting = m_engine.clock().timeScale() == 0 || (scene && scene->waitsForInput());
+        const bool quiet = SDL_GetTicks64() - m_lastInputTicks > QuietMilliseconds;
+        const bool idle = !(SDL_GetWindowFlags(m_window) & SDL_WINDOW_INPUT_FOCUS) || (waiting && quiet);
+        const double wait = pacer.waitAfterFrame(seconds(), idle);
+        if (wait <= 0) continue;
+        // An idle wait ends early when input comes, so the game answers at once.
+        if (idle)
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000));
+        else
+            SDL_Delay(static_cast<Uint32>(wait * 1000));
     }
 }
 

@@ -6,11 +6,15 @@
 //           ui::InterfaceSystem::handlePointer for this frame's pointer;
 //   render: the frame renderer (3D view, interface, screenshots), then the buffer swap.
 // run() drives engine frames with the real elapsed time, at most MaxFrameSeconds per frame, until
-// the window is closed or engine.requestQuit(). Code that drives frames itself (a scripted run in
+// the window is closed or engine.requestQuit(); frames start no more often than the display
+// refreshes, and five times a second (woken early by input) while the window has no focus, or while the game is paused
+// or in a scene that waits for input (a menu) and no input came for QuietMilliseconds
+// (frame_pacer.h). Code that drives frames itself (a scripted run in
 // a window) calls the engine's frame functions and checks isOpen().
 // Depends on: engine/core/engine.h, engine/gfx/device.h, frame_renderer.h, sdl_input.h, SDL2.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -52,6 +56,7 @@ struct WindowOptions {
 class GameWindow {
 public:
     static constexpr double MaxFrameSeconds = 0.25;
+    static constexpr uint64_t QuietMilliseconds = 1000;
 
     // Throws NoDisplayError when there is no display, std::runtime_error with SDL's reason when no
     // window or GL 3.3 context can be made.
@@ -78,6 +83,7 @@ private:
     std::unique_ptr<FrameRenderer> m_renderer;
     std::unique_ptr<SdlInput> m_input;
     bool m_open = true;
+    uint64_t m_lastInputTicks = 0;  // SDL ticks of the last input event
 };
 
 }  // namespace engine::platform
