@@ -222,7 +222,7 @@ void buildMenuScene(engine::Scene& scene) {
     camera.transform().setPosition({0, 4, -16});
     camera.transform().setLocalEulerAngles({10, 0, 0});
     camera.addComponent<engine::gfx::Camera>().background = {0.05f, 0.07f, 0.1f, 1};
-    camera.addComponent<frontend::Screenshot>();
+    auto& shot = camera.addComponent<frontend::Screenshot>();
     camera.addComponent<frontend::ScreenshotKey>();
     SceneObject& sun = scene.createObject("Sun");
     sun.transform().setLocalEulerAngles({40, -35, 0});
@@ -259,6 +259,7 @@ void buildMenuScene(engine::Scene& scene) {
     fillMainMenu(m, mainMenu, levels, langs);
     fillLevelSelection(m, levels, mainMenu);
     levels.setActive(false);
+    screenshotNotice(canvas, at({0.5f, 0}, {0, 24}, {1500, 52}), shot);
 
     auto& start = scene.createObject("Menu").addComponent<frontend::StartSqript>();
     start.mycamera = &camera;

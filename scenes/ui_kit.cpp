@@ -2,6 +2,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/ui/ui_rect.h"
+#include "frontend/screenshot.h"
 
 namespace scenes {
 
@@ -76,6 +77,16 @@ engine::ui::Slider& slider(SceneObject& parent, std::string name, const Place& p
     s.trackColor = palette::kTrack;
     s.handleSize = 44;
     return s;
+}
+
+void screenshotNotice(SceneObject& parent, const Place& place, frontend::Screenshot& shot) {
+    auto& line = label(parent, "ScreenshotNotice", place, "", 26, {0.95f, 0.95f, 0.8f, 1});
+    auto& band = line.sceneObject().addComponent<engine::ui::Image>();
+    band.color = {0, 0, 0, 0.7f};
+    band.blocksPointer = false;
+    line.sceneObject().setActive(false);
+    shot.noticeBox = &line.sceneObject();
+    shot.noticeText = &line;
 }
 
 }  // namespace scenes

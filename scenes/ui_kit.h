@@ -16,6 +16,10 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 
+namespace frontend {
+class Screenshot;
+}
+
 namespace engine::gfx {
 class Texture;
 }
@@ -73,5 +77,8 @@ engine::ui::Label& caption(SceneObject& parent, std::string name, std::string te
                            Color color = palette::kText);
 engine::ui::Slider& slider(SceneObject& parent, std::string name, const Place& place,
                            engine::ui::SliderDirection direction, Color fill);
+// The screenshot component's notice: a line on a dark band that lets the pointer through, hidden
+// until the component says where a picture went.
+void screenshotNotice(SceneObject& parent, const Place& place, frontend::Screenshot& shot);
 
 }  // namespace scenes
