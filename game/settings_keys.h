@@ -16,4 +16,8 @@ inline constexpr const char* kLanguage = "PrefsLang";
 // "true" on the way back from a game to the menu, "false" once the menu has read it.
 inline constexpr const char* kReplay = "Replay";
 
+// The palette of the warning lights and the alarm: 0 (or missing) the game's own, 1 one that stays
+// apart for the common kinds of colour blindness.
+inline constexpr const char* kColourPalette = "ColourPalette";
+
 }  // namespace game::settings_keys

@@ -11,6 +11,7 @@
 #include "frontend/caption_binder.h"
 #include "frontend/plant_labels.h"
 #include "game/plant/reactor_parametrs_sqript.h"
+#include "game/plant/warning_cues.h"
 #include "scenes/plant_parts.h"
 #include "scenes/plant_textures.h"
 #include "scenes/ui_kit.h"
@@ -34,6 +35,7 @@ struct GaugeLayout {
     const char* limitText;
     SceneObject* ReactorParametrsSqript::*light;
     const char* lightObject;
+    const char* symbol;  // on the light, so the warning reads without its colour
 };
 
 // The reactor's caption object cannot carry its field's name: "ReactorTemp" is the plant's reading.
@@ -41,18 +43,18 @@ const GaugeLayout kGauges[] = {
     {"ReactorGauge", &frontend::LoadAllText::ReactorTemp, "ReactorTempTitle",
      &ReactorParametrsSqript::StrelkaTempReactor, "StrelkaTempReactor", &ReactorParametrsSqript::ReactorTemp,
      "ReactorTemp", &ReactorParametrsSqript::ReactorTextMaxTemp, "ReactorTextMaxTemp", "1500",
-     &ReactorParametrsSqript::SignalReactor, "SignalReactor"},
+     &ReactorParametrsSqript::SignalReactor, "SignalReactor", "\u2668"},
     {"GeneratorGauge", &frontend::LoadAllText::GenerTemp, "GenerTemp", &ReactorParametrsSqript::StrelkaTempGenerat,
      "StrelkaTempGenerat", &ReactorParametrsSqript::GeneratorTempText, "GeneratorTempText",
      &ReactorParametrsSqript::TurbineTextMaxPressure, "TurbineTextMaxPressure", "400",
-     &ReactorParametrsSqript::SignalGenerator, "SignalGenerator"},
+     &ReactorParametrsSqript::SignalGenerator, "SignalGenerator", "\u26A1"},
     {"PressureGauge", &frontend::LoadAllText::ReactorPressure, "ReactorPressure",
      &ReactorParametrsSqript::StrelkaPressure, "StrelkaPressure", &ReactorParametrsSqript::PressureText, "PressureText",
      &ReactorParametrsSqript::ReactorTextMaxPressure, "ReactorTextMaxPressure", "100",
-     &ReactorParametrsSqript::SignalPressure, "SignalPressure"},
+     &ReactorParametrsSqript::SignalPressure, "SignalPressure", "\u25B2"},
     {"RadiationGauge", &frontend::LoadAllText::Radiation, "Radiation", &ReactorParametrsSqript::StrelkaRadiation,
      "StrelkaRadiation", &ReactorParametrsSqript::RadiationText, "RadiationText", nullptr, "RadiationMax", "10",
-     &ReactorParametrsSqript::SignalRadiation, "SignalRadiation"},
+     &ReactorParametrsSqript::SignalRadiation, "SignalRadiation", "\u2622"},
 };
 
 constexpr float kDial = 190;  // the dial's diameter
@@ -63,18 +65,26 @@ Vec2 onDial(float fraction, float radius) {
     return Vec2{-std::sin(a), std::cos(a)} * (radius * kDial * 0.5f);
 }
 
-// A lamp: a dark glass that is always there, and the lit one over it, which the plant blinks.
-SceneObject& lamp(PlantParts& p, SceneObject& parent, const char* name, Vec2 pos, float size, Color lit) {
-    image(parent, std::string(name) + "Glass", at({0.5f, 0.5f}, pos, {size, size}), {0.22f, 0.1f, 0.1f, 1},
-          &p.textures.disc());
-    SceneObject& on = image(parent, name, at({0.5f, 0.5f}, pos, {size, size}), lit, &p.textures.disc()).sceneObject();
-    image(on, std::string(name) + "Glow", centred({0, 0}, {size * 2.2f, size * 2.2f}), {lit.r, lit.g, lit.b, 0.55f},
-          &p.textures.glow());
-    on.setActive(false);
-    return on;
+// A lamp: a dark glass that is always there, and the lit one over it, which the plant blinks. Both
+// carry the warning's symbol: dim on the glass, dark on the lit lamp.
+SceneObject& lamp(PlantParts& p, game::WarningPalette& palette, SceneObject& parent, const char* name, Vec2 pos,
+                  float size, Color lit, const char* symbol) {
+    SceneObject& glass = image(parent, std::string(name) + "Glass", at({0.5f, 0.5f}, pos, {size, size}),
+                               {0.22f, 0.1f, 0.1f, 1}, &p.textures.disc())
+                             .sceneObject();
+    label(glass, std::string(name) + "GlassSymbol", centred({0, 0}, {size, size}), symbol, size * 0.7f,
+          {0.62f, 0.6f, 0.6f, 1});
+    auto& on = image(parent, name, at({0.5f, 0.5f}, pos, {size, size}), lit, &p.textures.disc());
+    image(on.sceneObject(), std::string(name) + "Glow", centred({0, 0}, {size * 2.2f, size * 2.2f}),
+          {lit.r, lit.g, lit.b, 0.55f}, &p.textures.glow());
+    label(on.sceneObject(), std::string(name) + "Symbol", centred({0, 0}, {size, size}), symbol, size * 0.7f,
+          {0.05f, 0.04f, 0.04f, 1});
+    palette.lights.push_back({&on, lit, true});
+    on.sceneObject().setActive(false);
+    return on.sceneObject();
 }
 
-void buildGauge(PlantParts& p, SceneObject& parent, const GaugeLayout& g, Vec2 pos) {
+void buildGauge(PlantParts& p, game::WarningPalette& palette, SceneObject& parent, const GaugeLayout& g, Vec2 pos) {
     SceneObject& gauge = element(parent, g.name, at({0, 1}, pos, {205, 262}));
     SceneObject& title = label(gauge, g.titleObject, at({0.5f, 1}, {0, -4}, {200, 46}), "", 22).sceneObject();
     p.text.*g.title = &title;
@@ -99,21 +109,25 @@ void buildGauge(PlantParts& p, SceneObject& parent, const GaugeLayout& g, Vec2 p
     p.plant.*g.needle = &needle;
     image(dial, std::string(g.name) + "Hub", centred({0, 0}, {20, 20}), {0.8f, 0.8f, 0.82f, 1}, &p.textures.disc());
 
-    p.plant.*g.light = &lamp(p, gauge, g.lightObject, {88, 36}, 26, {1, 0.2f, 0.12f, 1});
+    p.plant.*g.light = &lamp(p, palette, gauge, g.lightObject, {88, 36}, 30, {1, 0.2f, 0.12f, 1}, g.symbol);
 }
 
-void buildAlarm(PlantParts& p) {
+void buildAlarm(PlantParts& p, game::WarningPalette& palette) {
     SceneObject& box = panel(p.hud, "AlarmBox", at({0, 1}, {972, -12}, {230, 70}), palette::kPanel).sceneObject();
     p.captions.add(label(box, "AlarmTitle", at({0, 0.5f}, {14, 0}, {130, 50}), "Alarm", 26, palette::kText,
                          engine::ui::TextAlign::Left)
                        .sceneObject(),
                    "Alarm");
-    SceneObject& off =
-        image(box, "StateOff", at({1, 0.5f}, {-20, 0}, {44, 44}), {0.15f, 0.75f, 0.3f, 1}, &p.textures.disc())
-            .sceneObject();
-    SceneObject& on =
-        image(box, "StateOn", at({1, 0.5f}, {-20, 0}, {44, 44}), {1, 0.15f, 0.1f, 1}, &p.textures.disc()).sceneObject();
+    const Color clear{0.15f, 0.75f, 0.3f, 1}, alarm{1, 0.15f, 0.1f, 1};
+    auto& offImage = image(box, "StateOff", at({1, 0.5f}, {-20, 0}, {44, 44}), clear, &p.textures.disc());
+    SceneObject& off = offImage.sceneObject();
+    label(off, "StateOffSymbol", centred({0, 0}, {44, 44}), "\u2714", 28, {0.03f, 0.05f, 0.04f, 1});
+    auto& onImage = image(box, "StateOn", at({1, 0.5f}, {-20, 0}, {44, 44}), alarm, &p.textures.disc());
+    SceneObject& on = onImage.sceneObject();
     image(on, "StateOnGlow", centred({0, 0}, {110, 110}), {1, 0.2f, 0.1f, 0.6f}, &p.textures.glow());
+    label(on, "StateOnSymbol", centred({0, 0}, {44, 44}), "\u26A0", 30, {0.05f, 0.02f, 0.02f, 1});
+    palette.lights.push_back({&offImage, clear, false});
+    palette.lights.push_back({&onImage, alarm, true});
     on.setActive(false);
     p.plant.StateOff = &off;
     p.plant.StateOn = &on;
@@ -123,11 +137,19 @@ void buildAlarm(PlantParts& p) {
 
 void buildGauges(PlantParts& p) {
     SceneObject& board = panel(p.hud, "GaugeBoard", at({0, 1}, {8, -96}, {440, 560})).sceneObject();
+    auto& palette = board.addComponent<game::WarningPalette>();
     for (size_t i = 0; i < std::size(kGauges); ++i) {
         const float column = static_cast<float>(i % 2), row = static_cast<float>(i / 2);
-        buildGauge(p, board, kGauges[i], {12 + 212 * column, -8 - 272 * row});
+        buildGauge(p, palette, board, kGauges[i], {12 + 212 * column, -8 - 272 * row});
     }
-    buildAlarm(p);
+    buildAlarm(p, palette);
+
+    // The generator's state in words, under its gauge.
+    SceneObject& generator = *p.scene.find("GeneratorGauge");
+    auto& words = label(generator, "GeneratorState", at({0.5f, 0}, {0, -2}, {204, 22}), "", 16, palette::kText);
+    auto& state = generator.addComponent<game::GeneratorStateText>();
+    state.plant = &p.plant;
+    state.words = &words.sceneObject();
 }
 
 }  // namespace scenes
