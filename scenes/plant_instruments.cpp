@@ -75,8 +75,10 @@ SceneObject& lamp(PlantParts& p, game::WarningPalette& palette, SceneObject& par
     label(glass, std::string(name) + "GlassSymbol", centred({0, 0}, {size, size}), symbol, size * 0.7f,
           {0.62f, 0.6f, 0.6f, 1});
     auto& on = image(parent, name, at({0.5f, 0.5f}, pos, {size, size}), lit, &p.textures.disc());
-    image(on.sceneObject(), std::string(name) + "Glow", centred({0, 0}, {size * 2.2f, size * 2.2f}),
-          {lit.r, lit.g, lit.b, 0.55f}, &p.textures.glow());
+    const Color glow{lit.r, lit.g, lit.b, 0.55f};
+    palette.lights.push_back({&image(on.sceneObject(), std::string(name) + "Glow",
+                                     centred({0, 0}, {size * 2.2f, size * 2.2f}), glow, &p.textures.glow()),
+                              glow, true});
     label(on.sceneObject(), std::string(name) + "Symbol", centred({0, 0}, {size, size}), symbol, size * 0.7f,
           {0.05f, 0.04f, 0.04f, 1});
     palette.lights.push_back({&on, lit, true});
@@ -124,7 +126,9 @@ void buildAlarm(PlantParts& p, game::WarningPalette& palette) {
     label(off, "StateOffSymbol", centred({0, 0}, {44, 44}), "\u2714", 28, {0.03f, 0.05f, 0.04f, 1});
     auto& onImage = image(box, "StateOn", at({1, 0.5f}, {-20, 0}, {44, 44}), alarm, &p.textures.disc());
     SceneObject& on = onImage.sceneObject();
-    image(on, "StateOnGlow", centred({0, 0}, {110, 110}), {1, 0.2f, 0.1f, 0.6f}, &p.textures.glow());
+    const Color alarmGlow{1, 0.2f, 0.1f, 0.6f};
+    palette.lights.push_back(
+        {&image(on, "StateOnGlow", centred({0, 0}, {110, 110}), alarmGlow, &p.textures.glow()), alarmGlow, true});
     label(on, "StateOnSymbol", centred({0, 0}, {44, 44}), "\u26A0", 30, {0.05f, 0.02f, 0.02f, 1});
     palette.lights.push_back({&offImage, clear, false});
     palette.lights.push_back({&onImage, alarm, true});
