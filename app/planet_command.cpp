@@ -9,14 +9,14 @@
 //               until the window closes or --frames frames have run.
 // --patches-per-frame limits the terrain patches made per frame (0: none; by default the viewer's
 // limit, scenes/planet_scene.h). --stats writes a statistics line after every frame, --export-obj
-// the final frame's patches
-// (planet/viewer/report.h). Bad input (unknown quality, unreadable or malformed path, a file that cannot
-// be written) is reported with the problem and exits 2; a failure to get a graphics context exits 1.
+// the final frame's patches (planet/viewer/report.h); both appear under their names only once
+// complete. Bad input (unknown quality, too many frames, unreadable or malformed path, a file that
+// cannot be opened for writing) is reported with the problem and exits 2; a failure to get a
+// graphics context or to write a report exits 1.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <exception>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,6 +24,7 @@
 
 #include "app/commands.h"
 #include "engine/core/engine.h"
+#include "engine/core/file_io.h"
 #include "engine/core/scene.h"
 #include "engine/platform/headless_frame.h"
 #include "engine/platform/window.h"
@@ -38,6 +39,7 @@ namespace app {
 namespace {
 
 constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
+constexpr int kMaxFrames = planet::viewer::kMaxPathFrame;
 
 int badInput(const std::string& problem) {
     std::fprintf(stderr, "fission planet: %s\n", problem.c_str());
@@ -58,10 +60,10 @@ std::vector<planet::viewer::CameraKey> defaultPath() {
 }
 
 // Opens `path` for writing unless it is empty; the problem, or "".
-std::string openForWriting(const std::string& path, const char* what, std::ofstream& out) {
+std::string openForWriting(const std::string& path, const char* what, engine::OutputFile& out) {
     if (path.empty()) return {};
-    out.open(path, std::ios::binary | std::ios::trunc);
-    return out ? std::string() : std::string("cannot write ") + what + " to \"" + path + "\"";
+    const std::string problem = out.open(path);
+    return problem.empty() ? problem : std::string("cannot write ") + what + " to \"" + path + "\": " + problem;
 }
 
 class Session {
@@ -72,23 +74,32 @@ public:
     }
 
     // Runs `frames` frames (0: until `keepGoing` says no); `nextDelta` gives each frame's time.
+    // Stops early when the statistics can no longer be written (commit() then says why).
     void run(int frames, const std::function<bool()>& keepGoing, const std::function<double()>& nextDelta) {
         for (int frame = 0; (frames == 0 || frame < frames) && keepGoing(); ++frame) {
             const auto begin = std::chrono::steady_clock::now();
             m_engine.frame(nextDelta());
             const double ms =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
-            if (m_stats.is_open()) {
+            if (m_stats.isOpen()) {
                 if (const planet::CPlanet* p = planetOf())
-                    m_stats << planet::viewer::frameStatistics(frame, *p, ms) << '\n' << std::flush;
+                    m_stats.stream() << planet::viewer::frameStatistics(frame, *p, ms) << '\n';
+                if (!m_stats.stream()) return;
             }
         }
     }
 
     void exportObj() {
-        if (!m_obj.is_open()) return;
-        if (const planet::CPlanet* p = planetOf()) planet::viewer::writeObj(m_obj, *p);
-        m_obj.flush();
+        if (!m_obj.isOpen()) return;
+        if (const planet::CPlanet* p = planetOf()) planet::viewer::writeObj(m_obj.stream(), *p);
+    }
+
+    // Puts the reports in place; the problem, or "".
+    std::string commitFiles() {
+        std::string problem = m_stats.commit();
+        const std::string obj = m_obj.commit();
+        if (problem.empty()) problem = obj;
+        return problem;
     }
 
     std::string openFiles() {
@@ -107,7 +118,7 @@ private:
 
     PlanetOptions m_options;
     engine::Engine m_engine;
-    std::ofstream m_stats, m_obj;
+    engine::OutputFile m_stats, m_obj;
 };
 
 }  // namespace
@@ -122,7 +133,10 @@ int planet(const PlanetOptions& options) {
         scene.patchQuality = static_cast<planet::en_PatchQuality>(*q);
         scene.normalQuality = static_cast<planet::en_NormalQuality>(*q);
     }
-    if (options.frames < 0) return badInput("--frames must be 0 or more");
+    if (options.frames < 0 || options.frames > kMaxFrames) {
+        return badInput("--frames must be from 0 to " + std::to_string(kMaxFrames) + ", not " +
+                        std::to_string(options.frames));
+    }
     if (options.patchesPerFrame >= 0) scene.maxPatchesPerFrame = options.patchesPerFrame;
     if (!options.pathFile.empty()) {
         try {
@@ -163,6 +177,10 @@ int planet(const PlanetOptions& options) {
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "fission planet: %s\n", e.what());
+        return 1;
+    }
+    if (const std::string problem = session.commitFiles(); !problem.empty()) {
+        std::fprintf(stderr, "fission planet: %s\n", problem.c_str());
         return 1;
     }
     return 0;

@@ -1,50 +1,45 @@
 // run_command.cpp: `fission run`, the scenario runner: reads the scenario file, plays it (see
 // runner.h), writes the trace, the plant's record and the readable account.
+//
+// The trace and the record appear under their names only when the run is complete and every write
+// succeeded; a bad scenario (exit status 2) and a failed run or write (exit status 1) leave
+// whatever was there.
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <tuple>
 
 #include "app/commands.h"
 #include "app/scenario/runner.h"
 #include "app/scenario/scenario.h"
+#include "engine/core/file_io.h"
 
 namespace app {
 
 int run(const RunOptions& options) {
-    std::ifstream in(options.scenario, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "fission run: cannot read the scenario file %s\n", options.scenario.c_str());
+    std::string text;
+    if (const std::string problem = engine::readFileLimited(options.scenario, kMaxScenarioBytes, text);
+        !problem.empty()) {
+        std::fprintf(stderr, "fission run: the scenario file %s %s\n", options.scenario.c_str(), problem.c_str());
         return 2;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-
-    std::ofstream trace;
-    if (!options.tracePath.empty()) {
-        trace.open(options.tracePath, std::ios::binary | std::ios::trunc);
-        if (!trace) {
-            std::fprintf(stderr, "fission run: cannot write the trace file %s\n", options.tracePath.c_str());
-            return 2;
-        }
-    }
-    std::ofstream record;
-    if (!options.recordPath.empty()) {
-        record.open(options.recordPath, std::ios::binary | std::ios::trunc);
-        if (!record) {
-            std::fprintf(stderr, "fission run: cannot write the record file %s\n", options.recordPath.c_str());
-            return 2;
-        }
-    }
-    RunSettings settings;
-    settings.prefsFolder = options.prefsDir;
-    settings.window = options.window;
-    settings.trace = trace.is_open() ? &trace : nullptr;
-    settings.record = record.is_open() ? &record : nullptr;
-    settings.account = options.describe ? &std::cout : nullptr;
+    engine::OutputFile trace, record;
     try {
-        runScenario(parseScenario(text.str(), options.scenario), settings);
+        const Scenario scenario = parseScenario(text, options.scenario);
+        for (auto [file, path, what] : {std::tuple{&trace, &options.tracePath, "trace"},
+                                        std::tuple{&record, &options.recordPath, "record"}}) {
+            if (path->empty()) continue;
+            if (const std::string problem = file->open(*path); !problem.empty()) {
+                std::fprintf(stderr, "fission run: the %s file: %s\n", what, problem.c_str());
+                return 2;
+            }
+        }
+        RunSettings settings;
+        settings.prefsFolder = options.prefsDir;
+        settings.window = options.window;
+        settings.trace = trace.isOpen() ? &trace.stream() : nullptr;
+        settings.record = record.isOpen() ? &record.stream() : nullptr;
+        settings.account = options.describe ? &std::cout : nullptr;
+        runScenario(scenario, settings);
     } catch (const ScenarioError& e) {
         std::fprintf(stderr, "fission run: %s\n", e.what());
         return 2;
@@ -53,14 +48,16 @@ int run(const RunOptions& options) {
         return 1;
     }
     int status = 0;
-    for (auto [file, path, what] :
-         {std::tuple{&trace, &options.tracePath, "trace"}, std::tuple{&record, &options.recordPath, "record"}}) {
-        if (!file->is_open()) continue;
-        file->close();
-        if (file->fail()) {
-            std::fprintf(stderr, "fission run: the %s file %s could not be written completely\n", what, path->c_str());
+    for (auto [file, what] : {std::tuple{&trace, "trace"}, std::tuple{&record, "record"}}) {
+        if (const std::string problem = file->commit(); !problem.empty()) {
+            std::fprintf(stderr, "fission run: the %s file: %s\n", what, problem.c_str());
             status = 1;
         }
+    }
+    std::cout.flush();
+    if (options.describe && !std::cout) {
+        std::fprintf(stderr, "fission run: the account could not be written to the standard output\n");
+        status = 1;
     }
     return status;
 }

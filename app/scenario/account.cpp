@@ -78,16 +78,22 @@ std::string readings(const game::ReactorParametrsSqript& p) {
 
 }  // namespace
 
+const game::ReactorParametrsSqript* RunAccount::plant() const {
+    engine::Scene* scene = m_engine ? m_engine->activeScene() : nullptr;
+    return scene ? scene->findComponent<game::ReactorParametrsSqript>() : nullptr;
+}
+
 void RunAccount::line(double t, const std::string& what) {
     m_out << "t=" << seconds(t) << " s " << what;
-    if (m_plant) m_out << "; " << readings(*m_plant);
+    if (const auto* p = plant()) m_out << "; " << readings(*p);
     m_out << "\n";
 }
 
 void RunAccount::started(const Scenario& scenario, engine::Engine& engine) {
+    m_engine = &engine;
     if (engine::Scene* scene = engine.activeScene()) watch(*scene);
     m_out << "t=0 s scene \"" << scenario.scene << "\"";
-    if (m_plant) {
+    if (plant()) {
         const int level = engine.settings().getInt(game::settings_keys::kNextLevel);
         if (level >= 1 && level <= 12) {
             m_out << ", mission " << level;
@@ -103,14 +109,13 @@ void RunAccount::watch(engine::Scene& scene) {
     m_scene = &scene;
     m_watched.clear();
     for (size_t i = 0; i < std::size(kWatches); ++i) {
-        if (engine::SceneObject* o = scene.find(kWatches[i].object))
-            m_watched.push_back({i, o, shownNow(*o, kWatches[i])});
+        if (const engine::SceneObject* o = scene.find(kWatches[i].object))
+            m_watched.push_back({i, shownNow(*o, kWatches[i])});
     }
-    m_plant = scene.findComponent<game::ReactorParametrsSqript>();
     m_flags.clear();
-    if (m_plant) {
-        for (const FlagWatch& f : kFlags) m_flags.push_back(m_plant->*f.flag);
-        m_failed = m_plant->reactorAlreadyDeath();
+    if (const auto* p = scene.findComponent<game::ReactorParametrsSqript>()) {
+        for (const FlagWatch& f : kFlags) m_flags.push_back(p->*f.flag);
+        m_failed = p->reactorAlreadyDeath();
     }
 }
 
@@ -136,15 +141,22 @@ void RunAccount::frame(double t, engine::Engine& engine) {
         line(t, "scene \"" + scene->name() + "\" loaded");
         watch(*scene);
     } else if (scene) {
-        for (Watched& w : m_watched) {
-            const Watch& watch = kWatches[w.watch];
-            const bool now = shownNow(*w.object, watch);
-            if (now == w.shown) continue;
-            w.shown = now;
-            if (const char* what = now ? watch.whenShown : watch.whenHidden) line(t, what);
+        for (auto w = m_watched.begin(); w != m_watched.end();) {
+            const Watch& watch = kWatches[w->watch];
+            const engine::SceneObject* o = scene->find(watch.object);
+            if (!o) {  // destroyed: nothing more to report about it
+                w = m_watched.erase(w);
+                continue;
+            }
+            const bool now = shownNow(*o, watch);
+            if (now != w->shown) {
+                w->shown = now;
+                if (const char* what = now ? watch.whenShown : watch.whenHidden) line(t, what);
+            }
+            ++w;
         }
     }
-    if (const auto* p = m_plant) {
+    if (const auto* p = plant()) {
         for (size_t i = 0; i < std::size(kFlags) && i < m_flags.size(); ++i) {
             const bool now = p->*kFlags[i].flag;
             if (now == m_flags[i]) continue;
@@ -161,7 +173,7 @@ void RunAccount::frame(double t, engine::Engine& engine) {
         }
     }
     if (t + 1e-9 >= m_nextStatus) {
-        if (m_plant) m_out << "t=" << seconds(t) << " s " << readings(*m_plant) << "\n";
+        if (const auto* p = plant()) m_out << "t=" << seconds(t) << " s " << readings(*p) << "\n";
         m_nextStatus += 10;
     }
 }

@@ -40,15 +40,15 @@ public:
 private:
     void line(double t, const std::string& what);
     void watch(engine::Scene& scene);
+    const game::ReactorParametrsSqript* plant() const;  // the active scene's plant, if it has one
 
     std::ostream& m_out;
     struct Watched {
         size_t watch;  // which of the watched objects (account.cpp)
-        engine::SceneObject* object;
-        bool shown;  // at the last frame
+        bool shown;    // at the last frame
     };
-    const engine::Scene* m_scene = nullptr;
-    const game::ReactorParametrsSqript* m_plant = nullptr;  // the scene's plant, if it has one
+    engine::Engine* m_engine = nullptr;
+    const void* m_scene = nullptr;  // the scene watched, only compared (it may be gone)
     std::vector<Watched> m_watched;
     std::vector<bool> m_flags;  // the plant's incident flags at the last frame
     bool m_failed = false;

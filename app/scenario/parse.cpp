@@ -6,6 +6,8 @@
 #include <set>
 
 #include "app/scenario/scenario.h"
+#include "engine/core/file_io.h"
+#include "engine/core/json_text.h"
 
 namespace app {
 
@@ -85,20 +87,6 @@ private:
     std::string m_file;
 };
 
-// Line and column (from 1) of a byte offset.
-std::string placeOf(const std::string& text, size_t byte) {
-    size_t line = 1, column = 1;
-    for (size_t i = 0; i < std::min(byte, text.size()); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return std::to_string(line) + ":" + std::to_string(column);
-}
-
 void readPrefs(const Reader& r, const json& v, Scenario& s) {
     if (!v.is_object()) r.fail("prefs", "must be an object of settings, not " + Reader::describe(v));
     for (auto it = v.begin(); it != v.end(); ++it) {
@@ -106,11 +94,14 @@ void readPrefs(const Reader& r, const json& v, Scenario& s) {
         const json& value = it.value();
         if (value.is_string()) {
             s.prefs.emplace_back(it.key(), value.get<std::string>());
-        } else if (value.is_number_integer() && value.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
-                   value.get<int64_t>() <= std::numeric_limits<int32_t>::max()) {
+        } else if (value.is_number_unsigned()
+                       ? value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())
+                       : value.is_number_integer() && value.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
+                             value.get<int64_t>() <= std::numeric_limits<int32_t>::max()) {
             s.prefs.emplace_back(it.key(), static_cast<int32_t>(value.get<int64_t>()));
         } else {
-            r.fail(where, "must be a 32-bit integer or a string, not " + Reader::describe(value));
+            r.fail(where, "must be a 32-bit integer or a string, not " + Reader::describe(value) +
+                              " (integers from -2147483648 to 2147483647)");
         }
     }
 }
@@ -120,7 +111,7 @@ Action readAction(const Reader& r, const json& v, const std::string& where) {
     Action a;
     a.where = where;
     if (!v.contains("t")) r.fail(where, "has no \"t\" (the time of the action, in seconds)");
-    a.t = r.number(v["t"], where + ".t", 0, 1e6);
+    a.t = r.number(v["t"], where + ".t", 0, kMaxSeconds);
     const char* kind = nullptr;
     for (const char* k : kindKeys) {
         if (!v.contains(k)) continue;
@@ -230,7 +221,13 @@ void readClock(const Reader& r, const json& v, Scenario& s) {
 void readTrace(const Reader& r, const json& v, Scenario& s) {
     if (!v.is_object()) r.fail("trace", "must be an object, not " + Reader::describe(v));
     r.onlyKeys(v, "trace", {"every", "fields", "objects", "transforms", "labels"});
-    if (v.contains("every")) s.trace.every = r.number(v["every"], "trace.every", 0, 1e6);
+    if (v.contains("every")) {
+        s.trace.every = r.number(v["every"], "trace.every", 0, kMaxSeconds);
+        if (s.trace.every > 0 && s.trace.every < kMinFrameSeconds) {
+            r.fail("trace.every", "must be 0 (only the final line) or from " + Reader::shortNumber(kMinFrameSeconds) +
+                                      " to " + Reader::shortNumber(kMaxSeconds) + ", not " + v["every"].dump());
+        }
+    }
     if (v.contains("fields")) {
         const json& fields = v["fields"];
         if (!fields.is_array()) r.fail("trace.fields", "must be a list of \"Component.Field\"");
@@ -259,14 +256,12 @@ bool Scenario::hasScreenshots() const {
 
 Scenario parseScenario(const std::string& text, const std::string& file) {
     const Reader r(file);
+    if (text.size() > kMaxScenarioBytes) {
+        r.fail("", "is larger than the limit of " + engine::sizeText(kMaxScenarioBytes));
+    }
     json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        std::string why = e.what();
-        if (const size_t p = why.find("syntax error"); p != std::string::npos) why = why.substr(p);
-        throw ScenarioError(file + ":" + placeOf(text, e.byte == 0 ? 0 : e.byte - 1) + ": not valid JSON (" + why +
-                            ")");
+    if (engine::JsonProblem problem; !engine::parseJsonText(text, doc, problem)) {
+        throw ScenarioError(file + ":" + problem.place + ": not valid JSON (" + problem.what + ")");
     }
     if (!doc.is_object()) r.fail("", "must hold a JSON object, not " + Reader::describe(doc));
     r.onlyKeys(
@@ -308,9 +303,14 @@ Scenario parseScenario(const std::string& text, const std::string& file) {
         readFrames(r, doc["frames"], s);
         for (size_t k = 0; k + 1 < s.frames.size(); ++k) s.duration += s.frames[k];  // the last frame's start
     } else {
-        if (doc.contains("frame_dt")) s.frameDt = r.number(doc["frame_dt"], "frame_dt", 1e-4, 1);
+        if (doc.contains("frame_dt")) s.frameDt = r.number(doc["frame_dt"], "frame_dt", kMinFrameSeconds, 1);
         if (!doc.contains("duration")) r.fail("", "has no \"duration\" (seconds to run)");
-        s.duration = r.number(doc["duration"], "duration", 0, 1e6);
+        s.duration = r.number(doc["duration"], "duration", 0, kMaxSeconds);
+        if (s.duration / s.frameDt > static_cast<double>(kMaxFrames)) {
+            r.fail("duration", "makes " + Reader::shortNumber(std::floor(s.duration / s.frameDt)) + " frames of " +
+                                   Reader::shortNumber(s.frameDt) + " s; a run has at most " +
+                                   std::to_string(kMaxFrames) + " frames (a longer frame_dt or a shorter duration)");
+        }
     }
     if (doc.contains("actions")) {
         const json& list = doc["actions"];

@@ -211,6 +211,11 @@ void runScenario(const Scenario& scenario, const RunSettings& settings) {
             if (account) account->action(t, a, outcome);
         }
         engine.endFrame();
+        if (auto* shots = engine.service<engine::platform::ScreenshotService>()) {
+            if (const auto failed = shots->takeFailures(); !failed.empty()) {
+                throw std::runtime_error("the screenshot " + failed.front());
+            }
+        }
         if (account) account->frame(t, engine);
         tracedLastFrame = false;
         if (settings.trace && scenario.trace.every > 0 && t + kEpsilon >= nextTrace) {

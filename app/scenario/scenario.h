@@ -24,6 +24,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Bounds on what a scenario may ask for: seconds of a run and of any time in it, the fixed frame
+// time (the shortest trace interval too) and the file's size; kMaxFrames below bounds the frames.
+constexpr double kMaxSeconds = 1e6;
+constexpr double kMinFrameSeconds = 1e-4;
+constexpr size_t kMaxScenarioBytes = size_t{16} << 20;
+
 struct Action {
     enum class Kind { Call, Slider, Click, Set, Touches, Place, Screenshot, Scroll };
     double t = 0;
@@ -37,7 +43,7 @@ struct Action {
 const char* actionKindName(Action::Kind kind);
 
 struct TracePlan {
-    double every = 0;                     // 0: no periodic lines, only the final one
+    double every = 0;                     // 0: no periodic lines, only the final one; else kMinFrameSeconds or more
     std::vector<std::string> fields;      // "Component.Field"
     std::vector<std::string> objects;     // reported under "shown"
     std::vector<std::string> transforms;  // object names

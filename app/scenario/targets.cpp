@@ -51,15 +51,22 @@ engine::Value Targets::value(const nlohmann::json& v, engine::ValueKind kind, co
             if (!v.is_boolean()) fail(where, what + " " + expected);
             return v.get<bool>();
         case engine::ValueKind::Int:
+            // Whole numbers of 2^63 and more are held unsigned: compare them as such, never wrapped.
+            if (v.is_number_unsigned()) {
+                if (v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) {
+                    fail(where, what + " " + expected + " (from -2147483648 to 2147483647)");
+                }
+                return static_cast<int32_t>(v.get<uint64_t>());
+            }
             if (!v.is_number_integer() || v.get<int64_t>() < std::numeric_limits<int32_t>::min() ||
                 v.get<int64_t>() > std::numeric_limits<int32_t>::max()) {
-                fail(where, what + " " + expected);
+                fail(where, what + " " + expected + (v.is_number_integer() ? " (from -2147483648 to 2147483647)" : ""));
             }
             return static_cast<int32_t>(v.get<int64_t>());
         case engine::ValueKind::Float:
             if (!v.is_number() || !std::isfinite(v.get<double>()) ||
                 std::fabs(v.get<double>()) > std::numeric_limits<float>::max()) {
-                fail(where, what + " " + expected);
+                fail(where, what + " " + expected + (v.is_number() ? " (from -3.4e+38 to 3.4e+38)" : ""));
             }
             return static_cast<float>(v.get<double>());
         case engine::ValueKind::Double:

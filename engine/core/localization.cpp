@@ -1,10 +1,9 @@
 #include "engine/core/localization.h"
 
 #include <array>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/core/file_io.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -36,28 +35,12 @@ const Localization::Table& Localization::table(const std::string& code) {
 
     const std::filesystem::path file = m_folder / (code + ".json");
     Table table;
-    std::string problem;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        problem = "cannot be opened";
-    } else {
-        std::ostringstream buf;
-        buf << in.rdbuf();
-        nlohmann::json doc = nlohmann::json::parse(buf.str(), nullptr, false);
-        if (doc.is_discarded()) {
-            problem = "is not valid JSON";
-        } else if (!doc.is_object()) {
-            problem = "does not hold an object of texts";
-        } else {
-            for (auto e = doc.begin(); e != doc.end(); ++e) {
-                if (!e.value().is_string()) {
-                    problem = "has a value that is not text (key \"" + e.key() + "\")";
-                    break;
-                }
-                table.emplace(e.key(), e.value().get<std::string>());
-            }
-        }
+    std::string text;
+    std::string problem = readFileLimited(file, kMaxTableBytes, text);
+    if (const std::string unread = "cannot be read"; problem.rfind(unread, 0) == 0) {
+        problem = "cannot be opened" + problem.substr(unread.size());
     }
+    if (problem.empty()) problem = parseTable(text, table);
     if (!problem.empty()) {
         if (code == "en") {
             logMessage("string table " + file.string() + " " + problem + "; texts show their keys");
@@ -67,6 +50,21 @@ const Localization::Table& Localization::table(const std::string& code) {
         return m_tables[code] = this->table("en");
     }
     return m_tables[code] = std::move(table);
+}
+
+std::string Localization::parseTable(const std::string& text, Table& table) {
+    table.clear();
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded()) return "is not valid JSON";
+    if (!doc.is_object()) return "does not hold an object of texts";
+    for (auto e = doc.begin(); e != doc.end(); ++e) {
+        if (!e.value().is_string()) {
+            table.clear();
+            return "has a value that is not text (key \"" + e.key() + "\")";
+        }
+        table.emplace(e.key(), e.value().get<std::string>());
+    }
+    return "";
 }
 
 std::string Localization::text(std::string_view key) {

@@ -5,8 +5,8 @@
 // texts. The languages are "en", "ru", "de" and "fr"; English is the fallback. A table is read the
 // first time its language is used. A key the current table lacks gives the key itself and is
 // logged once; a table that is missing or broken is logged with its file name and English is used
-// in its place.
-// Depends on: log.h.
+// in its place. A table larger than 4 MiB is refused unread, as a broken one.
+// Depends on: log.h, file_io.h.
 #pragma once
 
 #include <filesystem>
@@ -19,6 +19,9 @@ namespace engine {
 
 class Localization {
 public:
+    using Table = std::map<std::string, std::string, std::less<>>;
+    static constexpr size_t kMaxTableBytes = size_t{4} << 20;
+
     // Tables in `folder` (normally dataDir()/assets/lang). The current language starts as "en".
     explicit Localization(std::filesystem::path folder);
 
@@ -32,8 +35,11 @@ public:
 
     static bool isKnownLanguage(std::string_view code);
 
+    // Reads a table's JSON text into `table`. Returns "" or the problem ("is not valid JSON");
+    // on a problem the table is left empty.
+    static std::string parseTable(const std::string& text, Table& table);
+
 private:
-    using Table = std::map<std::string, std::string, std::less<>>;
     const Table& table(const std::string& code);
 
     std::filesystem::path m_folder;

@@ -1,16 +1,17 @@
 #include "engine/core/settings_store.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/core/file_io.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -18,7 +19,42 @@ namespace engine {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-SettingsStore::SettingsStore(fs::path folder) : m_folder(std::move(folder)) { load(); }
+namespace {
+
+constexpr const char* kTemporaryPrefix = "settings.json.tmp-";
+
+// The process id of a temporary file of ours ("settings.json.tmp-<pid>"), or 0 for any other name.
+pid_t temporaryOwner(const std::string& name) {
+    const std::string prefix = kTemporaryPrefix;
+    if (name.size() <= prefix.size() || name.size() > prefix.size() + 9 || name.rfind(prefix, 0) != 0) return 0;
+    pid_t pid = 0;
+    for (size_t i = prefix.size(); i < name.size(); ++i) {
+        if (name[i] < '0' || name[i] > '9') return 0;
+        pid = pid * 10 + (name[i] - '0');
+    }
+    return pid;
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(fs::path folder) : m_folder(std::move(folder)) {
+    removeStaleTemporaries();
+    load();
+}
+
+void SettingsStore::removeStaleTemporaries() {
+    std::error_code ec;
+    for (fs::directory_iterator it(m_folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const pid_t owner = temporaryOwner(it->path().filename().string());
+        // Only regular files of that name whose writer is gone: another game running at the same
+        // time may be writing its own.
+        if (owner <= 0 || owner == ::getpid() || !it->is_regular_file(ec) || it->is_symlink(ec)) continue;
+        if (::kill(owner, 0) == 0 || errno != ESRCH) continue;
+        if (::unlink(it->path().c_str()) == 0) {
+            logMessage("removed " + it->path().string() + ", left behind by a settings write that did not finish");
+        }
+    }
+}
 
 int32_t SettingsStore::getInt(std::string_view key) const {
     auto it = m_entries.find(key);
@@ -94,47 +130,53 @@ void SettingsStore::load() {
         keepAside("is a folder, not a file", true);
         return;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        keepAside(std::string("cannot be read (") + std::strerror(errno) + ")", true);
+    std::string text;
+    if (const std::string problem = readFileLimited(path, kMaxFileBytes, text); !problem.empty()) {
+        keepAside(problem, true);
         return;
     }
-    std::ostringstream buf;
-    buf << in.rdbuf();
-    if (in.bad()) {
-        keepAside("cannot be read (input error)", true);
+    const SettingsText read = readSettingsText(text);
+    if (!read.problem.empty()) {
+        keepAside(read.problem, true);
         return;
     }
-    const std::string text = buf.str();
-    in.close();
-
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        keepAside(text.empty() ? "is empty" : "is not valid JSON (it may be truncated)", true);
-        return;
-    }
-    if (!doc.is_object()) {
-        keepAside("does not hold a JSON object of settings", true);
-        return;
-    }
-    std::string badKeys;
-    for (auto it = doc.begin(); it != doc.end(); ++it) {
-        const json& v = it.value();
-        if (v.is_string()) {
-            m_entries.insert_or_assign(it.key(), Entry(v.get<std::string>()));
-        } else if (v.is_number_integer() && v.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
-                   v.get<int64_t>() <= std::numeric_limits<int32_t>::max()) {
-            m_entries.insert_or_assign(it.key(), Entry(static_cast<int32_t>(v.get<int64_t>())));
-        } else {
-            badKeys += (badKeys.empty() ? "\"" : ", \"") + it.key() + "\"";
-        }
-    }
+    m_entries = read.entries;
+    const std::string& badKeys = read.badKeys;
     if (!badKeys.empty()) {
         keepAside("has values that are neither 32-bit integers nor strings (" + badKeys +
                       "); those keys start from defaults, the others were kept",
                   false);
         m_dirty = true;  // the next flush writes the repaired file
     }
+}
+
+SettingsText readSettingsText(const std::string& text) {
+    SettingsText read;
+    const json doc = json::parse(text, nullptr, false);
+    if (doc.is_discarded()) {
+        read.problem = text.empty() ? "is empty" : "is not valid JSON (it may be truncated)";
+        return read;
+    }
+    if (!doc.is_object()) {
+        read.problem = "does not hold a JSON object of settings";
+        return read;
+    }
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        const json& v = it.value();
+        // Whole numbers of 0 or more are held unsigned: one of 2^63 or more must not wrap.
+        const bool fits = v.is_number_unsigned()
+                              ? v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())
+                              : v.is_number_integer() && v.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
+                                    v.get<int64_t>() <= std::numeric_limits<int32_t>::max();
+        if (v.is_string()) {
+            read.entries.insert_or_assign(it.key(), SettingsStore::Entry(v.get<std::string>()));
+        } else if (fits) {
+            read.entries.insert_or_assign(it.key(), SettingsStore::Entry(static_cast<int32_t>(v.get<int64_t>())));
+        } else {
+            read.badKeys += (read.badKeys.empty() ? "\"" : ", \"") + it.key() + "\"";
+        }
+    }
+    return read;
 }
 
 namespace {
@@ -186,8 +228,7 @@ bool SettingsStore::flush() {
 
     std::error_code ec;
     fs::create_directories(m_folder, ec);
-    fs::path tmp = file();
-    tmp += ".tmp-" + std::to_string(::getpid());
+    const fs::path tmp = m_folder / (kTemporaryPrefix + std::to_string(::getpid()));
     int err = ec ? ec.value() : writeSynced(tmp, data);
     if (err == 0 && std::rename(tmp.c_str(), file().c_str()) != 0) err = errno;
     if (err != 0) {

@@ -12,8 +12,10 @@
 // of integers and strings is never thrown away: it is moved aside as settings.json.corrupt (or
 // .corrupt.N), the readable keys are kept, and the game starts from defaults for the rest, with a
 // log line that says so. A folder that cannot be written is reported once; the game then goes on
-// with the settings in memory.
-// Depends on: log.h.
+// with the settings in memory. A file larger than 1 MiB is refused unread and kept aside the same
+// way. When it starts, a store removes the temporary files its own writes leave behind when they
+// are killed half way (settings.json.tmp-<pid> of a process that is gone), and nothing else.
+// Depends on: log.h, file_io.h.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +31,8 @@ namespace engine {
 class SettingsStore {
 public:
     using Entry = std::variant<int32_t, std::string>;
+    using Entries = std::map<std::string, Entry, std::less<>>;
+    static constexpr size_t kMaxFileBytes = size_t{1} << 20;
 
     // A store in memory only: flush() does nothing and succeeds.
     SettingsStore() = default;
@@ -40,7 +44,7 @@ public:
     void setInt(std::string_view key, int32_t value);
     void setString(std::string_view key, std::string value);
     bool hasKey(std::string_view key) const;
-    const std::map<std::string, Entry, std::less<>>& entries() const { return m_entries; }
+    const Entries& entries() const { return m_entries; }
 
     // Writes the store if it changed since the last successful write. False when it could not be
     // written (reported once per store); the values stay in memory.
@@ -51,14 +55,24 @@ public:
 
 private:
     void load();
+    void removeStaleTemporaries();
     bool keepAside(const std::string& why, bool move);
 
     std::filesystem::path m_folder;
-    std::map<std::string, Entry, std::less<>> m_entries;
+    Entries m_entries;
     mutable std::set<std::string, std::less<>> m_reportedKeys;  // string keys already logged as no integer
     bool m_dirty = false;
     bool m_memoryOnly = false;     // persistence switched off to protect a file we could not move aside
     bool m_reportedWrite = false;  // the unwritable folder has been reported
 };
+
+// What a settings file's text holds: the entries that are 32-bit integers or strings, the keys
+// whose values are neither, or the problem that makes the whole text unusable.
+struct SettingsText {
+    SettingsStore::Entries entries;
+    std::string badKeys;  // "\"a\", \"b\"", or ""
+    std::string problem;  // "is empty", "is not valid JSON (it may be truncated)", ...; "" when readable
+};
+SettingsText readSettingsText(const std::string& text);
 
 }  // namespace engine

@@ -4,11 +4,10 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <system_error>
 
 #include "engine/core/engine.h"
+#include "engine/core/file_io.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 
@@ -24,6 +23,7 @@ std::vector<fs::path> ScreenshotService::writePending(int width, int height, con
             written.push_back(path);
         } else {
             logMessage("screenshot " + path.string() + " not written: " + error);
+            m_failures.push_back(path.string() + ": " + error);
         }
     }
     m_pending.clear();
@@ -65,11 +65,14 @@ std::string writePng(const fs::path& path, int width, int height, const std::vec
         fs::create_directories(path.parent_path(), ec);
         if (ec) return "cannot create the folder " + path.parent_path().string() + " (" + ec.message() + ")";
     }
-    errno = 0;
-    if (!stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4)) {
-        return errno ? std::string(std::strerror(errno)) : std::string("the file cannot be written");
+    std::string png;
+    const auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+    };
+    if (!stbi_write_png_to_func(append, &png, width, height, 4, rgba.data(), width * 4)) {
+        return "the picture cannot be encoded as PNG";
     }
-    return "";
+    return writeWholeFile(path, png, OutputFile::Links::Refuse);
 }
 
 }  // namespace engine::platform

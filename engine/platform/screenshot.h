@@ -3,15 +3,17 @@
 // captureScreenshot(engine, path) asks for the next frame drawn to be written to `path` once it
 // is complete (3D view and interface). A relative path is taken as it stands (relative to the
 // working directory); screenshotPath("Screenshot7.png") gives the player's screenshot folder,
-// $XDG_DATA_HOME/fission-control/screenshots. Missing folders are created. Failure (no frame
-// source draws this engine's frames, a folder or file that cannot be written) is logged with the
-// path and the reason; the game goes on.
-// Depends on: engine/core (engine, paths, log); stb_image_write.
+// $XDG_DATA_HOME/fission-control/screenshots. Missing folders are created. The file appears whole
+// or not at all, and a symbolic link at the last component of the path is refused, never followed
+// (scenarios name screenshot files). Failure (no frame source draws this engine's frames, a
+// folder or file that cannot be written) is logged with the path and the reason; the game goes on.
+// Depends on: engine/core (engine, paths, log, file_io); stb_image_write.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -31,12 +33,17 @@ public:
     // Returns the paths written.
     std::vector<std::filesystem::path> writePending(int width, int height, const std::vector<uint8_t>& rgba);
 
+    // The screenshots that could not be written since the last call ("path: reason"), for whoever
+    // must not carry on as if they were (`fission run`).
+    std::vector<std::string> takeFailures() { return std::exchange(m_failures, {}); }
+
     bool hasFrameSource() const { return m_frameSources > 0; }
     void addFrameSource() { ++m_frameSources; }
     void removeFrameSource() { --m_frameSources; }
 
 private:
     std::vector<std::filesystem::path> m_pending;
+    std::vector<std::string> m_failures;
     int m_frameSources = 0;
 };
 

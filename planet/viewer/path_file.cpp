@@ -2,9 +2,11 @@
 #include "planet/viewer/path_file.h"
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+
+#include "engine/core/file_io.h"
+#include "engine/core/json_text.h"
 
 namespace planet::viewer {
 
@@ -16,16 +18,29 @@ namespace {
     throw std::runtime_error(file + ": " + problem);
 }
 
+// A whole number from 0 to `max`. The parser holds every whole number of 0 or more unsigned, so
+// one of 2^63 or more is compared as it is, never wrapped to a negative one.
+bool wholeNumberUpTo(const json* v, uint64_t max) {
+    if (!v || !v->is_number_integer()) return false;
+    if (v->is_number_unsigned()) return v->get<uint64_t>() <= max;
+    return v->get<int64_t>() >= 0 && static_cast<uint64_t>(v->get<int64_t>()) <= max;
+}
+
 }  // namespace
 
 std::vector<CameraKey> readCameraPath(const std::string& file) {
-    std::ifstream in(file);
-    if (!in) fail(file, "cannot be read");
+    std::string text;
+    if (const std::string problem = engine::readFileLimited(file, kMaxPathBytes, text); !problem.empty()) {
+        fail(file, problem);
+    }
+    return parseCameraPath(text, file);
+}
+
+std::vector<CameraKey> parseCameraPath(const std::string& text, const std::string& file) {
+    if (text.size() > kMaxPathBytes) fail(file, "is larger than the limit of " + engine::sizeText(kMaxPathBytes));
     json root;
-    try {
-        root = json::parse(in);
-    } catch (const json::parse_error& e) {
-        fail(file, std::string("is not valid JSON: ") + e.what());
+    if (engine::JsonProblem problem; !engine::parseJsonText(text, root, problem)) {
+        fail(file, "is not valid JSON: " + problem.place + ": " + problem.what);
     }
     if (!root.is_object() || !root.contains("keys")) fail(file, "needs an object with \"keys\"");
     const json& keys = root["keys"];
@@ -37,17 +52,17 @@ std::vector<CameraKey> readCameraPath(const std::string& file) {
         const json& key = keys[i];
         if (!key.is_object()) fail(file, at + " must be an object with \"frame\" and \"pos\"");
         const json* frame = key.contains("frame") ? &key["frame"] : nullptr;
-        if (!frame || !frame->is_number_integer() || frame->get<int64_t>() < 0 || frame->get<int64_t>() > 10000000) {
-            fail(file, at + ".frame must be a whole number from 0 to 10000000");
+        if (!wholeNumberUpTo(frame, kMaxPathFrame)) {
+            fail(file, at + ".frame must be a whole number from 0 to " + std::to_string(kMaxPathFrame));
         }
         const json* pos = key.contains("pos") ? &key["pos"] : nullptr;
         if (!pos || !pos->is_array() || pos->size() != 3) fail(file, at + ".pos must be a list of three numbers");
         CameraKey k;
-        k.frame = static_cast<int>(frame->get<int64_t>());
+        k.frame = static_cast<int>(frame->get<uint64_t>());
         for (size_t c = 0; c < 3; ++c) {
             const json& v = (*pos)[c];
-            if (!v.is_number() || !std::isfinite(v.get<double>()) || std::abs(v.get<double>()) > 1e7) {
-                fail(file, at + ".pos[" + std::to_string(c) + "] must be a number between -1e7 and 1e7");
+            if (!v.is_number() || !std::isfinite(v.get<double>()) || std::abs(v.get<double>()) > kMaxPathCoordinate) {
+                fail(file, at + ".pos[" + std::to_string(c) + "] must be a number from -1e7 to 1e7");
             }
             k.position[static_cast<int>(c)] = v.get<float>();
         }
