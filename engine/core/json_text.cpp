@@ -15,10 +15,11 @@ public:
     explicit PlaceKeepingBuilder(json& doc) : json_sax_dom_parser(doc, false) {}
 
     template <class Exception>
-    bool parse_error(std::size_t position, const std::string& /*token*/, const Exception& e) {
+    bool parse_error(std::size_t position, const std::string& token, const Exception& e) {
         if (!failed) {
             failed = true;
-            byte = position;
+            // A number that overflows is reported after it has been read: point at its start.
+            byte = e.id == 406 && token.size() < position ? position - token.size() + 1 : position;
             what = e.what();
         }
         return false;

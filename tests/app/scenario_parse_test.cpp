@@ -66,11 +66,40 @@ TEST(ScenarioFile, MistakesAreReportedWithTheirPlace) {
                   "x.json: trace.objects: must be a list of names, not the string \"BadEnd\""},
              Case{R"({"scene": "lvl1_2", "duration": 10, "trace": {"shown": []}})",
                   "x.json: trace: unknown key \"shown\""},
+             // Numbers beyond what the file's readers hold: too large for a double, 2^63 and more
+             // (which a signed 64-bit reading would wrap to negative numbers).
+             Case{"{\"scene\": \"lvl1_2\",\n \"duration\": 1e999}",
+                  "x.json:2:14: not valid JSON (number overflow parsing '1e999'"},
+             Case{R"({"scene": "lvl1_2", "duration": 10, "actions": [{"t": -1e999, "click": "Yes"}]})",
+                  "x.json:1:55: not valid JSON (number overflow parsing '-1e999'"},
+             Case{R"({"scene": "lvl1_2", "duration": 10, "prefs": {"nextlevel": 18446744073709551615}})",
+                  "x.json: prefs.nextlevel: must be a 32-bit integer or a string, not the number "
+                  "18446744073709551615 (integers from -2147483648 to 2147483647)"},
+             Case{R"({"scene": "lvl1_2", "duration": 10, "prefs": {"nextlevel": 9223372036854775813}})",
+                  "x.json: prefs.nextlevel: must be a 32-bit integer or a string"},
+             Case{R"({"scene": "lvl1_2", "duration": 10, "seed": 1e30})", "x.json: seed: must be a whole number"},
+             // Bounds on how much work and output a run makes.
+             Case{R"({"scene": "lvl1_2", "duration": 10, "trace": {"every": 1e-300}})",
+                  "x.json: trace.every: must be 0 (only the final line) or from 0.0001 to 1e+06, not 1e-300"},
+             Case{R"({"scene": "lvl1_2", "duration": 10, "trace": {"every": 2e6}})",
+                  "x.json: trace.every: must be from 0 to 1e+06, not 2000000.0"},
+             Case{R"({"scene": "lvl1_2", "duration": 1e6, "frame_dt": 0.0001})",
+                  "x.json: duration: makes 1e+10 frames of 0.0001 s; a run has at most 10000000 frames"},
+             Case{R"({"scene": "lvl1_2", "duration": 1e7})", "x.json: duration: must be from 0 to 1e+06, not 10000000"},
          }) {
         const std::string got = problemIn(c.text);
         EXPECT_EQ(got.rfind(c.message, 0), 0u) << "for " << c.text << "\n  got: " << got;
     }
     EXPECT_EQ(problemIn("{" + ok + "}"), "(no problem found)");
+    EXPECT_EQ(problemIn(R"({"scene": "lvl1_2", "duration": 1000, "frame_dt": 0.0001, "trace": {"every": 0.0001}})"),
+              "(no problem found)")
+        << "the bounds themselves are allowed";
+}
+
+TEST(ScenarioFile, ATextLargerThanTheLimitIsRefusedUnread) {
+    const std::string padding(app::kMaxScenarioBytes, ' ');
+    EXPECT_EQ(problemIn(R"({"scene": "lvl1_2", "duration": 1})" + padding),
+              "x.json: is larger than the limit of 16 MiB");
 }
 
 TEST(ScenarioFile, ActionsRunInTimeOrderAndFileOrderForEqualTimes) {

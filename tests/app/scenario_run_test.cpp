@@ -115,6 +115,20 @@ TEST(ScenarioRun, NamesThatTheSceneLacksAreReportedWithTheirPlace) {
                   "demo.json: trace.objects[1]: scene \"lvl1_2\" has no object named \"GoodEnd\""},
              Case{R"("trace": {"labels": ["Sterjni"]})",
                   "demo.json: trace.labels[0]: object \"Sterjni\" is not a label"},
+             // Whole numbers of 2^63 and more must not wrap into the field's range (2^64 - 1 would
+             // be -1, 2^64 - 6 would be -6).
+             Case{R"("actions": [{"t": 0, "call": "LoadLevel.LoadFunction", "arg": 18446744073709551615}])",
+                  "demo.json: actions[0].arg: LoadLevel.LoadFunction takes an integer, not "
+                  "18446744073709551615 (from -2147483648 to 2147483647)"},
+             Case{R"("actions": [{"t": 0, "call": "LoadLevel.LoadFunction", "arg": 18446744073709551610}])",
+                  "demo.json: actions[0].arg: LoadLevel.LoadFunction takes an integer, not "
+                  "18446744073709551610 (from -2147483648 to 2147483647)"},
+             Case{R"("actions": [{"t": 0, "call": "LoadLevel.LoadFunction", "arg": -2147483649}])",
+                  "demo.json: actions[0].arg: LoadLevel.LoadFunction takes an integer, not "
+                  "-2147483649 (from -2147483648 to 2147483647)"},
+             Case{R"("actions": [{"t": 0, "set": "ReactorParametrsSqript.Money", "value": 1e300}])",
+                  "demo.json: actions[0].value: ReactorParametrsSqript.Money takes a number, not 1e+300 (from "
+                  "-3.4e+38 to 3.4e+38)"},
          }) {
         EXPECT_EQ(problemIn(std::string(R"({"scene": "lvl1_2", "duration": 1, )") + c.body + "}"), c.message);
     }
@@ -241,6 +255,47 @@ TEST(ScenarioRun, TheHeadlessDemoPlaysItsStoryToTheEnd) {
     EXPECT_EQ(r.account.find("nothing happened"), locked + lockedPump.find("nothing"));
     EXPECT_EQ(r.account.find("nothing happened", locked + lockedPump.size()), std::string::npos) << r.account;
     EXPECT_EQ(r.trace.back()["time_scale"], 0);
+}
+
+TEST(ScenarioRun, TheAccountGoesOnSafelyAfterThePlantSceneIsGone) {
+    // The plant scene unloads at the start of the frame after the call; the account must not read
+    // the plant (or any object of it) after that. Under AddressSanitizer this was a use after free.
+    const Played r = play(R"({"scene": "lvl1_2", "duration": 1.5, "trace": {"every": 0.5},
+        "actions": [{"t": 0.5, "call": "LoadLevel.LoadFunction", "arg": 0},
+                    {"t": 0.52, "touches": [[10, 10, 0, 0]]}]})");
+    // The touches come in the first frame of the menu, before the account has seen the new scene.
+    const size_t gone = r.account.find("t=0.52 s 1 touches");
+    ASSERT_NE(gone, std::string::npos) << r.account;
+    EXPECT_NE(r.account.rfind("call LoadLevel.LoadFunction(0); reactor ", gone), std::string::npos)
+        << "the plant's readings while it is there:\n"
+        << r.account;
+    const std::string after = r.account.substr(gone);
+    EXPECT_EQ(after.find("reactor"), std::string::npos) << "no plant readings once the plant is gone:\n" << after;
+    EXPECT_NE(after.find("scene \"Main Menu\" loaded"), std::string::npos) << after;
+    EXPECT_NE(after.find("end of run"), std::string::npos) << after;
+}
+
+TEST(ScenarioRun, AScreenshotNeverFollowsASymbolicLinkAndAFailedOneEndsTheRun) {
+    TempFolder out;
+    const fs::path target = out.path / "precious.txt";
+    std::ofstream(target) << "kept";
+    const fs::path link = out.path / "shot.png";
+    fs::create_symlink(target, link);
+    const std::string text =
+        R"({"scene": "lvl1_2", "duration": 0.3, "actions": [{"t": 0.1, "screenshot": ")" + link.string() + R"("}]})";
+    try {
+        play(text);
+        ADD_FAILURE() << "the run went on as if the screenshot had been written";
+    } catch (const app::ScenarioError&) {
+        ADD_FAILURE() << "a failed write is not a mistake in the file";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find(link.string() + ": " + link.string() + " is a symbolic link"),
+                  std::string::npos)
+            << e.what();
+    }
+    std::ifstream kept(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
+    EXPECT_TRUE(fs::is_symlink(link));
 }
 
 TEST(ScenarioRun, ScreenshotIsRenderedOffscreen) {

@@ -133,12 +133,16 @@ TEST_P(CorruptFile, IsKeptAsideAndTheGameStartsFromDefaults) {
     EXPECT_EQ(SettingsStore(dir.path).getInt("nextlevel"), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CorruptFile,
-                         ::testing::Values(CorruptCase{"Garbage", "\x01\x02 not json at all", "not valid JSON"},
-                                           CorruptCase{"Truncated", "{\"nextlevel\": 5, \"lvlunl", "not valid JSON"},
-                                           CorruptCase{"Empty", "", "is empty"},
-                                           CorruptCase{"NotAnObject", "[1, 2, 3]", "does not hold a JSON object"}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CorruptFile,
+    ::testing::Values(CorruptCase{"Garbage", "\x01\x02 not json at all", "not valid JSON"},
+                      CorruptCase{"Truncated", "{\"nextlevel\": 5, \"lvlunl", "not valid JSON"},
+                      CorruptCase{"Empty", "", "is empty"},
+                      CorruptCase{"NotAnObject", "[1, 2, 3]", "does not hold a JSON object"},
+                      CorruptCase{"NumberTooLargeForADouble", R"({"nextlevel": 1e999})", "not valid JSON"},
+                      CorruptCase{"LargerThanTheLimit", "{\"pad\": \"" + std::string(1 << 20, 'p') + "\"}",
+                                  "is larger than the limit of 1 MiB"}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(SettingsStore, WronglyTypedValuesAreDroppedAloneAndTheOriginalIsKeptAside) {
     TempFolder dir;
@@ -202,6 +206,57 @@ TEST(SettingsStore, WritingTheValueAKeyAlreadyHoldsLeavesNothingToWrite) {
     s.setInt("nextlevel", 4);
     ASSERT_TRUE(s.flush());
     EXPECT_EQ(SettingsStore(dir.path).getInt("nextlevel"), 4);
+}
+
+TEST(SettingsStore, WholeNumbersOf2To63AndMoreAreDroppedNotWrapped) {
+    TempFolder dir;
+    // 2^64 - 1 read as a signed 64-bit number is -1, 2^63 + 5 is a large negative number.
+    writeFile(dir.path / "settings.json",
+              R"({"nextlevel": 18446744073709551615, "lvlunlocked": 9223372036854775813, "money": 2147483647})");
+    LogCapture log;
+    SettingsStore s(dir.path);
+    EXPECT_FALSE(s.hasKey("nextlevel"));
+    EXPECT_FALSE(s.hasKey("lvlunlocked"));
+    EXPECT_EQ(s.getInt("money"), 2147483647);
+    EXPECT_TRUE(log.contains("\"lvlunlocked\", \"nextlevel\""));
+}
+
+TEST(SettingsStore, StaleTemporaryFilesOfItsOwnAreRemovedAtStartAndNothingElse) {
+    TempFolder dir;
+    // A writer killed half way, for real, and one whose process is certainly gone.
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        SettingsStore s(dir.path);
+        for (int v = 0;; ++v) {
+            s.setString("pad", std::string(200000, static_cast<char>('a' + v % 26)));
+            s.flush();
+        }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    ::kill(writer, SIGKILL);
+    ::waitpid(writer, nullptr, 0);
+    const pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string stale = "settings.json.tmp-" + std::to_string(gone);
+    writeFile(dir.path / stale, "half a file");
+    // Names that are not its own, a live writer's file and a link are left alone.
+    const std::string live = "settings.json.tmp-" + std::to_string(::getppid());
+    const std::string kept[] = {live, "settings.json.tmp-12ab", "settings.json.tmp-", "progress.json.tmp-1234567",
+                                "settings.json.bak"};
+    for (const std::string& name : kept) writeFile(dir.path / name, "not ours to remove");
+    const pid_t goneToo = gone + 1000000;  // beyond any pid the system hands out
+    fs::create_symlink(dir.path / "settings.json.bak", dir.path / ("settings.json.tmp-" + std::to_string(goneToo)));
+
+    LogCapture log;
+    SettingsStore s(dir.path);
+    EXPECT_FALSE(fs::exists(dir.path / stale));
+    EXPECT_FALSE(fs::exists(dir.path / ("settings.json.tmp-" + std::to_string(writer))));
+    EXPECT_TRUE(log.contains(stale + ", left behind by a settings write that did not finish"));
+    for (const std::string& name : kept) EXPECT_EQ(readFile(dir.path / name), "not ours to remove") << name;
+    EXPECT_TRUE(fs::is_symlink(dir.path / ("settings.json.tmp-" + std::to_string(goneToo))));
 }
 
 TEST(SettingsStore, AnEarlierCorruptCopyIsNotOverwritten) {

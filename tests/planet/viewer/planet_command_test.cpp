@@ -167,6 +167,33 @@ TEST_F(PlanetCommandTest, WithoutAPathTheHeadlessViewerFliesItsOwnDescent) {
     EXPECT_TRUE(run.errors.empty()) << run.errors;
 }
 
+TEST_F(PlanetCommandTest, AFailedReportWriteExitsWith1AndLeavesTheOldFile) {
+    for (const char* option : {"--stats", "--export-obj"}) {
+        SCOPED_TRACE(option);
+        const Outcome full = fission(std::string("--headless --quality Minimum --frames 3 ") + option + " /dev/full");
+        EXPECT_EQ(full.status, 1);
+        EXPECT_NE(full.errors.find("cannot write /dev/full (No space left on device)"), std::string::npos)
+            << full.errors;
+    }
+    // A file-size limit cuts the OBJ file short, as a full disk would: the old file stays whole and
+    // no part of the new one is left behind.
+    const fs::path obj = write("planet.obj", "the previous planet\n");
+    const fs::path errors = folder / "stderr.txt";
+    const std::string command = "sh -c \"trap '' XFSZ; ulimit -f 4; " + std::string(FISSION_EXECUTABLE) +
+                                " planet --headless --quality Minimum --frames 3 --export-obj " + obj.string() +
+                                "\" 2> " + errors.string();
+    const int raw = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1);
+    std::ifstream message(errors), kept(obj);
+    const std::string text(std::istreambuf_iterator<char>(message), {});
+    EXPECT_NE(text.find(obj.string() + " (File too large); nothing was left under that name"), std::string::npos)
+        << text;
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "the previous planet\n");
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        EXPECT_EQ(entry.path().filename().string().find(".part-"), std::string::npos) << entry.path();
+    }
+}
+
 struct BadInput {
     const char* name;
     std::string arguments;  // $ is the test's folder
@@ -182,6 +209,10 @@ TEST_F(PlanetCommandTest, BadInputExitsWithStatus2AndNamesTheProblem) {
     write("word.json", R"({"keys": [{"frame": 0, "pos": [0, 0, "far"]}]})");
     write("list.json", R"([1, 2, 3])");
     write("good.json", R"({"keys": [{"frame": 0, "pos": [0, 0, 300]}]})");
+    write("overflow.json", R"({"keys": [{"frame": 0, "pos": [0, 0, 1e999]}]})");
+    write("wrapped.json", R"({"keys": [{"frame": 18446744073709551615, "pos": [0, 0, 300]}]})");
+    write("late.json", R"({"keys": [{"frame": 10000001, "pos": [0, 0, 300]}]})");
+    write("far.json", R"({"keys": [{"frame": 0, "pos": [0, 0, 2e7]}]})");
     const BadInput cases[] = {
         {"unknown quality", "--headless --quality Ultra", "--quality"},
         {"negative frames", "--headless --frames -3", "--frames"},
@@ -197,6 +228,16 @@ TEST_F(PlanetCommandTest, BadInputExitsWithStatus2AndNamesTheProblem) {
          "cannot write the statistics to"},
         {"OBJ nowhere", "--headless --path $/good.json --export-obj $/no/such/folder/f.obj",
          "cannot write the OBJ file"},
+        {"a number too large for a double", "--headless --path $/overflow.json",
+         "overflow.json: is not valid JSON: 1:38: number overflow parsing '1e999'"},
+        {"a frame of 2^64 - 1", "--headless --path $/wrapped.json",
+         "keys[0].frame must be a whole number from 0 to 10000000"},
+        {"a frame past the bound", "--headless --path $/late.json",
+         "keys[0].frame must be a whole number from 0 to 10000000"},
+        {"a position too far out", "--headless --path $/far.json", "keys[0].pos[2] must be a number from -1e7 to 1e7"},
+        {"a path without end", "--headless --path /dev/zero", "/dev/zero: is larger than the limit of 8 MiB"},
+        {"too many frames", "--headless --frames 10000001", "--frames"},
+        {"a window-size number for frames", "--headless --frames 99999999999", "--frames"},
     };
     for (const BadInput& c : cases) {
         SCOPED_TRACE(c.name);

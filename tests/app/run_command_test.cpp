@@ -1,0 +1,121 @@
+// `fission run` run as the program itself: hostile input ends with a message and exit status 2
+// (never a crash, never a run without end), a failed write of the trace with status 1, and neither
+// leaves anything under the trace's name.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status = -1;
+    std::string errors;
+};
+
+class RunCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("fission-run-command-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // Runs `fission run ARGUMENTS` ($ is the test's folder); a run that does not end within a
+    // minute is stopped (status 124).
+    Outcome fission(std::string arguments) {
+        for (size_t at; (at = arguments.find('$')) != std::string::npos;) arguments.replace(at, 1, folder.string());
+        const fs::path errors = folder / "stderr.txt";
+        const std::string command =
+            "timeout 60 " + std::string(FISSION_EXECUTABLE) + " run " + arguments + " 2> " + errors.string();
+        const int raw = std::system(command.c_str());
+        Outcome run;
+        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        std::ifstream in(errors);
+        std::ostringstream text;
+        text << in.rdbuf();
+        run.errors = text.str();
+        return run;
+    }
+
+    void write(const std::string& name, const std::string& text) { std::ofstream(folder / name) << text; }
+    std::string contentOf(const std::string& name) {
+        std::ifstream in(folder / name);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    fs::path folder;
+};
+
+TEST_F(RunCommandTest, HostileScenariosEndWithStatus2AndLeaveTheTraceAsItWas) {
+    write("overflow.json", R"({"scene": "lvl1_2", "duration": 1e999})");
+    write("tiny_every.json", R"({"scene": "lvl1_2", "duration": 5, "trace": {"every": 1e-300}})");
+    write("wrapped.json", R"({"scene": "lvl1_2", "duration": 1, "prefs": {"nextlevel": 18446744073709551615}})");
+    write("no_scene.json", R"({"scene": "lvl99", "duration": 1})");
+    write("big.json", std::string((16 << 20) + 1, ' '));
+    struct Case {
+        const char* name;
+        std::string arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a number too large for a double", "$/overflow.json",
+         "overflow.json:1:33: not valid JSON (number overflow parsing '1e999'"},
+        {"a trace interval too small", "$/tiny_every.json", "tiny_every.json: trace.every: must be 0"},
+        {"an integer of 2^64 - 1", "$/wrapped.json", "wrapped.json: prefs.nextlevel: must be a 32-bit integer"},
+        {"a scene that does not exist", "$/no_scene.json", "no_scene.json: scene: there is no scene named"},
+        {"a file without end", "/dev/zero", "the scenario file /dev/zero is larger than the limit of 16 MiB"},
+        {"a file over the limit", "$/big.json", "big.json is larger than the limit of 16 MiB"},
+        {"a missing file", "$/missing.json", "missing.json cannot be read (No such file or directory)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write("trace.jsonl", "the previous trace\n");
+        const Outcome run = fission(c.arguments + " --trace $/trace.jsonl");
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
+        EXPECT_EQ(contentOf("trace.jsonl"), "the previous trace\n");
+    }
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        EXPECT_EQ(entry.path().filename().string().find(".part-"), std::string::npos) << entry.path();
+    }
+}
+
+TEST_F(RunCommandTest, AFailedTraceWriteEndsWithStatus1NamingThePath) {
+    write("run.json", R"({"scene": "lvl1_2", "duration": 1, "trace": {"every": 0.02}})");
+    const Outcome full = fission("$/run.json --trace /dev/full");
+    EXPECT_EQ(full.status, 1);
+    EXPECT_NE(full.errors.find("cannot write /dev/full (No space left on device)"), std::string::npos) << full.errors;
+
+    // A file-size limit cuts the trace short as a full disk would; the old trace stays whole.
+    write("trace.jsonl", "the previous trace\n");
+    const fs::path errors = folder / "stderr.txt";
+    const std::string command = "sh -c \"trap '' XFSZ; ulimit -f 4; " + std::string(FISSION_EXECUTABLE) + " run " +
+                                (folder / "run.json").string() + " --trace " + (folder / "trace.jsonl").string() +
+                                "\" 2> " + errors.string();
+    const int raw = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1);
+    EXPECT_NE(contentOf("stderr.txt").find("trace.jsonl (File too large); nothing was left under that name"),
+              std::string::npos)
+        << contentOf("stderr.txt");
+    EXPECT_EQ(contentOf("trace.jsonl"), "the previous trace\n");
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        EXPECT_EQ(entry.path().filename().string().find(".part-"), std::string::npos) << entry.path();
+    }
+
+    const Outcome good = fission("$/run.json --trace $/trace.jsonl");
+    EXPECT_EQ(good.status, 0) << good.errors;
+    EXPECT_NE(contentOf("trace.jsonl").find("\"t\": 1,"), std::string::npos);
+}
+
+}  // namespace
