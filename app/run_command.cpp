@@ -25,8 +25,8 @@ int run(const RunOptions& options) {
     engine::OutputFile trace, record;
     try {
         const Scenario scenario = parseScenario(text, options.scenario);
-        for (auto [file, path, what] : {std::tuple{&trace, &options.tracePath, "trace"},
-                                        std::tuple{&record, &options.recordPath, "record"}}) {
+        for (auto [file, path, what] :
+             {std::tuple{&trace, &options.tracePath, "trace"}, std::tuple{&record, &options.recordPath, "record"}}) {
             if (path->empty()) continue;
             if (const std::string problem = file->open(*path); !problem.empty()) {
                 std::fprintf(stderr, "fission run: the %s file: %s\n", what, problem.c_str());
