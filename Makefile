@@ -2,9 +2,13 @@
 #   make run    install what is missing, build, start the game (a headless demo without a display)
 #   make test   install what is missing, build, run the whole suite through ctest
 #   make package  the release build as a .deb (CPack), in build/release
+#   make test-asan   the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer
+#   make fuzz   each libFuzzer target for FUZZ_SECONDS (tests/fuzz)
+#   make soak   the long soak: ten hours of plant game time and 20 000 planet frames (bench/soak)
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 
-.PHONY: deps build run test bench package format lint clean
+.PHONY: deps build run test test-asan fuzz soak bench package format lint clean
 
 deps:
 	@scripts/install-deps
@@ -24,6 +28,22 @@ test: deps
 package: build
 	@cmake --build --preset release --target package
 
+# The asan preset's test environment (CMakePresets.json) halts on the first report and reads the
+# leak suppressions of tests/sanitizers/lsan.supp.
+test-asan: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS)
+	@ctest --preset asan -j $(JOBS)
+
+fuzz: deps
+	@command -v clang++ >/dev/null || { echo "make fuzz needs clang (scripts/install-deps installs it)"; exit 1; }
+	@cmake -S tests/fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build build/fuzz -j $(JOBS)
+	@scripts/run-fuzzers build/fuzz $(FUZZ_SECONDS)
+
+soak: build
+	@build/release/bench/soak/fission_soak
+
 bench: build
 	@for b in $$(find build/release/bench -type f -executable -name '*_bench'); do echo "== $$b"; $$b; done
 
@@ -38,7 +58,7 @@ lint:
 	@cmake --preset debug >/dev/null
 	@mkdir -p build/lint
 	@sed -E 's/ -W(shadow=local|no-restrict)//g' build/debug/compile_commands.json >build/lint/compile_commands.json
-	@git ls-files '*.cpp' | xargs -P $(JOBS) -n 4 clang-tidy -p build/lint --quiet --warnings-as-errors='*' \
+	@git ls-files '*.cpp' | grep -v '^tests/fuzz/' | xargs -P $(JOBS) -n 4 clang-tidy -p build/lint --quiet --warnings-as-errors='*' \
 	  || { echo "make lint: clang-tidy has findings (above)"; exit 1; }
 
 clean:

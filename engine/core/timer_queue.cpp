@@ -37,6 +37,13 @@ bool TimerQueue::isInvoking(const Component* owner, const std::string& name) con
 
 int TimerQueue::liveCount() const { return static_cast<int>(m_timers.size()) - m_dead; }
 
+int TimerQueue::overdue(double now) const {
+    const int64_t nowTicks = toTicks(now);
+    return static_cast<int>(std::count_if(m_timers.begin(), m_timers.end(), [&](const std::unique_ptr<Timer>& t) {
+        return t->alive && dueTicks(*t) <= nowTicks;
+    }));
+}
+
 void TimerQueue::run(double now, const std::function<bool()>& keepGoing) {
     const int64_t nowTicks = toTicks(now);
     while (!m_heap.empty() && m_heap.front().ticks <= nowTicks) {

@@ -29,6 +29,9 @@ public:
     void cancel(const Component* owner);
     bool isInvoking(const Component* owner, const std::string& name) const;
     int liveCount() const;
+    // The live timers whose next call is due at or before `now`: after run(now) there are none
+    // unless the time scale dropped to 0 in one of its calls (the long soak checks this).
+    int overdue(double now) const;
 
     // Fires the calls due at or before `now` in due order (registration order on ties), as long as
     // `keepGoing()` returns true before each call.

@@ -155,3 +155,25 @@ TEST_F(TimerTest, TimersEndWithTheirComponentAndUnknownOperationsAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TimerQueueOverdue, CountsOnlyCallsLeftWaitingPastTheirTime) {
+    engine::TimerQueue q;
+    int calls = 0;
+    q.add(
+        nullptr, "a", [&] { ++calls; }, 0, 1, 1);  // due at 1, 2, 3, ...
+    q.add(
+        nullptr, "b", [&] { ++calls; }, 0, 0.5, 2);  // due at 0.5, 2.5, ...
+    EXPECT_EQ(q.overdue(0.4), 0);
+    EXPECT_EQ(q.overdue(1.0), 2);
+    q.run(2.0, [] { return true; });
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(q.overdue(2.0), 0);
+    EXPECT_EQ(q.overdue(2.5), 1);
+    // A run stopped before its first call (the game paused) leaves the due calls waiting.
+    q.run(3.0, [] { return false; });
+    EXPECT_EQ(q.overdue(3.0), 2);
+}
+
+}  // namespace
