@@ -26,7 +26,6 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kLegFrames = 250;  // from orbit to the ground or back
 constexpr int kWarmUpFrames = 2000;
-constexpr int kMemoryEvery = 100;
 
 // Out at 300, down to 62 above a point that moves over every face, and out again.
 std::vector<planet::viewer::CameraKey> flight(int frames) {
@@ -123,7 +122,8 @@ PlanetFigures soakPlanet(int frames) {
             figures.watertight += open == 0;
             figures.openEdges += open;
         }
-        if (frame >= kWarmUpFrames && frame % kMemoryEvery == 0) figures.memory.sample(residentBytes());
+        // Memory is compared at like moments: each return to orbit, where the planet has its fewest leaves.
+        if (frame >= kWarmUpFrames && frame % (2 * kLegFrames) == 0) figures.memory.sample(residentBytes());
     }
     return figures;
 }

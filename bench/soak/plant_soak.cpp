@@ -97,6 +97,7 @@ PlantFigures soakPlant(double gameSeconds) {
             figures.gameSeconds += ran;
             engine::Scene* scene = engine.activeScene();
             if (!scene) continue;
+            figures.scenesLoaded += scene->timeSinceLoad() == 0;
             if (figures.frames % 10 == 0) checkFields(*scene, figures);
             if (engine.clock().timeScale() > 0) {
                 ++figures.timerChecks;
@@ -114,7 +115,7 @@ PlantFigures soakPlant(double gameSeconds) {
                 ++figures.restarts;
                 stalled = 0;
             } else if (stalled >= nextClick) {
-                clickThrough(*scene);
+                figures.clicks += clickThrough(*scene);
                 nextClick += kStallClick;
             }
             if (played >= nextMove) {

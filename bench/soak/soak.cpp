@@ -49,17 +49,18 @@ int main(int argc, char** argv) {
     const bool planetOk = planet.watertight == planet.watertightChecks && planet.unboundedFrames == 0 &&
                           planet.memory.growthPercent() <= 5;
     std::printf(
-        "soak: plant %.0f s game time, %ld frames, %d levels played (the twelve missions and free play; %d restarts "
-        "after an end), fields %ld checked %ld "
+        "soak: plant %.0f s game time, %ld frames, %d levels played (the twelve missions and free play; %d scene "
+        "loads, %ld clicks "
+        "while the game waited, %d restarts when it stood still), fields %ld checked %ld "
         "not finite%s%s, timers %ld checks %ld late (%d live at the end), rss %.1f-%.1f MiB (+%.2f %%); planet %d "
         "frames, watertight %d/%d (%ld open edges), live gpu at most %d render targets %d meshes %d materials for %d "
         "leaves, %d frames beyond the leaves, rss %.1f-%.1f MiB (+%.2f %%); %.0f s wall: %s\n",
-        plant.gameSeconds, plant.frames, plant.missions, plant.restarts, plant.fieldsChecked, plant.fieldsNotFinite,
-        plant.firstNotFinite.empty() ? "" : " first ", plant.firstNotFinite.c_str(), plant.timerChecks,
-        plant.timersLate, plant.timersLive, static_cast<double>(plant.memory.low) / (1 << 20),
-        static_cast<double>(plant.memory.high) / (1 << 20), plant.memory.growthPercent(), planet.frames,
-        planet.watertight, planet.watertightChecks, planet.openEdges, planet.maxRenderTargets, planet.maxMeshes,
-        planet.maxMaterials, planet.maxLeaves, planet.unboundedFrames,
+        plant.gameSeconds, plant.frames, plant.missions, plant.scenesLoaded, plant.clicks, plant.restarts,
+        plant.fieldsChecked, plant.fieldsNotFinite, plant.firstNotFinite.empty() ? "" : " first ",
+        plant.firstNotFinite.c_str(), plant.timerChecks, plant.timersLate, plant.timersLive,
+        static_cast<double>(plant.memory.low) / (1 << 20), static_cast<double>(plant.memory.high) / (1 << 20),
+        plant.memory.growthPercent(), planet.frames, planet.watertight, planet.watertightChecks, planet.openEdges,
+        planet.maxRenderTargets, planet.maxMeshes, planet.maxMaterials, planet.maxLeaves, planet.unboundedFrames,
         static_cast<double>(planet.memory.low) / (1 << 20), static_cast<double>(planet.memory.high) / (1 << 20),
         planet.memory.growthPercent(), wall, plantOk && planetOk ? "OK" : "FAILED");
     return plantOk && planetOk ? 0 : 1;

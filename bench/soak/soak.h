@@ -25,8 +25,10 @@ struct MemorySpread {
 struct PlantFigures {
     double gameSeconds = 0;
     long frames = 0;
-    int missions = 0;  // missions and free play played
-    int restarts = 0;  // missions that ended and started again
+    int missions = 0;      // missions and free play played
+    int restarts = 0;      // missions that stood still and were started again by the soak
+    int scenesLoaded = 0;  // the plant scene loaded, by the soak or by the game's own buttons
+    long clicks = 0;       // buttons clicked while the game waited
     long fieldsChecked = 0, fieldsNotFinite = 0;
     std::string firstNotFinite;  // "Component.Field", when one was
     long timerChecks = 0, timersLate = 0;
