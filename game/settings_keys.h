@@ -19,5 +19,11 @@ inline constexpr const char* kReplay = "Replay";
 // The palette of the warning lights and the alarm: 0 (or missing) the game's own, 1 one that stays
 // apart for the common kinds of colour blindness.
 inline constexpr const char* kColourPalette = "ColourPalette";
+// 1 while the plant scene's trend chart is shown, 0 (or missing) while it is hidden.
+inline constexpr const char* kShowChart = "ShowChart";
+// Free play's incident risk, chosen before it starts: 0 none, 1 normal, 2 high.
+inline constexpr const char* kFreePlayRisk = "FreePlayRisk";
+// Free play's best income of a minute of game time.
+inline constexpr const char* kFreePlayBest = "FreePlayBest";
 
 }  // namespace game::settings_keys

@@ -2,7 +2,8 @@
 //
 // Layout, in reference pixels of a 1920 x 1080 canvas over a slowly turning model of the plant:
 //   the title, the main menu (play, language, links, quit),
-//   the level selection (twelve missions and a free-play slot, each behind a lock until unlocked),
+//   the level selection (twelve missions and a free-play slot, each behind a lock until unlocked;
+//   free play asks for its incident risk first and shows its best income of a minute),
 //   the warning panel and the language panel, which a first start shows over everything,
 //   a start panel that the menu's start-up hides.
 // Every button replays the click sound. The language buttons store the choice and rewrite every
@@ -30,6 +31,7 @@
 #include "frontend/quit_button.h"
 #include "frontend/screenshot.h"
 #include "frontend/screenshot_key.h"
+#include "game/missions/free_play.h"
 #include "game/settings_keys.h"
 #include "scenes/menu_backdrop.h"
 #include "scenes/ui_kit.h"
@@ -119,6 +121,61 @@ SceneObject& lock(SceneObject& parent, int n, const Place& tile) {
     return veil;
 }
 
+// Free play's name under its tile, and on it its best income of a minute, once there is one.
+void buildFreePlayTile(Menu& m, SceneObject& grid, const Place& tile) {
+    m.captions.add(
+        label(grid, "FreePlayName", centred({tile.pos.x, tile.pos.y - 110}, {190, 40}), "", 26, palette::kTextDim)
+            .sceneObject(),
+        "FreePlay");
+    const int best = m.scene.engine().settings().getInt(game::FreePlay::kBestSetting);
+    // On the tile's lower edge, below its sign.
+    SceneObject& record = element(grid, "FreePlayBest", centred({tile.pos.x, tile.pos.y - 54}, {166, 60}));
+    m.captions.add(
+        label(record, "FreePlayBestTitle", at(kTop, {0, 0}, {166, 30}), "", 22, palette::kText).sceneObject(),
+        "FreePlayBestTitle");
+    label(record, "FreePlayBestNumber", at({0.5f, 0}, {0, 0}, {166, 32}), std::to_string(best), 24, palette::kText);
+    record.setActive(best > 0);
+}
+
+// The choice of incident risk that free play asks for before it starts, over the level grid.
+SceneObject& buildFreePlayChoice(Menu& m, SceneObject& levels, frontend::LoadLevel& loader) {
+    SceneObject& choice =
+        panel(levels, "FreePlayChoice", centred({0, 0}, {1500, 700}), {0.16f, 0.19f, 0.23f, 1}).sceneObject();
+    m.captions.add(label(choice, "FreePlayChoiceTitle", at(kTop, {0, -24}, {1200, 70}), "", 48).sceneObject(),
+                   "FreePlay");
+    m.captions.add(
+        label(choice, "FreePlayRiskTitle", at(kTop, {0, -96}, {1200, 50}), "", 30, palette::kTextDim).sceneObject(),
+        "FreePlayRiskTitle");
+    struct RiskButton {
+        game::FreePlay::Risk risk;
+        const char* description;
+        Color color;
+    };
+    const RiskButton risks[] = {{game::FreePlay::Risk::None, "RiskNoneDes", palette::kButton},
+                                {game::FreePlay::Risk::Normal, "RiskNormalDes", {0.2f, 0.5f, 0.35f, 1}},
+                                {game::FreePlay::Risk::High, "RiskHighDes", palette::kButtonDanger}};
+    engine::SettingsStore* settings = &m.scene.engine().settings();
+    frontend::LoadLevel* load = &loader;
+    for (int i = 0; i < 3; ++i) {
+        const RiskButton& r = risks[i];
+        const float x = (static_cast<float>(i) - 1) * 410.0f;
+        const char* key = game::FreePlay::riskKey(r.risk);
+        const int stored = static_cast<int>(r.risk);
+        menuButton(m, choice, key, centred({x, 40}, {360, 110}), r.color, key, [settings, load, stored] {
+            settings->setInt(game::FreePlay::kRiskSetting, stored);
+            load->LoadLevelFunction(game::FreePlay::kLevel);
+        });
+        m.captions.add(
+            label(choice, std::string(key) + "Text", centred({x, -80}, {380, 110}), "", 26, palette::kTextDim)
+                .sceneObject(),
+            r.description);
+    }
+    menuButton(m, choice, "FreePlayBack", at({0.5f, 0}, {0, 30}, {300, 80}), palette::kButton, "Back",
+               [&choice] { choice.setActive(false); });
+    choice.setActive(false);
+    return choice;
+}
+
 void fillLevelSelection(Menu& m, SceneObject& levels, SceneObject& mainMenu) {
     auto& unlocking = levels.addComponent<frontend::UnlockingScript>();
     auto& loader = levels.addComponent<frontend::LoadLevel>();
@@ -139,10 +196,17 @@ void fillLevelSelection(Menu& m, SceneObject& levels, SceneObject& mainMenu) {
             centred({(static_cast<float>(col) - 3.0f) * 190.0f, row == 0 ? 110.0f : -110.0f}, {170, 170});
         frontend::LoadLevel* load = &loader;
         const Color color = n <= 4 ? palette::kButton : (n <= 10 ? Color{0.2f, 0.5f, 0.35f, 1} : palette::kButtonWarm);
-        Button& b = menuButton(m, grid, "Level" + std::to_string(n), tile, color, nullptr,
-                               [load, n] { load->LoadLevelFunction(n); });
-        // The thirteenth slot is free play: the plant without a mission.
+        // The thirteenth slot is free play: the plant without a mission, at the risk chosen first.
+        engine::Scene* scene = &m.scene;
+        Button& b = menuButton(m, grid, "Level" + std::to_string(n), tile, color, nullptr, [load, n, scene] {
+            if (n != game::FreePlay::kLevel) {
+                load->LoadLevelFunction(n);
+            } else if (SceneObject* choice = scene->find("FreePlayChoice")) {
+                choice->setActive(true);
+            }
+        });
         caption(b.sceneObject(), "Number", n == 13 ? "\u221e" : std::to_string(n), 72);
+        if (n == game::FreePlay::kLevel) buildFreePlayTile(m, grid, tile);
         if (n == 11 || n == 12) {
             Label& name =
                 label(grid, n == 11 ? "Fukushima" : "Chernobyl", centred({tile.pos.x, tile.pos.y - 110}, {190, 40}),
@@ -163,6 +227,7 @@ void fillLevelSelection(Menu& m, SceneObject& levels, SceneObject& mainMenu) {
                [u] { u->GodMode(); });
     menuButton(m, levels, "ResetProgressButton", at({1, 0}, {-40, y - 20}, {320, 80}), palette::kButtonDanger,
                "ResetProgress", [u] { u->DeathMode(); });
+    buildFreePlayChoice(m, levels, loader);  // last, so that it lies over the whole selection
 }
 
 SceneObject& buildWarning(Menu& m) {

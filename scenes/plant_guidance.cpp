@@ -1,7 +1,9 @@
-// plant_guidance.cpp: what tells the player what to do: the mission's goal as a line under the
-// mission's clock (after its slides close), the remedy on the fire alert, and how to repair a
-// burnt-out generator, over its repair button while that is shown.
+// plant_guidance.cpp: what tells the player what to do: the mission's goal (or free play's risk)
+// as a line under the mission's clock (after its slides close), the remedy on the fire alert, and
+// how to repair a burnt-out generator, over its repair button while that is shown. Free play's
+// component lives here too: it is the goal line's thirteenth level.
 #include "frontend/caption_binder.h"
+#include "game/missions/free_play.h"
 #include "game/missions/mission_goal_line.h"
 #include "game/plant/reactor_parametrs_sqript.h"
 #include "scenes/plant_parts.h"
@@ -41,7 +43,13 @@ void buildGeneratorHint(PlantParts& p) {
 
 }  // namespace
 
+void buildFreePlay(PlantParts& p) {
+    auto& freePlay = p.scene.createObject("FreePlay").addComponent<game::FreePlay>();
+    freePlay.Plant = &p.plant;
+}
+
 void buildGuidance(PlantParts& p) {
+    buildFreePlay(p);
     buildGoalLine(p);
     buildFireRemedy(p);
     buildGeneratorHint(p);

@@ -4,7 +4,9 @@
 #include "engine/core/scene.h"
 #include "engine/ui/label.h"
 #include "game/missions/energy_mission_script.h"
+#include "game/missions/free_play.h"
 #include "game/missions/slide_deck.h"
+#include "game/settings_keys.h"
 
 namespace game {
 
@@ -19,13 +21,20 @@ void replaceAll(std::string& text, const std::string& what, const std::string& w
 }  // namespace
 
 std::string MissionGoalLine::goalText(int level) {
-    if (level >= 1 && level <= 4) return engine().localization().text("Goal" + std::to_string(level));
+    engine::Localization& words = engine().localization();
+    if (level >= 1 && level <= 4) return words.text("Goal" + std::to_string(level));
+    if (level == FreePlay::kLevel) {
+        const FreePlay* freePlay = scene().findComponent<FreePlay>();
+        const FreePlay::Risk risk = freePlay ? freePlay->risk() : FreePlay::Risk::None;
+        return words.text("FreePlay") + " \u00b7 " + words.text("FreePlayRiskTitle") + ": " +
+               words.text(FreePlay::riskKey(risk));
+    }
     if (level < 5 || level > 12) return {};
     for (const auto& object : scene().objects()) {
         for (const auto& c : object->components()) {
             const auto* mission = dynamic_cast<const EnergyMissionScript*>(c.get());
             if (!mission || !mission->isActiveAndEnabled() || !(mission->MaxEnergy > 0)) continue;
-            std::string text = engine().localization().text("GoalEnergy");
+            std::string text = words.text("GoalEnergy");
             replaceAll(text, "{energy}", std::to_string(static_cast<long>(mission->MaxEnergy)));
             replaceAll(text, "{seconds}", std::to_string(static_cast<long>(mission->MaxTime)));
             return text;
@@ -44,7 +53,7 @@ void MissionGoalLine::update() {
     bool slideOpen = false;
     for (const SlideDeck* deck : m_decks) slideOpen = slideOpen || deck->isActiveAndEnabled();
     // Read once the mission has started (its script sets its goal when it starts).
-    if (m_goal.empty()) m_goal = goalText(engine().settings().getInt("nextlevel"));
+    if (m_goal.empty()) m_goal = goalText(engine().settings().getInt(settings_keys::kNextLevel));
     const bool shown = !slideOpen && !m_goal.empty();
     if (Line && shown) Line->text = m_goal;
     if (Box && Box->activeSelf() != shown) Box->setActive(shown);

@@ -4,7 +4,7 @@
 // The line is hidden while a slide deck is open, and in a plant without a mission. Missions 1 to
 // 4 have a goal text each ("Goal1" ... "Goal4"); missions 5 to 12 show "GoalEnergy" with the
 // running mission's energy goal and time limit put in for {energy} and {seconds}, as its bars
-// count them.
+// count them. Free play (level 13) shows its name and the incident risk chosen for it.
 // Depends on: engine/core, engine/ui/label.h, slide_deck.h, energy_mission_script.h.
 #pragma once
 

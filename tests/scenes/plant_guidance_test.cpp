@@ -38,7 +38,7 @@ TEST(MissionGoalLine, ShownOnceTheSlidesCloseWithTheMissionsOwnGoal) {
 }
 
 TEST(MissionGoalLine, NoLineWithoutAMission) {
-    for (const int level : {0, 13}) {
+    for (const int level : {0, 14}) {
         PlantScene s(level);
         s.run(1);
         EXPECT_FALSE(s.shown("MissionGoal")) << level;
