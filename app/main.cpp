@@ -1,10 +1,15 @@
 // main.cpp: the `fission` executable: the game, the scenario runner and the planet viewer.
+#include <cstdio>
+#include <exception>
 #include <iostream>
 
 #include "app/command_line.h"
 #include "app/commands.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+// Reads the command line and runs its subcommand; the exit status.
+int runCommandLine(int argc, char** argv) {
     const app::CommandLine line = app::parseCommandLine(argc, argv, std::cout, std::cerr);
     switch (line.command) {
         case app::CommandLine::Command::Exit:
@@ -17,4 +22,17 @@ int main(int argc, char** argv) {
             break;
     }
     return app::play(line.play);
+}
+
+}  // namespace
+
+// What no subcommand catches (running out of memory, a broken file system) ends the program with
+// its message rather than an abort.
+int main(int argc, char** argv) {
+    try {
+        return runCommandLine(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "fission: %s\n", e.what());
+        return 1;
+    }
 }

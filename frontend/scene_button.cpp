@@ -4,7 +4,10 @@
 
 namespace frontend {
 
-void OnButton::LoadScene(std::string leveltoload) { engine().scenes().loadScene(leveltoload); }
+// The type builder binds operations whose argument is taken by value.
+void OnButton::LoadScene(std::string leveltoload) {  // NOLINT(performance-unnecessary-value-param)
+    engine().scenes().loadScene(leveltoload);
+}
 
 const engine::ComponentType& OnButton::type() const {
     static const engine::ComponentType t =

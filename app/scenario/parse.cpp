@@ -46,7 +46,7 @@ public:
 
     std::string string(const json& v, const std::string& where) const {
         if (!v.is_string()) fail(where, "must be a string, not " + describe(v));
-        const std::string s = v.get<std::string>();
+        std::string s = v.get<std::string>();
         if (s.empty()) fail(where, "must not be empty");
         return s;
     }
@@ -60,7 +60,7 @@ public:
 
     // "Component.Member"
     std::string memberPath(const json& v, const std::string& where) const {
-        const std::string s = string(v, where);
+        std::string s = string(v, where);
         const size_t dot = s.find('.');
         if (dot == 0 || dot == std::string::npos || dot + 1 == s.size() || s.find('.', dot + 1) != std::string::npos) {
             fail(where, "must be \"Component.Name\", not \"" + s + "\"");

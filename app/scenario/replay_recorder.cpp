@@ -106,7 +106,11 @@ ReplayRecorder::ReplayRecorder(engine::Engine& engine, Options options)
 }
 
 ReplayRecorder::~ReplayRecorder() {
-    finish();
+    try {
+        finish();
+    } catch (const std::exception& e) {
+        engine::logMessage(std::string("replay: the last play is not kept: ") + e.what());
+    }
     m_engine.removeFrameObserver(*this);
 }
 

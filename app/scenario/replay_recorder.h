@@ -26,6 +26,22 @@
 
 namespace app {
 
+// One mission being recorded (replay_recorder.cpp writes it as a scenario).
+struct ReplayRecording {
+    nlohmann::json prefs = nlohmann::json::object();
+    ClockStart clock;
+    uint64_t seed = 0;
+    std::vector<float> draws;
+    std::vector<double> frames;
+    nlohmann::json actions = nlohmann::json::array();
+    std::vector<std::string> traceLines;
+    std::string finalLine;  // the trace after the latest frame, if it was not a traced one
+    double t = 0;           // the current frame's time since the scene began
+    double nextTrace = 0;
+    int mission = 0;
+    std::string result = "unfinished";
+};
+
 class ReplayRecorder : public engine::FrameObserver, public engine::ui::PlayerActionLog {
 public:
     struct Options {
@@ -58,20 +74,7 @@ public:
     void slid(engine::SceneObject& slider, float value) override;
 
 private:
-    struct Recording {
-        nlohmann::json prefs = nlohmann::json::object();
-        ClockStart clock;
-        uint64_t seed = 0;
-        std::vector<float> draws;
-        std::vector<double> frames;
-        nlohmann::json actions = nlohmann::json::array();
-        std::vector<std::string> traceLines;
-        std::string finalLine;  // the trace after the latest frame, if it was not a traced one
-        double t = 0;           // the current frame's time since the scene began
-        double nextTrace = 0;
-        int mission = 0;
-        std::string result = "unfinished";
-    };
+    using Recording = ReplayRecording;
 
     void start(const engine::GameClock& before);
     void addAction(nlohmann::json action);

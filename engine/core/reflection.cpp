@@ -13,7 +13,6 @@ const char* valueKindName(ValueKind kind) {
         case ValueKind::Int:
             return "integer";
         case ValueKind::Float:
-            return "number";
         case ValueKind::Double:
             return "number";
         case ValueKind::String:

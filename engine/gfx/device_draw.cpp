@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
 
+#include "engine/core/check.h"
 #include "engine/core/log.h"
 #include "engine/gfx/device.h"
 #include "engine/gfx/mesh.h"
@@ -242,6 +243,7 @@ void Device::drawCoveringQuad(int width, int height, const Material& material, i
     drawQuad(width, height, material, pass, vertices);
     m_covering = false;
     if (!m_pendingSpare) return;
+    FISSION_CHECK(m_active, "a spare image is pending only while a covering quad draws into a target");
     std::swap(m_active->gpu().name, *m_pendingSpare);
     m_pendingSpare = nullptr;
 }

@@ -56,7 +56,7 @@ void CLutGenerator::UpdateLutTex(std::span<const CLutLayer> lutLayers) {
                 if (c <= layer.aperture) {
                     weight = limit(falloff(c, layer.aperture) * heightFactor);
                 }
-                channel(pixels[static_cast<size_t>(j * kSize + k)], i) = weight;
+                channel(pixels[static_cast<size_t>(j) * kSize + static_cast<size_t>(k)], i) = weight;
             }
         }
     }

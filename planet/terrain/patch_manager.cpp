@@ -8,8 +8,9 @@
 // step, so a strip begins and ends with an advancing step.
 #include "planet/terrain/patch_manager.h"
 
-#include <cassert>
 #include <initializer_list>
+
+#include "engine/core/check.h"
 
 namespace planet {
 
@@ -123,7 +124,7 @@ void CPatchManager::GenGrid(uint8_t edges, const CPatchConfig& config) {
     GridWriter writer(list, config.PatchSize());
     writer.innerBlock();
     for (Strip s : {Top, Right, Bottom, Left}) writer.strip(s, ((edges >> s) & 1) != 0);
-    assert(list.size() == ListLength(config.PatchSize(), edges));
+    FISSION_CHECK(list.size() == ListLength(config.PatchSize(), edges), "a patch grid has the length its edges make");
     m_patches.push_back(std::move(list));
 }
 

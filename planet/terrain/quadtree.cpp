@@ -2,9 +2,9 @@
 // quarters a split cuts a node into.
 #include "planet/terrain/quadtree.h"
 
-#include <cassert>
 #include <utility>
 
+#include "engine/core/check.h"
 #include "planet/terrain/planet.h"
 
 namespace planet {
@@ -19,7 +19,7 @@ Vec2 midpoint(Vec2 a, Vec2 b) { return (a + b) * 0.5f; }
 
 CQuadtree::CQuadtree(Vec3 up, Vec3 front, CPlanet* planet, const engine::gfx::Texture* shapeTex)
     : m_Planet(planet), m_ShapeTex(shapeTex) {
-    assert(planet && planet->PatchConfig() && "a node needs a planet with a patch configuration");
+    FISSION_CHECK(planet && planet->PatchConfig(), "a node needs a planet with a patch configuration");
     m_SFront = front;
     m_SUp = up;
     m_Up = up;

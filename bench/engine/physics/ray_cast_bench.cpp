@@ -37,7 +37,8 @@ void BM_RayCastOverPatches(benchmark::State& state) {
     engine.scenes().registerScene("terrain", [&](engine::Scene& s) {
         for (int i = 0; i < side * side; ++i) {
             engine::SceneObject& o = s.createObject("Patch");
-            o.transform().setLocalPosition({32.0f * float(i % side), 0, 32.0f * float(i / side)});
+            const int row = i / side;
+            o.transform().setLocalPosition({32.0f * float(i % side), 0, 32.0f * float(row)});
             o.addComponent<engine::physics::MeshCollider>().setMesh(&patch);
         }
     });

@@ -29,8 +29,9 @@ struct LabelCanvas {
                 r.anchor = {0, 1};
                 r.pivot = {0, 1};
                 r.size = {180, 90};
+                const int row = i / 10;
                 o.transform().setLocalPosition(
-                    {10.0f + 190.0f * static_cast<float>(i % 10), -10.0f - 100.0f * static_cast<float>(i / 10), 0});
+                    {10.0f + 190.0f * static_cast<float>(i % 10), -10.0f - 100.0f * static_cast<float>(row), 0});
                 auto& l = o.addComponent<engine::ui::Label>();
                 l.text = i % 3 == 0   ? "Reaktortemperatur " + std::to_string(i)
                          : i % 3 == 1 ? "Температура реактора " + std::to_string(i)
