@@ -21,6 +21,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "frontend/app_icon.h"
+#include "game/plant/plant_field_limits.h"
 #include "scenes/scenes.h"
 
 namespace app {
@@ -68,6 +69,13 @@ std::string handle(const Action& a, const Targets& targets, engine::Engine& engi
             engine::Component& c = targets.component(a.target, at);
             const engine::FieldInfo& f = targets.field(c, a.target, at);
             const engine::Value v = targets.value(a.value, f.kind, a.target, a.where + ".value");
+            // Values that would turn the plant's quantities infinite or NaN are refused.
+            if (const float* number = std::get_if<float>(&v); number && c.type().name() == "ReactorParametrsSqript") {
+                if (const std::string problem = game::plantFieldProblem(f.name, *number); !problem.empty()) {
+                    targets.fail(a.where + ".value",
+                                 a.target + " = " + a.value.dump() + " is refused: the field " + problem);
+                }
+            }
             if (act) f.set(c, v);
             return {};
         }

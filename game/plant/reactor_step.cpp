@@ -48,13 +48,14 @@ void ReactorParametrsSqript::ParametrsShow() {
     float TR2;
     float TG2;
     if (GeneratLogic) {
-        // Both shares of the pump divide by the reactor temperature + 1. At exactly -1 (reachable
-        // with the emergency water on a cold plant) that share moves no heat, instead of making
-        // every quantity, the money included, NaN for the rest of the mission.
-        const float pump = (TR + 1) == 0 ? 0.0f : ((KPump * -10) * ((TR - TG) + 1)) / (TR + 1);
+        // Both shares of the pump divide by the reactor temperature + 1. At -1 and below (reachable:
+        // the emergency water drives a frozen reactor there) a share would be infinite or change
+        // sign and heat the generator from a cold reactor until it burns out, so there the pump
+        // moves no heat. Above -1 the shares are computed exactly as written.
+        const float pump = (TR + 1) <= 0 ? 0.0f : ((KPump * -10) * ((TR - TG) + 1)) / (TR + 1);
         F = F + pump * (1 - Fusushima);
         TR2 = TR + ((F - TR) * 0.01f);
-        const float heating = (TR2 + 1) == 0 ? 0.0f : (((TR2 - TG) + 1) * (KPump * 3)) / (TR2 + 1);
+        const float heating = (TR2 + 1) <= 0 ? 0.0f : (((TR2 - TG) + 1) * (KPump * 3)) / (TR2 + 1);
         TG2 = (TG - KCoolgenerat) + heating;
     } else {
         TR2 = TR + ((F - TR) * 0.01f);

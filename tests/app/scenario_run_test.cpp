@@ -91,6 +91,12 @@ TEST(ScenarioRun, NamesThatTheSceneLacksAreReportedWithTheirPlace) {
                   "demo.json: actions[0].set: ReactorParametrsSqript has no field \"Cash\""},
              Case{R"("actions": [{"t": 0, "set": "ReactorParametrsSqript.Money", "value": "lots"}])",
                   "demo.json: actions[0].value: ReactorParametrsSqript.Money takes a number, not \"lots\""},
+             Case{R"("actions": [{"t": 0, "set": "ReactorParametrsSqript.MaxReactorTemp", "value": 0}])",
+                  "demo.json: actions[0].value: ReactorParametrsSqript.MaxReactorTemp = 0 is refused: the field must "
+                  "be between 1 and 1e+06"},
+             Case{R"("actions": [{"t": 0, "set": "ReactorParametrsSqript.TempFuel", "value": 1e30}])",
+                  "demo.json: actions[0].value: ReactorParametrsSqript.TempFuel = 1e+30 is refused: the field must "
+                  "be between -1e+06 and 1e+06"},
              Case{R"("actions": [{"t": 0, "set": "ReactorParametrsSqript.EnableFire", "value": 1}])",
                   "demo.json: actions[0].value: ReactorParametrsSqript.EnableFire takes a boolean, not 1"},
              Case{R"("actions": [{"t": 0, "set": "ReactorParametrsSqript.Sterjni", "value": "Nowhere"}])",

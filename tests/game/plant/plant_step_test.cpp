@@ -87,7 +87,10 @@ TEST_F(StepTest, HeatBalanceIsBitExact) {
                          Case{1726.58325f, 84.1543808f, 15.1932383f, 18.4084988f, 0.271037221f, 0.552848399f, 0},
                          Case{1, 1, 1, 100, 0, 0, 0}, Case{1000, 900, 300, 100, 1, 1, 0},
                          Case{733.3f, 1210.7f, 398.9f, 37.037f, 0.33f, 0.77f, 0}, Case{50, 20, 45, 5.5f, 0.9f, 1, 0},
-                         Case{2400.5f, 2301.25f, 12.5f, 100, 0.123f, 0.456f, 1}, Case{0, 3, 600, 0, 0, 1, 0}}) {
+                         Case{2400.5f, 2301.25f, 12.5f, 100, 0.123f, 0.456f, 1},
+                         // Just above -1, where the pump's guard must not change a bit.
+                         Case{0, -0.5f, 1, 100, 0, 1, 0}, Case{0, -0.999f, 3, 50, 0, 0.7f, 0},
+                         Case{0, 3, 600, 0, 0, 1, 0}}) {  // last: its generator burns out
         SCOPED_TRACE("TempFuel " + std::to_string(c.fuel) + ", TempReactor " + std::to_string(c.reactor));
         p.TempFuel = c.fuel;
         p.TempReactor = c.reactor;
@@ -165,6 +168,45 @@ TEST_F(StepTest, AReactorAtExactlyMinusOneKeepsEveryQuantityANumber) {
     for (const float v : {p.TempFuel, p.TempReactor, p.TempGenerat, p.Power, p.Pressure}) EXPECT_TRUE(std::isfinite(v));
     p.MoneyShow();
     EXPECT_TRUE(std::isfinite(p.Money));
+}
+
+TEST_F(StepTest, AReactorBelowMinusOneNeverHeatsTheGenerator) {
+    // Below -1 the pump's shares would change sign: a frozen reactor would heat the generator.
+    for (const float reactor : {-1.0f, -1.0001f, -1.5f, -40.0f, -5000.0f}) {
+        SCOPED_TRACE("TempReactor " + std::to_string(reactor));
+        p.TempFuel = 0;
+        p.TempReactor = reactor;
+        p.TempGenerat = 1;
+        p.GeneratLogic = true;
+        sliders(0, 1);
+        p.ParametrsShow();
+        EXPECT_LE(p.TempGenerat, 1 - p.KCoolgenerat) << "no warmer than its own cooling leaves it";
+        EXPECT_EQ(p.TempFuel, 0.45f) << "the pump takes no heat from the fuel either";
+        for (const float v : {p.TempReactor, p.TempGenerat, p.Power, p.Pressure}) EXPECT_TRUE(std::isfinite(v));
+        EXPECT_LE(p.Power, (1 - p.KCoolgenerat) * p.KGenerator * p.KTurbine);
+    }
+}
+
+TEST_F(StepTest, EmergencyWaterOnAFrozenPlantKeepsTheGeneratorCold) {
+    // The way a player gets there: emergency water open on a cold reactor with the pump low takes
+    // the reactor below -1; the pump then opened fully must not warm the generator.
+    s.object("WaterGraphObj").setActive(true);
+    p.TempFuel = 0;
+    p.TempReactor = p.TempGenerat = 1;
+    s.slider("WaterSlider").setValue(1);
+    sliders(0, 0.1f);
+    for (int step = 0; step < 300; ++step) p.ParametrsShow();
+    ASSERT_LT(p.TempReactor, -1) << "the water did not take the reactor below -1";
+    sliders(0, 1);
+    for (int step = 0; step < 3000; ++step) {
+        const float reactor = p.TempReactor;
+        const float generator = std::max(p.TempGenerat, 1.0f);  // the step's clamp
+        p.ParametrsShow();
+        if (reactor < -1) {
+            ASSERT_LE(p.TempGenerat, generator - p.KCoolgenerat) << "step " << step << ", reactor " << reactor;
+        }
+        ASSERT_TRUE(p.GeneratLogic) << "the generator burnt out at step " << step;
+    }
 }
 
 TEST_F(StepTest, EmergencyWaterOnlyFullyOpenAndWhileMoreThanFiveIsLeft) {
