@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "planet/resources/global.h"
 
 namespace planet {
 
@@ -83,9 +84,21 @@ uint16_t CPatchConfig::LevelHeightMapRes(uint16_t level) const {
     return m_LevelHeightMapRes[level < last ? level : last];
 }
 
+engine::gfx::RenderTarget& CPatchConfig::ScratchHeightMap(int size) {
+    std::unique_ptr<engine::gfx::RenderTarget>& map = m_ScratchHeightMaps[size];
+    if (!map) {
+        map = std::make_unique<engine::gfx::RenderTarget>(size, size, CGlobal::HEIGHT_TEXTURE_FORMAT, false);
+        map->setAnisoLevel(0);
+        map->setWrap(CGlobal::WRAP_MODE);
+        map->create();
+    }
+    return *map;
+}
+
 void CPatchConfig::Destroy() {
     m_LowResHeightmapTex.reset();
     m_LowResHeightmapRT.reset();
+    m_ScratchHeightMaps.clear();
 }
 
 }  // namespace planet

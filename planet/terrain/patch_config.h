@@ -6,11 +6,13 @@
 // end reuse its last entry). The configuration also owns the one P x P read-back texture and
 // 8-bit render target that all patches share, in turn, to bring their packed heights to the CPU.
 // The render target is allocated at once when a graphics device is current, otherwise at first
-// use. A new configuration is made at every planet rebuild.
+// use. So do the 32-bit float height maps that patches are drawn into while they are generated,
+// one per map size. A new configuration is made at every planet rebuild.
 // Depends on: patch_quality.h, engine/gfx/texture.h, engine/gfx/render_target.h, engine/core/log.h.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -37,12 +39,18 @@ public:
     engine::gfx::Texture* LowResHeightmapTex() const { return m_LowResHeightmapTex.get(); }
     engine::gfx::RenderTarget* LowResHeightmapRT() const { return m_LowResHeightmapRT.get(); }
 
+    // The 32-bit float height map of `size` x `size` texels that patches of that size are drawn
+    // into while they are generated, one after the other (made on first use, kept for the next
+    // patch; only the patch being generated reads it).
+    engine::gfx::RenderTarget& ScratchHeightMap(int size);
+
     // The deepest level the resolution table names: its length minus one.
     uint16_t MaxSplitLevel() const;
     // The height-map resolution of a split level; deeper levels get the table's last entry.
     uint16_t LevelHeightMapRes(uint16_t level) const;
 
-    // Releases the read-back texture and render target; harmless when called again.
+    // Releases the read-back texture and render target and the height maps; harmless when called
+    // again.
     void Destroy();
 
 private:
@@ -55,6 +63,7 @@ private:
     uint16_t m_GridSize = 0;
     std::unique_ptr<engine::gfx::Texture> m_LowResHeightmapTex;
     std::unique_ptr<engine::gfx::RenderTarget> m_LowResHeightmapRT;
+    std::map<int, std::unique_ptr<engine::gfx::RenderTarget>> m_ScratchHeightMaps;  // by size
 };
 
 }  // namespace planet

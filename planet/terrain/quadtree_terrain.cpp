@@ -6,9 +6,10 @@
 // read-back pixel k = i * P + j (row 0 being the target's bottom row) holds the height of patch
 // vertex row i, column j.
 //
-// The heights are drawn into a bordered 32-bit float map that lives only while the patch is
-// generated: the normal pass reads it into the patch's own half-float normal map (what the patch
-// shader samples), the pack pass into the shared 8-bit read-back. Half floats would do for the
+// The heights are drawn into a bordered 32-bit float map that is only needed while the patch is
+// generated (the configuration keeps one per size for the next patch): the normal pass reads it
+// into the patch's own half-float normal map (what the patch shader samples), the pack pass into
+// the shared 8-bit read-back. Half floats would do for the
 // drawn normals but not for the heights they come from: near the ground two neighbouring texels
 // differ by less than a half float's step, and the normals would jump from texel to texel.
 #include <cstdio>
@@ -96,11 +97,8 @@ void CQuadtree::GenTerrain() {
     m_HeightMapRes = config.LevelHeightMapRes(m_SplitLevel);
     const int res = m_HeightMapRes;
     const CBoundingVolume bordered = BorderedVolume(m_Volume, res);
-    RenderTarget heights(HeightMapSize(res), HeightMapSize(res), CGlobal::HEIGHT_TEXTURE_FORMAT, false);
-    heights.setAnisoLevel(0);
-    heights.setWrap(CGlobal::WRAP_MODE);
+    RenderTarget& heights = planet.PatchConfig()->ScratchHeightMap(HeightMapSize(res));
     heights.setFilter(FilterMode::Point);
-    heights.create();
     RenderTarget::setActive(&heights);
     RenderTarget::clear(false, true, Color(0, 0, 0, 0));
     for (const CNoiseLayer& layer : planet.layers)

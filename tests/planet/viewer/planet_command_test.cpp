@@ -113,11 +113,12 @@ TEST_F(PlanetCommandTest, AHeadlessFlightReportsEveryFrameAndExportsThePatchesWi
         for (const auto& [key, value] : s.items()) found.push_back(key);
         ASSERT_EQ(found.size(), keys.size());
         EXPECT_EQ(s["frame"], i);
-        // Every live graphics object of the process belongs to the planet: a height map per
-        // leaf and the shared read-back target; a mesh per leaf and six shells; a material per
-        // leaf, nine shared ones and the two shell sets'.
+        // Every live graphics object of the process belongs to the planet: a normal map per
+        // leaf, the shared read-back target and the shared float height map (one map size at
+        // Minimum); a mesh per leaf and six shells; a material per leaf, nine shared ones and the
+        // two shell sets'.
         const int leaves = s["leaves"];
-        EXPECT_EQ(s["live"]["render_targets"], leaves + 1) << "frame " << i;
+        EXPECT_EQ(s["live"]["render_targets"], leaves + 2) << "frame " << i;
         EXPECT_EQ(s["live"]["meshes"], leaves + 6) << "frame " << i;
         EXPECT_EQ(s["live"]["materials"], leaves + 11) << "frame " << i;
         EXPECT_LE(s["splits"].get<int>(), 1);
