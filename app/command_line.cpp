@@ -45,14 +45,14 @@ CommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& ou
     cli.add_flag("--man", man, "Print the manual page (roff) made from these options")->group("");
 
     std::string size;
-    bool windowed = false;
+    bool windowed = false, fullscreenFlag = false;
     auto* playCmd = cli.add_subcommand("play", "Play the game in a window (the default)");
     playCmd->add_option("--mission", line.play.mission, "Start this mission (1 to 12) instead of the menu")
         ->check(CLI::Range(1, 12));
     playCmd->add_option("--lang", line.play.lang, "Language: en, ru, de or fr")
         ->check(CLI::IsMember({"en", "ru", "de", "fr"}));
-    auto* fullscreen = playCmd->add_flag("--fullscreen", line.play.fullscreen, "Full screen");
-    playCmd->add_flag("--windowed", windowed, "In a window (the default)")->excludes(fullscreen);
+    auto* fullscreen = playCmd->add_flag("--fullscreen", fullscreenFlag, "Full screen (remembered)");
+    playCmd->add_flag("--windowed", windowed, "In a window (the default; remembered)")->excludes(fullscreen);
     playCmd->add_option("--size", size, "Window size, WIDTHxHEIGHT (default 1280x720)");
 
     RunOptions& run = line.run;
@@ -102,6 +102,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& ou
             line.exitStatus = 2;
         }
     }
+    if (fullscreenFlag || windowed) line.play.fullscreen = fullscreenFlag;
     return line;
 }
 

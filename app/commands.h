@@ -13,7 +13,7 @@ namespace app {
 struct PlayOptions {
     std::optional<int> mission;       // start this mission (1 to 12) instead of the menu
     std::optional<std::string> lang;  // "en", "ru", "de" or "fr"
-    bool fullscreen = false;
+    std::optional<bool> fullscreen;   // given: --fullscreen or --windowed (and remembered)
     int width = 1280, height = 720;
 };
 int play(const PlayOptions& options);

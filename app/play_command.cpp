@@ -19,6 +19,7 @@
 #include "engine/core/paths.h"
 #include "engine/platform/window.h"
 #include "frontend/app_icon.h"
+#include "frontend/player_settings.h"
 #include "frontend/stored_language.h"
 #include "game/settings_keys.h"
 #include "scenes/menu_scene.h"
@@ -28,14 +29,21 @@ namespace app {
 
 int play(const PlayOptions& options) {
     engine::Engine game({.settingsFolder = engine::configDir(), .seed = static_cast<uint64_t>(std::random_device{}())});
+    // A bad value among the player's settings falls back alone before anything reads it.
+    frontend::repairPlayerSettings(game.settings());
+    namespace keys = frontend::settings_keys;
+    if (options.fullscreen) game.settings().setInt(keys::kFullscreen, *options.fullscreen ? 1 : 0);
     std::unique_ptr<engine::platform::GameWindow> window;
     try {
         window = std::make_unique<engine::platform::GameWindow>(
-            game, engine::platform::WindowOptions{.width = options.width,
-                                                  .height = options.height,
-                                                  .fullscreen = options.fullscreen,
-                                                  .icon = frontend::drawAppIcon(frontend::kWindowIconSize),
-                                                  .iconSize = frontend::kWindowIconSize});
+            game, engine::platform::WindowOptions{
+                      .width = options.width,
+                      .height = options.height,
+                      .fullscreen = frontend::playerSetting(game.settings(), keys::kFullscreen) != 0,
+                      .icon = frontend::drawAppIcon(frontend::kWindowIconSize),
+                      .iconSize = frontend::kWindowIconSize,
+                      .fullscreenKey = std::string(keys::kFullscreen),
+                      .interfaceScaleKey = std::string(keys::kInterfaceScale)});
     } catch (const engine::platform::NoDisplayError& e) {
         std::fprintf(stderr,
                      "fission play: %s.\nThe game needs a display; to play it headless, run a scenario instead: "
@@ -51,6 +59,7 @@ int play(const PlayOptions& options) {
     // Every mission played is kept as a replay that `fission run` plays again.
     const ReplayRecorder& recorder = ReplayRecorder::attach(game, {.folder = engine::userDataDir() / "replays"});
     game.emplaceServiceAs<frontend::ReplayViewer, SpawnedReplayViewer>(recorder);
+    frontend::applyPlayerSettings(game);
 
     if (options.lang) {
         game.localization().setLanguage(*options.lang);

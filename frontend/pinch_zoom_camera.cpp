@@ -32,6 +32,7 @@ void CameraHandler::update() {
         const float current = glm::length(a.position - b.position);
         t.translate({0.0f, 0.0f, (current - previous) * scale});
     }
+    if (input && input->scroll.y != 0) t.translate({0.0f, 0.0f, input->scroll.y * wheelStep});
 
     engine::Vec3 p = t.position();
     p.z = std::clamp(p.z, kFarthestZ, kNearestZ);
@@ -52,6 +53,7 @@ const engine::ComponentType& CameraHandler::type() const {
                                                .field("z", &CameraHandler::z)
                                                .field("test", &CameraHandler::test)
                                                .field("perspectiveZoomSpeed", &CameraHandler::perspectiveZoomSpeed)
+                                               .field("wheelStep", &CameraHandler::wheelStep)
                                                .build();
     return t;
 }

@@ -4,7 +4,9 @@
 // With exactly two touches down, the camera moves along its own viewing axis by the change of the
 // distance between the fingers (fingers apart: forward). Every frame it is then kept inside a box
 // whose sideways extent grows as the camera comes closer: z from -13.34 (farthest) to -6.5
-// (nearest), x around -1.97 and y around 7.2. There is no one-finger pan.
+// (nearest), x around -1.97 and y around 7.2. There is no one-finger pan. The mouse wheel moves the
+// same camera along the same axis, wheelStep per notch (away from the player: forward), inside
+// the same box.
 // Depends on: engine/core, engine/platform/input.h.
 #pragma once
 
@@ -21,6 +23,7 @@ public:
     float z = 0;
     engine::SceneObject* test = nullptr;
     float perspectiveZoomSpeed = 0.5f;
+    float wheelStep = 0.6f;  // zoom distance per notch of the wheel
 
     const engine::ComponentType& type() const override;
 

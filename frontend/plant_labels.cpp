@@ -95,6 +95,10 @@ const LoadAllText::Binding LoadAllText::kBindings[80] = {
 
 void LoadAllText::start() {
     applyStoredLanguage(engine());
+    SetText();
+}
+
+void LoadAllText::SetText() {
     for (const Binding& b : kBindings) setLabelKey(this->*b.member, b.key, b.field);
 }
 

@@ -55,6 +55,10 @@ public:
     };
     static const Binding kBindings[80];
 
+    // Writes every label again from its key, in the current language (the settings screen's
+    // language switch).
+    void SetText();
+
 protected:
     void start() override;
 };

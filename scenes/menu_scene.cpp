@@ -5,6 +5,7 @@
 //   the level selection (twelve missions and a free-play slot, each behind a lock until unlocked;
 //   free play asks for its incident risk first and shows its best income of a minute),
 //   the warning panel and the language panel, which a first start shows over everything,
+//   the settings screen (settings_screen.h), opened from the main menu,
 //   a start panel that the menu's start-up hides.
 // Every button replays the click sound. The language buttons store the choice and rewrite every
 // label of the menu at once.
@@ -34,6 +35,7 @@
 #include "game/missions/free_play.h"
 #include "game/settings_keys.h"
 #include "scenes/menu_backdrop.h"
+#include "scenes/settings_screen.h"
 #include "scenes/ui_kit.h"
 
 namespace scenes {
@@ -76,18 +78,20 @@ SceneObject& buildTitle(Menu& m) {
     return title;
 }
 
-void fillMainMenu(Menu& m, SceneObject& menu, SceneObject& levels, SceneObject& langPanel) {
+void fillMainMenu(Menu& m, SceneObject& menu, SceneObject& levels, SceneObject& langPanel, SceneObject& settings) {
     // Back from a game, the way to the level selection passes the interstitial advertisement.
     auto& ads = menu.addComponent<frontend::Ads>();
     const bool backFromGame = m.scene.engine().settings().getString(game::settings_keys::kReplay) == "true";
-    menuButton(m, menu, "PlayButton", centred({0, 230}, {520, 100}), palette::kButtonWarm, "Play",
-               [&menu, &levels, &ads, backFromGame] {
-                   menu.setActive(false);
-                   levels.setActive(true);
-                   if (backFromGame) ads.ShowAd();
-               });
-    menuButton(m, menu, "LanguageButton", centred({0, 110}, {520, 88}), palette::kButton, "ChooseLanguage",
+    Button& play = menuButton(m, menu, "PlayButton", centred({0, 230}, {520, 100}), palette::kButtonWarm, "Play",
+                              [&menu, &levels, &ads, backFromGame] {
+                                  menu.setActive(false);
+                                  levels.setActive(true);
+                                  if (backFromGame) ads.ShowAd();
+                              });
+    menuButton(m, menu, "LanguageButton", centred({-132, 110}, {256, 88}), palette::kButton, "Language",
                [&langPanel] { langPanel.setActive(true); });
+    menuButton(m, menu, "SettingsButton", centred({132, 110}, {256, 88}), palette::kButton, "Settings",
+               [&settings] { settings.setActive(true); });
 
     auto& pages = menu.addComponent<frontend::RateUs>();
     auto& store = menu.addComponent<frontend::googleplay>();
@@ -109,6 +113,7 @@ void fillMainMenu(Menu& m, SceneObject& menu, SceneObject& levels, SceneObject& 
     engine::Engine* game = &m.scene.engine();
     menuButton(m, menu, "ExitButton", centred({0, -290}, {520, 84}), palette::kButtonDanger, "Exit",
                [game] { frontend::GameExitScript::Exit(*game); });
+    focusLayer(menu, &play, nullptr);
 }
 
 // A padlock drawn over a level tile: a dark veil that takes the pointer, a shackle and a body.
@@ -217,16 +222,17 @@ void fillLevelSelection(Menu& m, SceneObject& levels, SceneObject& mainMenu) {
     }
 
     const float y = 60;
-    menuButton(m, levels, "BackButton", at({0, 0}, {40, y - 20}, {300, 80}), palette::kButton, "Back",
-               [&levels, &mainMenu] {
-                   levels.setActive(false);
-                   mainMenu.setActive(true);
-               });
+    Button& back = menuButton(m, levels, "BackButton", at({0, 0}, {40, y - 20}, {300, 80}), palette::kButton, "Back",
+                              [&levels, &mainMenu] {
+                                  levels.setActive(false);
+                                  mainMenu.setActive(true);
+                              });
     frontend::UnlockingScript* u = &unlocking;
     menuButton(m, levels, "UnlockAllButton", at({1, 0}, {-380, y - 20}, {320, 80}), palette::kButton, "UnlockAll",
                [u] { u->GodMode(); });
     menuButton(m, levels, "ResetProgressButton", at({1, 0}, {-40, y - 20}, {320, 80}), palette::kButtonDanger,
                "ResetProgress", [u] { u->DeathMode(); });
+    focusLayer(levels, nullptr, &back);
     buildFreePlayChoice(m, levels, loader);  // last, so that it lies over the whole selection
 }
 
@@ -239,8 +245,9 @@ SceneObject& buildWarning(Menu& m) {
     m.texts.Warning = &title.sceneObject();
     Label& text = label(card, "DangerArea", centred({0, 10}, {960, 180}), "DangerArea", 40);
     m.texts.DangerArea = &text.sceneObject();
-    menuButton(m, card, "ContinueButton", at({0.5f, 0}, {0, 50}, {420, 96}), palette::kButtonWarm, "ContinueGame",
-               [&warn] { warn.setActive(false); });
+    Button& go = menuButton(m, card, "ContinueButton", at({0.5f, 0}, {0, 50}, {420, 96}), palette::kButtonWarm,
+                            "ContinueGame", [&warn] { warn.setActive(false); });
+    focusLayer(warn, &go, &go);
     return warn;
 }
 
@@ -273,6 +280,7 @@ SceneObject& buildLanguages(Menu& m) {
                                });
         caption(b.sceneObject(), "Name", l.shown, 48);
     }
+    focusLayer(langs, nullptr, nullptr);
     return langs;
 }
 
@@ -321,7 +329,15 @@ void buildMenuScene(engine::Scene& scene) {
     SceneObject& startPanel =
         panel(canvas, "StartPanel", centred({0, 0}, {1920, 1080}), {0.05f, 0.07f, 0.1f, 1}).sceneObject();
     label(startPanel, "Loading", centred({0, 0}, {1200, 160}), "Fission Control", 110, {1.0f, 0.82f, 0.3f, 1});
-    fillMainMenu(m, mainMenu, levels, langs);
+    SceneObject& settings = buildSettingsScreen(canvas, captions,
+                                                {[&texts, &captions] {
+                                                     texts.SetText();
+                                                     captions.apply();
+                                                 },
+                                                 [&levels] {  // locks every tile again at once
+                                                     levels.getComponent<frontend::UnlockingScript>()->DeathMode();
+                                                 }});
+    fillMainMenu(m, mainMenu, levels, langs, settings);
     fillLevelSelection(m, levels, mainMenu);
     levels.setActive(false);
     screenshotNotice(canvas, at({0.5f, 0}, {0, 24}, {1500, 52}), shot);

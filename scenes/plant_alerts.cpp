@@ -28,6 +28,7 @@ SceneObject& alertPanel(PlantParts& p, const char* name, Color accent) {
                              plant.SetUnPause();
                          });
     p.captions.add(caption(close.sceneObject(), std::string(name) + "CloseText", "", 28).sceneObject(), "Close");
+    focusLayer(alert, &close, &close);
     alert.setActive(false);
     return alert;
 }

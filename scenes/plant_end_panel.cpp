@@ -38,6 +38,7 @@ void buildEndPanel(PlantParts& p) {
     p.text.NextLevel2 = &caption(next.sceneObject(), "NextLevel2", "", 32).sceneObject();
     next.sceneObject().setActive(false);
     addEndReason(p, end);
+    focusLayer(end, nullptr, nullptr);
     end.setActive(false);
     p.plant.BadEnd = &end;
 }

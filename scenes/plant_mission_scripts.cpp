@@ -19,6 +19,7 @@
 #include "frontend/caption_binder.h"
 #include "frontend/plant_labels.h"
 #include "frontend/screenshot.h"
+#include "frontend/screenshot_key.h"
 #include "game/missions/mission_01.h"
 #include "game/missions/mission_02.h"
 #include "game/missions/mission_03.h"
@@ -89,6 +90,7 @@ SceneObject& deck(PlantParts& p, SceneObject& parent, const std::string& name, s
     auto& caption = scenes::caption(button.sceneObject(), name + "Caption", "", 34);
     slides.buttonCaption = &caption;
     if (buttonField) p.text.*buttonField = &caption.sceneObject();
+    focusLayer(card, &button, &button);  // Enter and Esc turn the page (or close the last)
     card.setActive(shown);
     return card;
 }
@@ -114,6 +116,7 @@ std::pair<SceneObject*, SceneObject*> buildAdButtons(PlantParts& p) {
     auto& ads = camera.addComponent<frontend::Ads>();
     auto& shot = camera.addComponent<frontend::Screenshot>();
     screenshotNotice(p.popups, at({0.5f, 0}, {0, 170}, {1500, 52}), shot);  // above the subtitles
+    camera.addComponent<frontend::ScreenshotKey>();  // F12, as in every scene
     auto* refill = p.scene.find("RefuelStation")->getComponent<game::UpdateEnergy>();
 
     auto& watch = button(p.hud, "Ads", at({0, 0}, {452, 8}, {190, 84}), {0.35f, 0.3f, 0.6f, 1}, [&ads, refill] {

@@ -99,6 +99,7 @@ SceneObject& endPanel(PlantParts& p, const char* name, TextField title, const ch
         p.text.*b.field = &caption(press.sceneObject(), b.name, "", 30).sceneObject();
         x += 380;
     }
+    focusLayer(end, nullptr, nullptr);
     end.setActive(false);
     return end;
 }

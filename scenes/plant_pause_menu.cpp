@@ -1,34 +1,54 @@
 // plant_pause_menu.cpp: the menu button and the pause menu it opens.
 //
-// The menu pauses the game (SetPause) and offers: continue (SetUnPause), play the mission again,
-// back to the main menu (the level buttons' operations of LoadLevel), and music on or off.
-#include "engine/audio/audio_source.h"
+// The menu pauses the game (SetPause) and offers: continue (SetUnPause), the settings screen,
+// play the mission again, back to the main menu (the level buttons' operations of LoadLevel), and
+// music on or off (kept across starts), with the keys of the game listed below. Losing the
+// window's focus opens it too, so coming back finds the game paused.
+#include "engine/core/engine.h"
+#include "engine/platform/input.h"
+#include "frontend/caption_binder.h"
 #include "frontend/level_buttons.h"
 #include "frontend/plant_labels.h"
+#include "frontend/player_settings.h"
 #include "game/plant/reactor_parametrs_sqript.h"
 #include "scenes/plant_parts.h"
+#include "scenes/settings_screen.h"
 #include "scenes/ui_kit.h"
 
 namespace scenes {
 
 namespace {
 
-// Turns both music tracks down to silence, or back up.
-void toggleMusic(const game::ReactorParametrsSqript& plant) {
-    auto* calm = plant.MusicLow ? plant.MusicLow->getComponent<engine::audio::AudioSource>() : nullptr;
-    auto* tense = plant.MusicHigh ? plant.MusicHigh->getComponent<engine::audio::AudioSource>() : nullptr;
-    const float volume = calm && calm->volume > 0 ? 0.0f : 1.0f;
-    for (auto* track : {calm, tense}) {
-        if (track) track->volume = volume;
-    }
+// Music on or off: the music bus goes silent or back to the player's volume, and the choice is
+// kept.
+void toggleMusic(engine::Engine& game) {
+    namespace keys = frontend::settings_keys;
+    game.settings().setInt(keys::kMusicOn, frontend::playerSetting(game.settings(), keys::kMusicOn) ? 0 : 1);
+    frontend::applyPlayerSettings(game);
 }
+
+// Opens the pause menu when the window loses its focus or is minimised.
+class PauseWhenAway : public engine::Component {
+public:
+    game::ReactorParametrsSqript* plant = nullptr;
+    SceneObject* menu = nullptr;
+
+protected:
+    void update() override {
+        const auto* input = engine().service<engine::platform::Input>();
+        if (!input || input->windowFocused || menu->activeSelf()) return;
+        plant->SetPause();
+        menu->setActive(true);
+    }
+};
 
 }  // namespace
 
 void buildPauseMenu(PlantParts& p) {
     auto& loader = p.loader;
     auto& plant = p.plant;
-    SceneObject& menu = panel(p.popups, "PausePanel", centred({0, 0}, {560, 620}), palette::kPanelLight).sceneObject();
+    engine::Engine& game = p.scene.engine();
+    SceneObject& menu = panel(p.popups, "PausePanel", centred({0, 0}, {600, 960}), palette::kPanelLight).sceneObject();
     p.text.Pause = &label(menu, "Pause", at({0.5f, 1}, {0, -20}, {500, 70}), "", 44).sceneObject();
 
     struct Entry {
@@ -42,17 +62,47 @@ void buildPauseMenu(PlantParts& p) {
              menu.setActive(false);
              plant.SetUnPause();
          }},
+        {nullptr, "Settings", nullptr},  // opens the settings screen, built below to draw over the menu
         {&frontend::LoadAllText::Replay, "Replay", [&loader] { loader.LoadFunction(1); }},
         {&frontend::LoadAllText::ToMainMenu, "ToMainMenu", [&loader] { loader.LoadFunction(0); }},
-        {&frontend::LoadAllText::Music, "Music", [&plant] { toggleMusic(plant); }},
+        {&frontend::LoadAllText::Music, "Music", [&game] { toggleMusic(game); }},
     };
-    float y = -120;
+    float y = -110;
+    engine::ui::Button* resume = nullptr;
+    engine::ui::Button* settingsButton = nullptr;
     for (const Entry& e : entries) {
         auto& b =
-            button(menu, std::string(e.name) + "Button", at({0.5f, 1}, {0, y}, {420, 88}), palette::kButton, e.action);
-        p.text.*e.text = &caption(b.sceneObject(), e.name, "", 30).sceneObject();
-        y -= 118;
+            button(menu, std::string(e.name) + "Button", at({0.5f, 1}, {0, y}, {420, 84}), palette::kButton, e.action);
+        SceneObject& words = caption(b.sceneObject(), e.name, "", 32).sceneObject();
+        if (e.text) {
+            p.text.*e.text = &words;
+        } else {
+            p.captions.add(words, e.name);
+        }
+        if (!resume) resume = &b;
+        if (!e.action) settingsButton = &b;
+        y -= 100;
     }
+    // The keys, between the entries and the share button at the bottom.
+    p.captions.add(
+        label(menu, "KeysHelp", at({0.5f, 1}, {0, y - 10}, {540, 200}), "", 22, palette::kText).sceneObject(),
+        "KeysHelp");
+    frontend::LoadAllText* text = &p.text;
+    frontend::CaptionBinder* captions = &p.captions;
+    SceneObject& settings = buildSettingsScreen(p.popups, p.captions,
+                                                {[text, captions] {
+                                                     text->SetText();
+                                                     captions->apply();
+                                                 },
+                                                 [&game] {
+                                                     game.settings().setInt("lvlunlocked", 0);
+                                                     game.settings().flush();
+                                                 }});
+    settingsButton->addListener([&settings] { settings.setActive(true); });
+    auto& away = p.popups.addComponent<PauseWhenAway>();
+    away.plant = &plant;
+    away.menu = &menu;
+    focusLayer(menu, resume, resume);  // Enter and Esc both go back to the game
     menu.setActive(false);
 
     auto& open = button(p.hud, "MenuButton", at({1, 1}, {-12, -12}, {170, 70}), palette::kButton, [&plant, &menu] {
@@ -60,6 +110,7 @@ void buildPauseMenu(PlantParts& p) {
         menu.setActive(true);
     });
     p.text.Menu = &caption(open.sceneObject(), "Menu", "", 26).sceneObject();
+    focusLayer(p.hud, nullptr, &open);  // Esc over the plant opens the pause menu
 }
 
 }  // namespace scenes

@@ -69,6 +69,7 @@ SceneObject& buildDialog(PlantParts& p) {
                       [&dialog] { dialog.setActive(false); });
     p.captions.add(caption(no.sceneObject(), "NoText", "", 30).sceneObject(), "No");
     plant.Yes = &yes.sceneObject();
+    focusLayer(dialog, &yes, &no);
     dialog.setActive(false);
     return dialog;
 }
@@ -113,6 +114,7 @@ void buildShop(PlantParts& p) {
     auto& close = button(shop, "ShopClose", at({1, 1}, {-16, -16}, {160, 56}), palette::kButtonDanger,
                          [&shop] { shop.setActive(false); });
     p.captions.add(caption(close.sceneObject(), "ShopCloseText", "", 24).sceneObject(), "Close");
+    focusLayer(shop, nullptr, &close);
     shop.setActive(false);
 
     SceneObject& dialog = buildDialog(p);

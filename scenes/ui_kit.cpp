@@ -69,6 +69,14 @@ engine::ui::Label& caption(SceneObject& parent, std::string name, std::string te
     return l;
 }
 
+engine::ui::FocusLayer& focusLayer(SceneObject& layer, engine::ui::Button* defaultButton,
+                                   engine::ui::Button* backButton) {
+    auto& f = layer.addComponent<engine::ui::FocusLayer>();
+    f.defaultButton = defaultButton;
+    f.backButton = backButton;
+    return f;
+}
+
 engine::ui::Slider& slider(SceneObject& parent, std::string name, const Place& place,
                            engine::ui::SliderDirection direction, Color fill) {
     auto& s = element(parent, std::move(name), place).addComponent<engine::ui::Slider>();

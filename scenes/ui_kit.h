@@ -12,6 +12,7 @@
 #include "engine/core/math.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/focus_layer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -75,6 +76,10 @@ engine::ui::Button& button(SceneObject& parent, std::string name, const Place& p
 // The caption of a button or a panel: a label filling its parent.
 engine::ui::Label& caption(SceneObject& parent, std::string name, std::string text, float fontSize,
                            Color color = palette::kText);
+// Makes `layer` (a page, panel or dialog) what the keyboard focus stays in while it is shown, with
+// the buttons Enter and Esc press (engine/ui/focus_layer.h); either may be null.
+engine::ui::FocusLayer& focusLayer(SceneObject& layer, engine::ui::Button* defaultButton,
+                                   engine::ui::Button* backButton);
 engine::ui::Slider& slider(SceneObject& parent, std::string name, const Place& place,
                            engine::ui::SliderDirection direction, Color fill);
 // The screenshot component's notice: a line on a dark band that lets the pointer through, hidden

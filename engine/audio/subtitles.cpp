@@ -23,6 +23,6 @@ void Subtitles::clear(const void* owner) {
     ++m_revision;
 }
 
-std::string Subtitles::current(double now) const { return now < m_until ? m_text : std::string(); }
+std::string Subtitles::current(double now) const { return m_enabled && now < m_until ? m_text : std::string(); }
 
 }  // namespace engine::audio

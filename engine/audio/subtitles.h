@@ -26,19 +26,26 @@ public:
     // Takes the line down if `owner` put it up; otherwise leaves it.
     void clear(const void* owner);
 
-    // The line at unscaled time `now`, or "" when none is up or it has run out.
+    // The line at unscaled time `now`, or "" when none is up, it has run out, or subtitles are
+    // switched off (the player's setting; the voices still speak).
     std::string current(double now) const;
     // Goes up at every show and every clear that took a line down; with until(), what a reader
     // needs to know that the line it shows is still the current one.
     unsigned revision() const { return m_revision; }
     // When the line put up last runs out.
     double until() const { return m_until; }
+    bool enabled() const { return m_enabled; }
+    void setEnabled(bool on) {
+        if (on != m_enabled) ++m_revision;  // a shown line goes or comes back at once
+        m_enabled = on;
+    }
 
 private:
     std::string m_text;
     double m_until = 0;
     const void* m_owner = nullptr;
     unsigned m_revision = 0;
+    bool m_enabled = true;
 };
 
 }  // namespace engine::audio

@@ -6,6 +6,7 @@
 // Depends on: engine/core/math.h.
 #pragma once
 
+#include <map>
 #include <set>
 #include <vector>
 
@@ -30,6 +31,17 @@ public:
     Vec2 scroll{0, 0};          // wheel movement this frame
     std::set<int> keysDown;     // SDL key codes held now
     std::set<int> keysPressed;  // SDL key codes that went down this frame (also when released again)
+    std::set<int> keysTyped;    // keysPressed and the key repeats of a held key this frame
+    // The modifiers held when each key of keysTyped was last typed (a key and its modifiers may
+    // go down and up again within one frame).
+    std::map<int, unsigned> typedModifiers;
+    bool windowFocused = true;  // the window has the keyboard focus and is not minimised
+
+    enum Modifier : unsigned { kShift = 1, kAlt = 2, kCtrl = 4 };
+    bool typedWith(int key, Modifier modifier) const {
+        const auto it = typedModifiers.find(key);
+        return it != typedModifiers.end() && (it->second & modifier) != 0;
+    }
 
     // SDL key codes the game listens for.
     static constexpr int kKeyF12 = 0x40000045;

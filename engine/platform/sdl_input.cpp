@@ -17,6 +17,8 @@ void SdlInput::beginFrame() {
     }
     m_scroll = Vec2(0);
     m_keysPressed.clear();
+    m_keysTyped.clear();
+    m_typedModifiers.clear();
     if (m_releaseNextFrame) m_mouseDown = false;
     m_releaseNextFrame = false;
     m_pressedThisFrame = false;
@@ -72,6 +74,10 @@ void SdlInput::handle(const SDL_Event& event, Vec2 drawable, Vec2 pixelsPerPoint
         case SDL_KEYDOWN:
             m_keys.insert(event.key.keysym.sym);
             if (!event.key.repeat) m_keysPressed.insert(event.key.keysym.sym);
+            m_keysTyped.insert(event.key.keysym.sym);
+            m_typedModifiers[event.key.keysym.sym] = ((event.key.keysym.mod & KMOD_SHIFT) ? Input::kShift : 0u) |
+                                                     ((event.key.keysym.mod & KMOD_ALT) ? Input::kAlt : 0u) |
+                                                     ((event.key.keysym.mod & KMOD_CTRL) ? Input::kCtrl : 0u);
             break;
         case SDL_KEYUP:
             m_keys.erase(event.key.keysym.sym);
@@ -89,6 +95,8 @@ void SdlInput::writeTo(Input& input) const {
     input.scroll = m_scroll;
     input.keysDown = m_keys;
     input.keysPressed = m_keysPressed;
+    input.keysTyped = m_keysTyped;
+    input.typedModifiers = m_typedModifiers;
 }
 
 ui::PointerInput SdlInput::pointer() const {

@@ -48,6 +48,8 @@ private:
     Vec2 m_scroll{0, 0};
     std::set<int> m_keys;
     std::set<int> m_keysPressed;  // went down since the frame began, even if already up again
+    std::set<int> m_keysTyped;    // those and the repeats of held keys
+    std::map<int, unsigned> m_typedModifiers;
 };
 
 }  // namespace engine::platform

@@ -4,16 +4,20 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
+#include "engine/audio/sound_buses.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/gfx/device.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/frame_renderer.h"
 #include "engine/platform/input.h"
+#include "engine/platform/interface_keys.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/ui/interface_system.h"
 
@@ -47,7 +51,11 @@ bool showsNothing(const char* driver) {
 
 }  // namespace
 
-GameWindow::GameWindow(Engine& engine, const WindowOptions& options) : m_engine(engine) {
+GameWindow::GameWindow(Engine& engine, const WindowOptions& options)
+    : m_engine(engine),
+      m_options(options),
+      m_windowedW(std::max(options.width, 1)),
+      m_windowedH(std::max(options.height, 1)) {
     // Touches stay touches and the mouse stays the mouse: the interface gets both, once each.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -118,6 +126,44 @@ Vec2 GameWindow::pixelSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+bool GameWindow::isFullscreen() const { return (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void GameWindow::setFullscreen(bool on) {
+    if (on != isFullscreen()) {
+        if (on) SDL_GetWindowSize(m_window, &m_windowedW, &m_windowedH);
+        if (SDL_SetWindowFullscreen(m_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+            logMessage(std::string("game window: cannot switch full screen: ") + SDL_GetError());
+        } else if (!on) {
+            SDL_SetWindowSize(m_window, m_windowedW, m_windowedH);  // not every desktop gives it back
+        }
+    }
+    if (!m_options.fullscreenKey.empty()) m_engine.settings().setInt(m_options.fullscreenKey, on ? 1 : 0);
+}
+
+float GameWindow::interfaceScale() const {
+    const int percent =
+        m_options.interfaceScaleKey.empty() ? 0 : m_engine.settings().getInt(m_options.interfaceScaleKey);
+    if (percent >= 100 && percent <= 200) return static_cast<float>(percent) / 100.0f;
+    float dpi = 0;
+    const int display = SDL_GetWindowDisplayIndex(m_window);
+    if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || !(dpi > 0)) return 1.0f;
+    return std::clamp(std::round(dpi / 96.0f * 4.0f) / 4.0f, 1.0f, 2.0f);  // in steps of 25 %
+}
+
+void GameWindow::windowKeys(const Input& input) {
+    const bool altEnter = (input.keysPressed.count(SDLK_RETURN) > 0 && input.typedWith(SDLK_RETURN, Input::kAlt)) ||
+                          (input.keysPressed.count(SDLK_KP_ENTER) > 0 && input.typedWith(SDLK_KP_ENTER, Input::kAlt));
+    if (input.keysPressed.count(SDLK_F11) > 0 || altEnter) setFullscreen(!isFullscreen());
+}
+
+void GameWindow::followSettings() {
+    if (!m_options.fullscreenKey.empty() && m_engine.settings().hasKey(m_options.fullscreenKey)) {
+        const bool wanted = m_engine.settings().getInt(m_options.fullscreenKey) != 0;
+        if (wanted != isFullscreen()) setFullscreen(wanted);
+    }
+    m_engine.service<ui::InterfaceSystem>()->setTextSize(interfaceScale(), kMinTextPixels);
+}
+
 void GameWindow::pumpEvents(Scene& scene) {
     int pointsW = 0, pointsH = 0;
     SDL_GetWindowSize(m_window, &pointsW, &pointsH);
@@ -132,10 +178,22 @@ void GameWindow::pumpEvents(Scene& scene) {
         if (event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
             m_open = false;
         }
+        if (event.type == SDL_WINDOWEVENT) {
+            const auto what = event.window.event;
+            if (what == SDL_WINDOWEVENT_FOCUS_LOST || what == SDL_WINDOWEVENT_MINIMIZED) m_focused = false;
+            if (what == SDL_WINDOWEVENT_FOCUS_GAINED || what == SDL_WINDOWEVENT_RESTORED) m_focused = true;
+        }
         m_input->handle(event, pixels, perPoint);
     }
-    m_input->writeTo(*m_engine.service<Input>());
-    m_engine.service<ui::InterfaceSystem>()->handlePointer(scene, m_input->pointer(), pixels);
+    audio::SoundBuses::of(m_engine).setMuted(!m_focused);
+    Input& input = *m_engine.service<Input>();
+    m_input->writeTo(input);
+    input.windowFocused = m_focused;
+    windowKeys(input);
+    followSettings();
+    auto& interface = *m_engine.service<ui::InterfaceSystem>();
+    interface.handlePointer(scene, m_input->pointer(), pixels);
+    applyInterfaceKeys(input, scene, interface, pixels);
 }
 
 void GameWindow::run() {

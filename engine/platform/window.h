@@ -5,6 +5,13 @@
 //   input:  SDL's events -> the engine's platform::Input service (touches, mouse, keys), then
 //           ui::InterfaceSystem::handlePointer for this frame's pointer;
 //   render: the frame renderer (3D view, interface, screenshots), then the buffer swap.
+// Each frame the window also applies the interface keys (interface_keys.h) and its own:
+//   F11, Alt+Enter  window <-> full screen (kept in the settings under fullscreenKey, if given;
+//                   a change of that setting by the game switches the window too);
+// and sizes the interface's text by the setting under interfaceScaleKey (percent, 100 to 200;
+// 0 or missing: from the display's DPI, 96 dpi being 100 %), never below kMinTextPixels.
+// Losing the keyboard focus or being minimised mutes the game's sound (audio/sound_buses.h) and
+// tells the scene through Input::windowFocused; coming back unmutes it.
 // run() drives engine frames with the real elapsed time, at most MaxFrameSeconds per frame, until
 // the window is closed or engine.requestQuit(); frames start no more often than the display
 // refreshes, and five times a second (woken early by input) while the window has no focus, or while the game is paused
@@ -51,12 +58,16 @@ struct WindowOptions {
     // The window's own icon: iconSize x iconSize RGBA pixels, top row first; none when empty.
     std::vector<uint8_t> icon;
     int iconSize = 0;
+    // Settings keys of the display mode and the interface scale; empty: not kept.
+    std::string fullscreenKey;
+    std::string interfaceScaleKey;
 };
 
 class GameWindow {
 public:
     static constexpr double MaxFrameSeconds = 0.25;
     static constexpr uint64_t QuietMilliseconds = 1000;
+    static constexpr int kMinTextPixels = 14;
 
     // Throws NoDisplayError when there is no display, std::runtime_error with SDL's reason when no
     // window or GL 3.3 context can be made.
@@ -69,6 +80,12 @@ public:
     void run();
     bool isOpen() const { return m_open; }
 
+    bool isFullscreen() const;
+    // Switches to full screen at the desktop's size, or back to the window.
+    void setFullscreen(bool on);
+    // The interface scale the window applies now (1 = 100 %).
+    float interfaceScale() const;
+
     // The drawable size in pixels.
     Vec2 pixelSize() const;
     gfx::Device& device() { return *m_device; }
@@ -76,14 +93,19 @@ public:
 
 private:
     void pumpEvents(Scene& scene);
+    void windowKeys(const class Input& input);
+    void followSettings();
     Engine& m_engine;
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;  // SDL_GLContext
     std::unique_ptr<gfx::Device> m_device;
     std::unique_ptr<FrameRenderer> m_renderer;
     std::unique_ptr<SdlInput> m_input;
+    WindowOptions m_options;
     bool m_open = true;
     uint64_t m_lastInputTicks = 0;  // SDL ticks of the last input event
+    bool m_focused = true;
+    int m_windowedW = 0, m_windowedH = 0;  // the window's size before it went full screen
 };
 
 }  // namespace engine::platform

@@ -2,10 +2,13 @@
 #include "engine/ui/interface_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/scene.h"
+#include "engine/ui/draw_writer.h"
 #include "engine/ui/element_drawing.h"
 #include "engine/ui/element_layout.h"
+#include "engine/ui/keyboard_focus.h"
 #include "engine/ui/pointer_dispatcher.h"
 #include "engine/ui/text_renderer.h"
 
@@ -14,12 +17,66 @@ namespace engine::ui {
 InterfaceSystem::InterfaceSystem() : InterfaceSystem(InterfaceOptions{}) {}
 
 InterfaceSystem::InterfaceSystem(InterfaceOptions options)
-    : m_text(std::make_unique<TextRenderer>(std::move(options))), m_pointer(std::make_unique<PointerDispatcher>()) {}
+    : m_text(std::make_unique<TextRenderer>(std::move(options))),
+      m_pointer(std::make_unique<PointerDispatcher>()),
+      m_focus(std::make_unique<KeyboardFocus>()) {}
+
+namespace {
+// The focus ring: a bright frame around the control, outside its edges, thick enough to see at
+// every window size.
+constexpr Color kFocusRing{1.0f, 0.85f, 0.1f, 1};
+
+void drawFocusRing(DrawList& list, const LaidOutElement& e, Vec2 viewportPixels) {
+    Vec2 c[4];
+    e.windowCorners(c);
+    const Vec2 lo = glm::min(glm::min(c[0], c[1]), glm::min(c[2], c[3]));
+    const Vec2 hi = glm::max(glm::max(c[0], c[1]), glm::max(c[2], c[3]));
+    const float w = std::max(3.0f, std::round(viewportPixels.y / 240.0f));
+    DrawWriter out(list);
+    auto bar = [&](Vec2 a, Vec2 b) {
+        const Vec2 corners[4] = {a, {b.x, a.y}, b, {a.x, b.y}};
+        out.quad(corners, {0, 0}, {1, 1}, kFocusRing, nullptr);
+    };
+    bar({lo.x - w, lo.y - w}, {hi.x + w, lo.y});
+    bar({lo.x - w, hi.y}, {hi.x + w, hi.y + w});
+    bar({lo.x - w, lo.y}, {lo.x, hi.y});
+    bar({hi.x, lo.y}, {hi.x + w, hi.y});
+}
+}  // namespace
 
 InterfaceSystem::~InterfaceSystem() = default;
 
 void InterfaceSystem::handlePointer(Scene& scene, const PointerInput& input, Vec2 viewportPixels) {
+    // Moving, pressing or touching hands control back to the pointer.
+    if (input.position != m_lastPointer || input.down || !input.touches.empty()) m_focus->hide();
+    m_lastPointer = input.position;
     m_pointer->handle(layoutScene(scene, viewportPixels), input);
+}
+
+bool InterfaceSystem::moveFocus(Scene& scene, FocusMove direction, Vec2 viewportPixels) {
+    return m_focus->move(layoutScene(scene, viewportPixels), direction);
+}
+
+bool InterfaceSystem::pressFocused(Scene& scene, Vec2 viewportPixels) {
+    return m_focus->press(layoutScene(scene, viewportPixels));
+}
+
+bool InterfaceSystem::back(Scene& scene, Vec2 viewportPixels) {
+    return m_focus->back(layoutScene(scene, viewportPixels));
+}
+
+bool InterfaceSystem::adjustFocused(Scene& scene, float delta, Vec2 viewportPixels) {
+    return m_focus->adjust(layoutScene(scene, viewportPixels), delta);
+}
+
+Slider* InterfaceSystem::focusedSlider(Scene& scene, Vec2 viewportPixels) const {
+    return m_focus->focusedSlider(layoutScene(scene, viewportPixels));
+}
+
+SceneObject* InterfaceSystem::focusedControl(Scene& scene, Vec2 viewportPixels) const {
+    const auto elements = layoutScene(scene, viewportPixels);
+    const auto i = m_focus->focusedIndex(elements);
+    return i ? elements[static_cast<size_t>(*i)].object : nullptr;
 }
 
 const DrawList& InterfaceSystem::draw(Scene& scene, Vec2 viewportPixels) {
@@ -30,6 +87,9 @@ const DrawList& InterfaceSystem::draw(Scene& scene, Vec2 viewportPixels) {
         const uint64_t generation = m_text->atlasGeneration();
         m_drawList.clear();
         drawElements(m_drawList, elements, *m_text);
+        if (const auto focused = m_focus->focusedIndex(elements)) {
+            drawFocusRing(m_drawList, elements[static_cast<size_t>(*focused)], viewportPixels);
+        }
         if (m_text->atlasGeneration() == generation) break;
     }
     m_text->finishFrame();
@@ -54,6 +114,8 @@ std::optional<WindowRect> InterfaceSystem::elementBounds(Scene& scene, const Sce
     }
     return std::nullopt;
 }
+
+void InterfaceSystem::setTextSize(float scale, int minPixels) { m_text->setSize(scale, minPixels); }
 
 bool InterfaceSystem::hasFont() { return m_text->font() != nullptr; }
 

@@ -4,8 +4,10 @@
 // by whoever runs a window or renders interface frames. Each frame the window layer hands it the
 // pointer (mouse and touches, in window pixels) before the updates, and the renderer asks it for
 // the draw list of every shown canvas after the 3D view is drawn. The system keeps the font and
-// its glyph atlas; everything else is laid out afresh from the scene on every call, so objects
-// may be moved, shown, hidden or destroyed at any time.
+// its glyph atlas and the keyboard focus (keyboard_focus.h); everything else is laid out afresh
+// from the scene on every call, so objects may be moved, shown, hidden or destroyed at any time.
+// The keys (or a gamepad) act through moveFocus, pressFocused, back and adjustFocused; using the
+// pointer hides the focus ring until the next move.
 // Depends on: draw_list.h, engine/core/scene.h, the other files of engine/ui.
 #pragma once
 
@@ -50,6 +52,9 @@ struct WindowRect {
 
 class TextRenderer;
 class PointerDispatcher;
+class KeyboardFocus;
+class Slider;
+enum class FocusMove;
 
 class InterfaceSystem {
 public:
@@ -66,11 +71,27 @@ public:
     // larger one when it fills up).
     const DrawList& draw(Scene& scene, Vec2 viewportPixels);
 
+    // Keyboard and gamepad: move the focus over the controls of what is on top, press the focused
+    // button (or the top layer's default one), press the top layer's back button, move the
+    // focused slider by `delta`. Each returns whether it did anything (focus_layer.h).
+    bool moveFocus(Scene& scene, FocusMove direction, Vec2 viewportPixels);
+    bool pressFocused(Scene& scene, Vec2 viewportPixels);
+    bool back(Scene& scene, Vec2 viewportPixels);
+    bool adjustFocused(Scene& scene, float delta, Vec2 viewportPixels);
+    // The focused slider while the focus is shown on one, or null.
+    Slider* focusedSlider(Scene& scene, Vec2 viewportPixels) const;
+    // The focused control while the focus is shown, or null.
+    SceneObject* focusedControl(Scene& scene, Vec2 viewportPixels) const;
+
     // The topmost shown element at `position` that takes the pointer, or null.
     SceneObject* elementAt(Scene& scene, Vec2 position, Vec2 viewportPixels) const;
     // The bounds in window pixels of a shown element's rectangle; none when the object is hidden
     // or not on a shown canvas. Window tests aim real clicks with it.
     std::optional<WindowRect> elementBounds(Scene& scene, const SceneObject& element, Vec2 viewportPixels) const;
+
+    // Every label's text at its size times `scale`, and never smaller than `minPixels` window
+    // pixels (a shrunk-to-fit text stops there). 1 and 1 until set.
+    void setTextSize(float scale, int minPixels);
 
     // Whether a font was found (it is looked for when first needed); without one, labels draw nothing.
     bool hasFont();
@@ -80,6 +101,8 @@ public:
 private:
     std::unique_ptr<TextRenderer> m_text;
     std::unique_ptr<PointerDispatcher> m_pointer;
+    std::unique_ptr<KeyboardFocus> m_focus;
+    Vec2 m_lastPointer{-1, -1};
     DrawList m_drawList;
 };
 

@@ -93,8 +93,9 @@ TextBlock layoutText(Font& font, std::u32string_view text, const TextStyle& styl
     int size = pixelSize;
     Measured m = measure(text, adv, limitAt(size));
     if (style.shrinkToFit && !fitsAt(size, m)) {
-        // Largest fitting size in [1, pixelSize - 1]; 1 when none fits.
-        int lo = 1, hi = pixelSize - 1, best = 1;
+        // Largest fitting size in [floor, pixelSize - 1]; the floor when none fits.
+        const int floor = std::clamp(style.minPixelSize, 1, pixelSize);
+        int lo = floor, hi = pixelSize - 1, best = floor;
         while (lo <= hi) {
             const int mid = lo + (hi - lo) / 2;
             if (fitsAt(mid, measure(text, adv, limitAt(mid)))) {

@@ -24,6 +24,7 @@ struct TextStyle {
     TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
     bool wrap = true;
     bool shrinkToFit = true;
+    int minPixelSize = 1;  // shrinking to fit stops here (the text may then pass its box)
 };
 
 struct PlacedGlyph {

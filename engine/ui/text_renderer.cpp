@@ -19,10 +19,10 @@ Font* TextRenderer::font() {
 
 const TextBlock& TextRenderer::layout(Font& f, const Label& label, Vec2 box, int pixelSize) {
     // Everything the layout depends on, as the key.
-    const TextStyle style{label.align, label.verticalAlign, label.wrap, label.shrinkToFit};
+    const TextStyle style{label.align, label.verticalAlign, label.wrap, label.shrinkToFit, m_minPixels};
     std::string key = label.text;
     const size_t textBytes = key.size();
-    key.resize(textBytes + sizeof box + sizeof pixelSize + 4);
+    key.resize(textBytes + sizeof box + sizeof pixelSize + 4 + sizeof m_minPixels);
     char* p = key.data() + textBytes;
     std::memcpy(p, &box, sizeof box);
     std::memcpy(p + sizeof box, &pixelSize, sizeof pixelSize);
@@ -31,6 +31,7 @@ const TextBlock& TextRenderer::layout(Font& f, const Label& label, Vec2 box, int
     p[1] = static_cast<char>(style.verticalAlign);
     p[2] = static_cast<char>(style.wrap);
     p[3] = static_cast<char>(style.shrinkToFit);
+    std::memcpy(p + 4, &m_minPixels, sizeof m_minPixels);
 
     auto [it, added] = m_layouts.try_emplace(std::move(key));
     if (added) it->second.block = layoutText(f, decodeUtf8(label.text), style, box.x, box.y, pixelSize);
@@ -52,8 +53,9 @@ void TextRenderer::drawLabel(DrawWriter& out, const Label& label, const LaidOutE
     const float kx = glm::length(e.toWindow.xAxis);
     const float ky = glm::length(e.toWindow.yAxis);
     if (!(kx > 0) || !(ky > 0)) return;
-    const int pixelSize = static_cast<int>(std::lround(label.fontSize * ky));
+    int pixelSize = static_cast<int>(std::lround(label.fontSize * ky * m_scale));
     if (pixelSize < 1) return;
+    pixelSize = std::max(pixelSize, m_minPixels);
 
     const TextBlock& block = layout(*f, label, e.size() * ky, pixelSize);  // the box in glyph pixels
     if (block.glyphs.empty()) return;

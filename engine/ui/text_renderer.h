@@ -8,6 +8,7 @@
 // Depends on: font.h, glyph_atlas.h, text_layout.h, element_layout.h, draw_writer.h, label.h.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -32,6 +33,13 @@ public:
     GlyphAtlas* atlas() { return m_atlas.get(); }
     uint64_t atlasGeneration() const { return m_atlas ? m_atlas->generation() : 0; }
 
+    // Text sizes are the labels' sizes times `scale` (the interface scale), never below
+    // `minPixels` window pixels, also when shrunk to fit.
+    void setSize(float scale, int minPixels) {
+        m_scale = scale > 0 ? scale : 1.0f;
+        m_minPixels = std::max(minPixels, 1);
+    }
+
     // Appends the glyph quads of the label on element `e`.
     void drawLabel(DrawWriter& out, const Label& label, const LaidOutElement& e);
     // Ends a frame's drawing: marks the atlas for upload when glyphs were added and drops the
@@ -51,6 +59,8 @@ private:
     std::unique_ptr<GlyphAtlas> m_atlas;
     std::unordered_map<std::string, CachedLayout> m_layouts;
     uint64_t m_frame = 1;
+    float m_scale = 1;
+    int m_minPixels = 1;
 };
 
 }  // namespace engine::ui

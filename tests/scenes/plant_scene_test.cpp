@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 
+#include "engine/platform/input.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/interface_system.h"
 #include "frontend/plant_labels.h"
@@ -201,3 +203,22 @@ TEST(PlantSceneLayout, PanelGroupsStayApartAndOnScreen) {
 }
 
 }  // namespace
+
+// The window losing its focus (or being minimised) pauses the plant behind the pause menu; coming
+// back leaves it paused there until the player continues.
+TEST(PlantScenePauseMenu, LosingTheWindowsFocusOpensThePauseMenuAndComingBackKeepsIt) {
+    PlantScene s;
+    auto& input = s.engine.emplaceService<engine::platform::Input>();
+    s.engine.frame(PlantScene::kFrame);
+    ASSERT_FALSE(s.shown("PausePanel"));
+    input.windowFocused = false;
+    s.engine.frame(PlantScene::kFrame);
+    EXPECT_TRUE(s.shown("PausePanel"));
+    EXPECT_EQ(s.engine.clock().timeScale(), 0.0f);
+    input.windowFocused = true;
+    for (int i = 0; i < 10; ++i) s.engine.frame(PlantScene::kFrame);
+    EXPECT_TRUE(s.shown("PausePanel"));
+    EXPECT_EQ(s.engine.clock().timeScale(), 0.0f);
+    ASSERT_TRUE(s.object("ContinueGameButton").getComponent<engine::ui::Button>()->click());
+    EXPECT_EQ(s.engine.clock().timeScale(), 1.0f);
+}

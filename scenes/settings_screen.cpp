@@ -1,0 +1,171 @@
+// settings_screen.cpp: the rows of the settings screen, its value texts and the reset dialog.
+#include "scenes/settings_screen.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "frontend/caption_binder.h"
+#include "frontend/player_settings.h"
+#include "frontend/stored_language.h"
+
+namespace scenes {
+
+namespace {
+
+namespace keys = frontend::settings_keys;
+using engine::ui::Button;
+using engine::ui::Label;
+using engine::ui::Slider;
+using engine::ui::TextAlign;
+
+constexpr std::array<int, 6> kScales{0, 100, 125, 150, 175, 200};
+constexpr std::array<const char*, 4> kLanguages{"en", "ru", "de", "fr"};
+constexpr const char* kLanguageNames[] = {"English", "Русский", "Deutsch", "Français"};
+
+// Keeps the value texts and switch captions of the screen in step with the settings store.
+class SettingsTexts : public engine::Component {
+public:
+    struct Volume {
+        std::string_view key;
+        Slider* slider;
+        Label* value;
+    };
+    std::vector<Volume> volumes;
+    Label* subtitles = nullptr;
+    Label* display = nullptr;
+    Label* scale = nullptr;
+    Label* language = nullptr;
+
+protected:
+    void update() override {
+        engine::Engine& game = engine();
+        const auto& store = game.settings();
+        auto& words = game.localization();
+        const std::string percent = words.text("UnitPercent");
+        for (const Volume& v : volumes) {
+            v.value->text = std::to_string(frontend::playerSetting(store, v.key)) + " " + percent;
+        }
+        subtitles->text = words.text(frontend::playerSetting(store, keys::kSubtitles) ? "On" : "Off");
+        display->text = words.text(frontend::playerSetting(store, keys::kFullscreen) ? "Fullscreen" : "Windowed");
+        const int s = frontend::playerSetting(store, keys::kInterfaceScale);
+        scale->text = s == 0 ? words.text("ScaleAuto") : std::to_string(s) + " " + percent;
+        for (size_t i = 0; i < kLanguages.size(); ++i) {
+            if (words.language() == kLanguages[i]) language->text = kLanguageNames[i];
+        }
+    }
+};
+
+struct Rows {
+    SceneObject& card;
+    frontend::CaptionBinder& captions;
+    float y = -150;
+
+    // The row's name on the left; returns the place of its control on the right.
+    Place next(const char* key) {
+        captions.add(label(card, "Settings" + std::string(key) + "Name", at({0, 1}, {60, y}, {440, 70}), "", 34,
+                           palette::kText, TextAlign::Left)
+                         .sceneObject(),
+                     key);
+        const Place control = at({0, 1}, {540, y}, {420, 70});
+        y -= 88;
+        return control;
+    }
+};
+
+void flip(engine::Engine& game, std::string_view key) {
+    game.settings().setInt(key, frontend::playerSetting(game.settings(), key) ? 0 : 1);
+    frontend::applyPlayerSettings(game);
+}
+
+}  // namespace
+
+SceneObject& buildSettingsScreen(SceneObject& parent, frontend::CaptionBinder& captions, SettingsHooks hooks) {
+    engine::Engine& game = parent.scene().engine();
+    SceneObject& screen = backdrop(parent, "SettingsPanel", {0.02f, 0.03f, 0.05f, 0.85f}).sceneObject();
+    SceneObject& card =
+        panel(screen, "SettingsCard", centred({0, 0}, {1160, 1000}), palette::kPanelLight).sceneObject();
+    captions.add(label(card, "SettingsTitle", at({0.5f, 1}, {0, -30}, {1000, 90}), "", 56).sceneObject(), "Settings");
+    auto& texts = screen.addComponent<SettingsTexts>();
+    Rows rows{card, captions};
+
+    const std::pair<const char*, std::string_view> volumes[] = {{"MusicVolume", keys::kMusicVolume},
+                                                                {"EffectsVolume", keys::kEffectsVolume},
+                                                                {"VoiceVolume", keys::kVoiceVolume}};
+    for (const auto& [name, key] : volumes) {
+        Place place = rows.next(name);
+        place.size.x = 300;
+        Slider& s = slider(card, std::string(name) + "Slider", place, engine::ui::SliderDirection::LeftToRight,
+                           palette::kButton);
+        s.setValue(static_cast<float>(frontend::playerSetting(game.settings(), key)) / 100.0f);
+        s.addListener([&game, key](float v) {  // heard while the slider moves
+            game.settings().setInt(key, static_cast<int>(std::lround(v * 100.0f)));
+            frontend::applyPlayerSettings(game);
+        });
+        Label& value = label(card, std::string(name) + "Value", at({0, 1}, {860, place.pos.y}, {140, 70}), "", 34,
+                             palette::kText, TextAlign::Right);
+        texts.volumes.push_back({key, &s, &value});
+    }
+
+    auto switchButton = [&](const char* name, std::function<void()> action) -> Label& {
+        Button& b = button(card, "Settings" + std::string(name) + "Button", rows.next(name), palette::kButton,
+                           std::move(action));
+        return caption(b.sceneObject(), "Settings" + std::string(name) + "Value", "", 32);
+    };
+    texts.subtitles = &switchButton("Subtitles", [&game] { flip(game, keys::kSubtitles); });
+    texts.display = &switchButton("Display", [&game] { flip(game, keys::kFullscreen); });
+    texts.scale = &switchButton("InterfaceScale", [&game] {
+        const int now = frontend::playerSetting(game.settings(), keys::kInterfaceScale);
+        size_t i = 0;
+        while (i < kScales.size() && kScales[i] != now) ++i;
+        game.settings().setInt(keys::kInterfaceScale, kScales[(i + 1) % kScales.size()]);
+    });
+    auto relabel = hooks.relabel;
+    texts.language = &switchButton("Language", [&game, relabel] {
+        size_t i = 0;
+        while (i < kLanguages.size() && game.localization().language() != kLanguages[i]) ++i;
+        const char* code = kLanguages[(i + 1) % kLanguages.size()];
+        game.localization().setLanguage(code);
+        game.settings().setString("PrefsLang", std::string(frontend::storedNameOf(code)));
+        if (relabel) relabel();
+    });
+
+    // Reset progress, behind a confirmation drawn over the screen.
+    SceneObject& confirm = backdrop(screen, "ResetConfirm", {0, 0, 0, 0.6f}).sceneObject();
+    SceneObject& box =
+        panel(confirm, "ResetConfirmBox", centred({0, 0}, {860, 400}), {0.2f, 0.08f, 0.07f, 1}).sceneObject();
+    captions.add(label(box, "ResetConfirmText", at({0.5f, 1}, {0, -30}, {780, 220}), "", 34).sceneObject(),
+                 "ResetConfirm");
+    auto reset = hooks.resetProgress;
+    Button& yes =
+        button(box, "ResetYes", at({0.5f, 0}, {-170, 36}, {280, 86}), palette::kButtonDanger, [reset, &confirm] {
+            if (reset) reset();
+            confirm.setActive(false);
+        });
+    captions.add(caption(yes.sceneObject(), "ResetYesText", "", 32).sceneObject(), "Yes");
+    Button& no = button(box, "ResetNo", at({0.5f, 0}, {170, 36}, {280, 86}), palette::kButton,
+                        [&confirm] { confirm.setActive(false); });
+    captions.add(caption(no.sceneObject(), "ResetNoText", "", 32).sceneObject(), "No");
+    focusLayer(confirm, &no, &no);  // Enter on the question keeps the progress
+    confirm.setActive(false);
+
+    Button& resetButton =
+        button(card, "SettingsResetButton", at({0, 1}, {540, rows.next("ResetProgress").pos.y}, {420, 70}),
+               palette::kButtonDanger, [&confirm] { confirm.setActive(true); });
+    captions.add(caption(resetButton.sceneObject(), "SettingsResetText", "", 30).sceneObject(), "ResetAction");
+
+    Button& close =
+        button(card, "SettingsClose", at({0.5f, 0}, {0, 30}, {360, 86}), palette::kButtonWarm, [&game, &screen] {
+            game.settings().flush();
+            screen.setActive(false);
+        });
+    captions.add(caption(close.sceneObject(), "SettingsCloseText", "", 34).sceneObject(), "Close");
+    focusLayer(screen, &close, &close);
+    screen.setActive(false);
+    return screen;
+}
+
+}  // namespace scenes
