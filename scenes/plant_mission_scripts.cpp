@@ -116,7 +116,7 @@ std::pair<SceneObject*, SceneObject*> buildAdButtons(PlantParts& p) {
     auto& ads = camera.addComponent<frontend::Ads>();
     auto& shot = camera.addComponent<frontend::Screenshot>();
     screenshotNotice(p.popups, at({0.5f, 0}, {0, 170}, {1500, 52}), shot);  // above the subtitles
-    camera.addComponent<frontend::ScreenshotKey>();  // F12, as in every scene
+    camera.addComponent<frontend::ScreenshotKey>();                         // F12, as in every scene
     auto* refill = p.scene.find("RefuelStation")->getComponent<game::UpdateEnergy>();
 
     auto& watch = button(p.hud, "Ads", at({0, 0}, {452, 8}, {190, 84}), {0.35f, 0.3f, 0.6f, 1}, [&ads, refill] {
