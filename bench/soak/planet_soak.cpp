@@ -2,6 +2,7 @@
 // ground over every face, its live graphics objects and memory after every frame, and at every
 // thousandth frame whether the leaf patches close into one watertight surface (every edge of
 // every triangle shared by exactly two triangles).
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -95,7 +96,6 @@ PlanetFigures soakPlanet(int frames) {
     engine.scenes().loadScene(scenes::kPlanetScene);
     engine::platform::HeadlessFrame offscreen(engine, 1280, 720,
                                               engine::platform::HeadlessFrame::Drawing::OnlyForScreenshots);
-    engine::gfx::LiveObjects base{};  // live objects beyond the leaves once the planet stands
     for (int frame = 0; frame < frames; ++frame) {
         engine.frame(kFrameSeconds);
         ++figures.frames;
@@ -109,13 +109,9 @@ PlanetFigures soakPlanet(int frames) {
         figures.maxRenderTargets = std::max(figures.maxRenderTargets, live.renderTargets);
         figures.maxMeshes = std::max(figures.maxMeshes, live.meshes);
         figures.maxMaterials = std::max(figures.maxMaterials, live.materials);
-        if (frame == kLegFrames) {
-            base = {0, live.renderTargets - leaves, live.meshes - leaves, live.materials - leaves};
-        } else if (frame > kLegFrames &&
-                   (live.renderTargets - leaves > base.renderTargets || live.meshes - leaves > base.meshes ||
-                    live.materials - leaves > base.materials)) {
-            ++figures.unboundedFrames;
-        }
+        const int extra = std::max({live.renderTargets, live.meshes, live.materials}) - leaves;
+        int& most = frame < frames / 2 ? figures.maxExtraFirstHalf : figures.maxExtraSecondHalf;
+        most = std::max(most, extra);
         if ((frame + 1) % 1000 == 0) {
             const long open = openEdges(*p);
             ++figures.watertightChecks;

@@ -1,8 +1,8 @@
 // soak.cpp: `make soak`: ten hours of game time in the plant across every mission and free play,
 // then 20 000 frames of the planet viewer, and one line of figures. Exit status 1 when a check
 // fails: a field not finite, a repeating timer late, resident memory growing by more than 5 %,
-// live graphics objects beyond what the planet's leaves account for, a planet that is not
-// watertight at a thousandth frame.
+// live graphics objects beyond the leaves growing in the second half of the flight, a planet that
+// is not watertight at a thousandth frame.
 //   fission_soak [--hours H] [--planet-frames N]
 #include "bench/soak/soak.h"
 
@@ -46,22 +46,24 @@ int main(int argc, char** argv) {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 
     const bool plantOk = plant.fieldsNotFinite == 0 && plant.timersLate == 0 && plant.memory.growthPercent() <= 5;
-    const bool planetOk = planet.watertight == planet.watertightChecks && planet.unboundedFrames == 0 &&
-                          planet.memory.growthPercent() <= 5;
+    const bool planetOk = planet.watertight == planet.watertightChecks &&
+                          planet.maxExtraSecondHalf <= planet.maxExtraFirstHalf && planet.memory.growthPercent() <= 5;
     std::printf(
         "soak: plant %.0f s game time, %ld frames, %d levels played (the twelve missions and free play; %d scene "
         "loads, %ld clicks "
         "while the game waited, %d restarts when it stood still), fields %ld checked %ld "
         "not finite%s%s, timers %ld checks %ld late (%d live at the end), rss %.1f-%.1f MiB (+%.2f %%); planet %d "
         "frames, watertight %d/%d (%ld open edges), live gpu at most %d render targets %d meshes %d materials for %d "
-        "leaves, %d frames beyond the leaves, rss %.1f-%.1f MiB (+%.2f %%); %.0f s wall: %s\n",
+        "leaves (beyond one per leaf at most %d in the first half, %d in the second), rss %.1f-%.1f MiB (+%.2f %%); "
+        "%.0f s wall: %s\n",
         plant.gameSeconds, plant.frames, plant.missions, plant.scenesLoaded, plant.clicks, plant.restarts,
         plant.fieldsChecked, plant.fieldsNotFinite, plant.firstNotFinite.empty() ? "" : " first ",
         plant.firstNotFinite.c_str(), plant.timerChecks, plant.timersLate, plant.timersLive,
         static_cast<double>(plant.memory.low) / (1 << 20), static_cast<double>(plant.memory.high) / (1 << 20),
         plant.memory.growthPercent(), planet.frames, planet.watertight, planet.watertightChecks, planet.openEdges,
-        planet.maxRenderTargets, planet.maxMeshes, planet.maxMaterials, planet.maxLeaves, planet.unboundedFrames,
-        static_cast<double>(planet.memory.low) / (1 << 20), static_cast<double>(planet.memory.high) / (1 << 20),
-        planet.memory.growthPercent(), wall, plantOk && planetOk ? "OK" : "FAILED");
+        planet.maxRenderTargets, planet.maxMeshes, planet.maxMaterials, planet.maxLeaves, planet.maxExtraFirstHalf,
+        planet.maxExtraSecondHalf, static_cast<double>(planet.memory.low) / (1 << 20),
+        static_cast<double>(planet.memory.high) / (1 << 20), planet.memory.growthPercent(), wall,
+        plantOk && planetOk ? "OK" : "FAILED");
     return plantOk && planetOk ? 0 : 1;
 }

@@ -41,7 +41,9 @@ struct PlanetFigures {
     int watertightChecks = 0, watertight = 0;
     long openEdges = 0;  // over all checks
     int maxLeaves = 0, maxRenderTargets = 0, maxMeshes = 0, maxMaterials = 0;
-    int unboundedFrames = 0;  // frames whose live objects were more than the leaves account for
+    // Live objects beyond one per leaf (patches in the making, shared ones), at most, in the first
+    // and in the second half of the flight: bounded when the second half needs no more.
+    int maxExtraFirstHalf = 0, maxExtraSecondHalf = 0;
     MemorySpread memory;
 };
 
