@@ -15,6 +15,7 @@
 #include "app/scenario/replay_recorder.h"
 #include "app/scenario/replay_viewer.h"
 #include "engine/audio/mixer_output.h"
+#include "engine/audio/sound_bank.h"
 #include "engine/core/engine.h"
 #include "engine/core/paths.h"
 #include "engine/platform/window.h"
@@ -22,6 +23,7 @@
 #include "frontend/player_settings.h"
 #include "frontend/stored_language.h"
 #include "game/settings_keys.h"
+#include "game/sounds/game_sounds.h"
 #include "scenes/menu_scene.h"
 #include "scenes/scenes.h"
 
@@ -55,7 +57,10 @@ int play(const PlayOptions& options) {
         return 1;
     }
     engine::audio::MixerOutput::attach(game);
+    engine::audio::SoundBank::useDiskCache(engine::userCacheDir() / "sounds", game::sounds::kSoundsVersion);
     scenes::registerScenes(game.scenes());
+    // The sounds are made (or loaded) beside the building and drawing of the first scene.
+    engine::audio::SoundBank::of(game).makeInBackground();
     // Every mission played is kept as a replay that `fission run` plays again.
     const ReplayRecorder& recorder = ReplayRecorder::attach(game, {.folder = engine::userDataDir() / "replays"});
     game.emplaceServiceAs<frontend::ReplayViewer, SpawnedReplayViewer>(recorder);

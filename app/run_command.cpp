@@ -12,6 +12,7 @@
 #include "app/scenario/runner.h"
 #include "app/scenario/scenario.h"
 #include "engine/core/file_io.h"
+#include "engine/core/paths.h"
 
 namespace app {
 
@@ -36,6 +37,7 @@ int run(const RunOptions& options) {
         RunSettings settings;
         settings.prefsFolder = options.prefsDir;
         settings.window = options.window;
+        settings.soundCache = engine::userCacheDir() / "sounds";
         settings.trace = trace.isOpen() ? &trace.stream() : nullptr;
         settings.record = record.isOpen() ? &record.stream() : nullptr;
         settings.account = options.describe ? &std::cout : nullptr;

@@ -11,6 +11,7 @@
 #include "app/scenario/replay_recorder.h"
 #include "app/scenario/targets.h"
 #include "app/scenario/trace.h"
+#include "engine/audio/sound_bank.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/platform/headless_frame.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/slider.h"
 #include "frontend/app_icon.h"
 #include "game/plant/plant_field_limits.h"
+#include "game/sounds/game_sounds.h"
 #include "scenes/scenes.h"
 
 namespace app {
@@ -154,6 +156,8 @@ void checkScenario(const Scenario& scenario) {
 }
 
 void runScenario(const Scenario& scenario, const RunSettings& settings) {
+    if (!settings.soundCache.empty())
+        engine::audio::SoundBank::useDiskCache(settings.soundCache, game::sounds::kSoundsVersion);
     checkScenario(scenario);
 
     engine::EngineOptions options;

@@ -28,6 +28,7 @@ struct RunSettings {
     std::ostream* account = nullptr;     // the readable account, or nothing
     std::ostream* record = nullptr;      // the plant's recorder as JSON lines (plant_record.h), or nothing
     std::filesystem::path replayFolder;  // record the run as a replay there, as a play in the window is
+    std::filesystem::path soundCache;    // keep the made sounds there between runs (clip_cache.h), or not
 };
 
 // Checks the scenario's names against its scene; throws ScenarioError.

@@ -1,5 +1,8 @@
 #include "engine/audio/sound_bank.h"
 
+#include <mutex>
+#include <utility>
+
 #include "engine/audio/speech.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -10,16 +13,54 @@ namespace {
 
 // A recipe's clip does not depend on anything, so the process makes each one once and every
 // engine's bank shares it (a music track takes a tenth of a second to make, more in a debug
-// build, and tests build many engines). Game thread only, like the banks.
-std::shared_ptr<const Clip> made(SoundBank::Recipe make) {
-    static std::map<SoundBank::Recipe, std::shared_ptr<const Clip>> clips;
-    if (auto it = clips.find(make); it != clips.end()) return it->second;
-    return clips.emplace(make, std::make_shared<const Clip>(make())).first->second;
+// build, and tests build many engines). The game thread and a bank's worker may both ask: the
+// first makes it (from the cache when there is one), a second waits for it.
+struct MadeClip {
+    std::once_flag once;
+    std::shared_ptr<const Clip> clip;
+};
+
+std::mutex g_mutex;
+std::optional<ClipCache> g_cache;  // under g_mutex
+
+std::shared_ptr<const Clip> made(const std::string& name, SoundBank::Recipe make) {
+    static std::map<SoundBank::Recipe, MadeClip> clips;  // entries never move; under g_mutex
+    MadeClip* slot = nullptr;
+    std::optional<ClipCache> cache;
+    {
+        const std::lock_guard lock(g_mutex);
+        slot = &clips[make];
+        cache = g_cache;
+    }
+    std::call_once(slot->once,
+                   [&] { slot->clip = std::make_shared<const Clip>(cache ? cache->loadOrMake(name, make) : make()); });
+    return slot->clip;
 }
 
 }  // namespace
 
 SoundBank::SoundBank(Localization& localization) : m_localization(localization) {}
+
+SoundBank::~SoundBank() {
+    if (m_worker.joinable()) m_worker.join();
+}
+
+void SoundBank::useDiskCache(std::filesystem::path folder, uint32_t version) {
+    const std::lock_guard lock(g_mutex);
+    if (folder.empty())
+        g_cache.reset();
+    else
+        g_cache.emplace(std::move(folder), version);
+}
+
+void SoundBank::makeInBackground() {
+    if (m_worker.joinable()) return;
+    std::vector<std::pair<std::string, Recipe>> recipes;
+    for (const std::string& name : m_names) recipes.emplace_back(name, m_recipes.at(name));
+    m_worker = std::thread([recipes = std::move(recipes)] {
+        for (const auto& [name, make] : recipes) made(name, make);
+    });
+}
 
 SoundBank& SoundBank::of(Engine& engine) {
     if (SoundBank* bank = engine.service<SoundBank>()) return *bank;
@@ -52,7 +93,7 @@ std::shared_ptr<const Clip> SoundBank::clip(std::string_view name) {
     } else {
         auto recipe = m_recipes.find(name);
         if (recipe == m_recipes.end()) return unknown(name);
-        clip = made(recipe->second);
+        clip = made(recipe->first, recipe->second);
     }
     m_clips.emplace(std::move(cacheKey), clip);
     return clip;

@@ -6,17 +6,27 @@
 // clip is made once per process and shared by every engine's bank that was handed the same
 // recipe; voices are kept per bank, language and key, so switching the language back does not
 // speak them again.
-// Depends on: clip.h, speech.h, engine/core (Engine, Localization, log).
+//
+// Making a recipe's clip takes time (a music track a tenth of a second): the process may keep
+// made clips in a disk cache (useDiskCache, clip_cache.h), and a bank may make its recipes on a worker thread
+// (makeInBackground) while the game opens its window and builds its first scene. A clip asked
+// for while the worker is making it is waited for; one it has not reached yet is made by the
+// asker. Either way a clip is made once per process and is sample for sample the recipe's.
+// Depends on: clip.h, clip_cache.h, speech.h, engine/core (Engine, Localization, log).
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/clip.h"
+#include "engine/audio/clip_cache.h"
 
 namespace engine {
 class Engine;
@@ -34,6 +44,10 @@ public:
 
     // Voices take their words from `localization`, which must outlive the bank.
     explicit SoundBank(Localization& localization);
+    // Waits for the worker, if one is still making clips.
+    ~SoundBank();
+    // A bank moves with its worker (which refers to nothing of the bank's).
+    SoundBank(SoundBank&&) = default;
     // The bank of `engine`, attached as a service on first use (with no recipes yet).
     static SoundBank& of(Engine& engine);
 
@@ -48,6 +62,13 @@ public:
     // The recipes' names, in the order they were first added.
     const std::vector<std::string>& soundNames() const { return m_names; }
 
+    // From now on, recipes' clips not yet made in this process are loaded from `folder` (or made
+    // and stored there) for cache version `version`, whichever bank asks; an empty folder turns
+    // the cache off again.
+    static void useDiskCache(std::filesystem::path folder, uint32_t version);
+    // Starts making every recipe added so far on a worker thread (once per bank).
+    void makeInBackground();
+
 private:
     std::shared_ptr<const Clip> unknown(std::string_view name);
 
@@ -56,6 +77,7 @@ private:
     std::vector<std::string> m_names;
     std::map<std::string, std::shared_ptr<const Clip>, std::less<>> m_clips;  // "<lang>|voice:<key>" for voices
     std::set<std::string, std::less<>> m_reported;
+    std::thread m_worker;
 };
 
 }  // namespace engine::audio

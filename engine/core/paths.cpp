@@ -43,6 +43,12 @@ fs::path configDir() {
     return base / "fission-control";
 }
 
+fs::path userCacheDir() {
+    fs::path base = fromEnv("XDG_CACHE_HOME");
+    if (base.empty()) base = home() / ".cache";
+    return base / "fission-control";
+}
+
 fs::path userDataDir() {
     fs::path base = fromEnv("XDG_DATA_HOME");
     if (base.empty()) base = home() / ".local" / "share";

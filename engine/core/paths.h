@@ -16,5 +16,7 @@ std::filesystem::path dataDir();
 std::filesystem::path configDir();
 // $XDG_DATA_HOME/fission-control, or ~/.local/share/fission-control.
 std::filesystem::path userDataDir();
+// $XDG_CACHE_HOME/fission-control, or ~/.cache/fission-control: what can be made again.
+std::filesystem::path userCacheDir();
 
 }  // namespace engine

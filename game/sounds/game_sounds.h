@@ -7,6 +7,7 @@
 // Depends on: engine/audio/sound_bank.h, sound_effects.h, music.h.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "engine/audio/sound_bank.h"
@@ -17,6 +18,10 @@ struct NamedSound {
     const char* name;
     engine::audio::SoundBank::Recipe make;
 };
+
+// The version under which made sounds are kept in the disk cache: raise it whenever a recipe
+// (or anything it calls) makes different samples, so that no player hears the old ones again.
+inline constexpr uint32_t kSoundsVersion = 1;
 
 // Every sound of the game, in a fixed order.
 std::span<const NamedSound> gameSounds();

@@ -7,8 +7,10 @@
 
 #include <filesystem>
 
+#include "engine/audio/clip_cache.h"
 #include "engine/core/localization.h"
 #include "tests/engine/audio/signal.h"
+#include "tests/temp_folder.h"
 
 namespace {
 
@@ -104,6 +106,33 @@ TEST_F(GameSoundsTest, TheBankKnowsEveryGameSoundByNameInTheGamesOrder) {
     std::vector<std::string> tested;
     for (const Sound& s : kSounds) tested.emplace_back(s.name);
     EXPECT_EQ(names, tested) << "a sound of the game has no length and loop check above";
+}
+
+// The sounds the player hears are what the recipes make today, sample for sample, whether a
+// bank's worker made them or they came back from the disk cache.
+TEST(GameSoundsMadeAhead, ComeFromTheWorkerAndTheCacheSampleForSample) {
+    test_support::TempFolder folder;
+    engine::Localization localization{folder.path / "no-tables"};
+    SoundBank ahead{localization};
+    SoundBank::useDiskCache(folder.path / "bank", game::sounds::kSoundsVersion);
+    game::sounds::addGameSounds(ahead);
+    ahead.makeInBackground();
+    const engine::audio::ClipCache cache(folder.path / "cache", game::sounds::kSoundsVersion);
+    for (const game::sounds::NamedSound& s : game::sounds::gameSounds()) {
+        SCOPED_TRACE(s.name);
+        const Clip fresh = s.make();
+        ASSERT_TRUE(cache.store(s.name, fresh));
+        const auto kept = cache.load(s.name);
+        ASSERT_TRUE(kept.has_value());
+        const std::shared_ptr<const Clip> fromWorker = ahead.clip(s.name);
+        ASSERT_NE(fromWorker, nullptr);
+        for (const Clip* c : {&*kept, fromWorker.get()}) {
+            EXPECT_EQ(c->sampleRate, fresh.sampleRate);
+            EXPECT_EQ(c->music, fresh.music);
+            EXPECT_TRUE(c->samples == fresh.samples);
+        }
+    }
+    SoundBank::useDiskCache({}, 0);
 }
 
 }  // namespace
