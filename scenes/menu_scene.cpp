@@ -104,7 +104,7 @@ void fillMainMenu(Menu& m, SceneObject& menu, SceneObject& levels, SceneObject& 
                [&pages] { pages.Donate(); });
     menuButton(m, menu, "MoreGamesButton", centred({132, -100}, {256, 84}), palette::kButton, "Others",
                [&more] { more.Check(); });
-    Button& vk = menuButton(m, menu, "VkButton", centred({-132, -190}, {256, 64}), {0.25f, 0.45f, 0.7f, 1}, nullptr,
+    Button& vk = menuButton(m, menu, "VkButton", centred({-132, -190}, {256, 64}), {0.18f, 0.34f, 0.55f, 1}, nullptr,
                             [&pages] { pages.VK(); });
     caption(vk.sceneObject(), "Name", "VK", 34);
     Button& fb = menuButton(m, menu, "FacebookButton", centred({132, -190}, {256, 64}), {0.23f, 0.35f, 0.6f, 1},
@@ -200,7 +200,7 @@ void fillLevelSelection(Menu& m, SceneObject& levels, SceneObject& mainMenu) {
         const Place tile =
             centred({(static_cast<float>(col) - 3.0f) * 190.0f, row == 0 ? 110.0f : -110.0f}, {170, 170});
         frontend::LoadLevel* load = &loader;
-        const Color color = n <= 4 ? palette::kButton : (n <= 10 ? Color{0.2f, 0.5f, 0.35f, 1} : palette::kButtonWarm);
+        const Color color = n <= 4 ? palette::kButton : (n <= 10 ? palette::kButtonGo : palette::kButtonWarm);
         // The thirteenth slot is free play: the plant without a mission, at the risk chosen first.
         engine::Scene* scene = &m.scene;
         Button& b = menuButton(m, grid, "Level" + std::to_string(n), tile, color, nullptr, [load, n, scene] {

@@ -33,7 +33,7 @@ void buildEndPanel(PlantParts& p) {
                         [&loader] { loader.LoadFunction(0); });
     p.text.ToMainMenu2 = &caption(menu.sceneObject(), "ToMainMenu2", "", 32).sceneObject();
     // Mission 1 is won by losing the reactor: its script swaps the replay button for this one.
-    auto& next = button(end, "BadEndNext", at({0.5f, 0}, {-190, 40}, {320, 90}), {0.2f, 0.62f, 0.3f, 1},
+    auto& next = button(end, "BadEndNext", at({0.5f, 0}, {-190, 40}, {320, 90}), palette::kButtonGo,
                         [&loader] { loader.LoadFunction(1); });
     p.text.NextLevel2 = &caption(next.sceneObject(), "NextLevel2", "", 32).sceneObject();
     next.sceneObject().setActive(false);

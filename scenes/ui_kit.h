@@ -50,8 +50,11 @@ inline Place centred(Vec2 pos, Vec2 size) { return {{0.5f, 0.5f}, pos, size, {0.
 namespace palette {
 inline constexpr Color kPanel{0.08f, 0.1f, 0.12f, 0.86f};
 inline constexpr Color kPanelLight{0.16f, 0.19f, 0.23f, 0.95f};
-inline constexpr Color kButton{0.2f, 0.42f, 0.62f, 1};
-inline constexpr Color kButtonWarm{0.78f, 0.42f, 0.12f, 1};
+// Buttons are dark enough that kText on them keeps a contrast of 4.5:1 or more (white on kButton
+// 7:1, on kButtonWarm 5.6:1) and the gold of prices 4.5:1.
+inline constexpr Color kButton{0.15f, 0.33f, 0.5f, 1};
+inline constexpr Color kButtonWarm{0.58f, 0.28f, 0.05f, 1};
+inline constexpr Color kButtonGo{0.1f, 0.42f, 0.2f, 1};
 inline constexpr Color kButtonDanger{0.7f, 0.16f, 0.14f, 1};
 inline constexpr Color kText{0.94f, 0.95f, 0.96f, 1};
 inline constexpr Color kTextDim{0.68f, 0.72f, 0.76f, 1};
