@@ -29,11 +29,13 @@ package: build
 	@cmake --build --preset release --target package
 
 # The asan preset's test environment (CMakePresets.json) halts on the first report and reads the
-# leak suppressions of tests/sanitizers/lsan.supp.
+# leak suppressions of tests/sanitizers/lsan.supp. ASAN_CTEST_ARGS picks a part of the suite
+# (.ci/run: -LE 'gpu|window').
+ASAN_CTEST_ARGS ?=
 test-asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
-	@ctest --preset asan -j $(JOBS)
+	@ctest --preset asan -j $(JOBS) $(ASAN_CTEST_ARGS)
 
 fuzz: deps
 	@command -v clang++ >/dev/null || { echo "make fuzz needs clang (scripts/install-deps installs it)"; exit 1; }
