@@ -12,7 +12,18 @@ void Ads::RequestInterstitial() {
 }
 
 void Ads::ShowAd() {
-    if (interstitial && interstitial->isLoaded()) interstitial->show();
+    if (!interstitial || !interstitial->isLoaded()) return;
+    interstitial->show();
+    if (!interstitial->isShowing() || m_covering) return;
+    m_covering = true;
+    m_timeScale = engine().clock().timeScale();
+    engine().clock().setTimeScale(0);
+}
+
+void Ads::update() {
+    if (!m_covering || (interstitial && interstitial->isShowing())) return;
+    m_covering = false;
+    engine().clock().setTimeScale(m_timeScale);
 }
 
 const engine::ComponentType& Ads::type() const {

@@ -4,6 +4,8 @@
 // house ads with the game's words unless a network was attached, house_ad_words.h)
 // and asks it to load; ShowAd shows it if it has loaded by then, and does nothing otherwise.
 // Nothing is requested again after a show: the next advertisement comes with the next scene load.
+// While the advertisement covers the screen the game is paused (time scale 0); when it is closed
+// the time scale it had before comes back.
 // Depends on: engine/core, engine/platform/advertising.h.
 #pragma once
 
@@ -24,6 +26,11 @@ public:
 
 protected:
     void start() override { RequestInterstitial(); }
+    void update() override;
+
+private:
+    bool m_covering = false;  // our advertisement is on screen and we paused the game for it
+    float m_timeScale = 1;    // the time scale before it
 };
 
 }  // namespace frontend

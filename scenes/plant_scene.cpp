@@ -5,10 +5,13 @@
 #include "engine/gfx/light.h"
 #include "engine/gfx/resource_holder.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "frontend/caption_binder.h"
 #include "frontend/level_buttons.h"
 #include "frontend/pinch_zoom_camera.h"
 #include "frontend/plant_labels.h"
+#include "frontend/pointer_over_interface.h"
 #include "game/plant/reactor_parametrs_sqript.h"
 #include "scenes/plant_parts.h"
 #include "scenes/plant_textures.h"
@@ -39,6 +42,20 @@ void makeLights(engine::Scene& scene) {
     light.color = {1, 0.97f, 0.9f, 1};
     light.intensity = 1.0f;
     light.shadows = true;
+}
+
+// Every element of the interface's top level that takes the pointer (a panel, a button, a slider,
+// a dialog) tells the camera when the pointer is over it. Elements that let the pointer through
+// (labels, notices) stay without one, so they keep letting it through.
+void tellTheCameraAboutTheInterface(SceneObject& hud, SceneObject& popups, SceneObject& camera) {
+    for (SceneObject* layer : {&hud, &popups}) {
+        for (engine::Transform* child : layer->transform().children()) {
+            SceneObject& element = child->sceneObject();
+            const auto* image = element.getComponent<engine::ui::Image>();
+            const bool takesPointer = (image && image->blocksPointer) || element.getComponent<engine::ui::Slider>();
+            if (takesPointer) element.addComponent<frontend::InterfaceHandler>().MeineCamera = &camera;
+        }
+    }
 }
 
 }  // namespace
@@ -81,6 +98,7 @@ void buildPlantScene(engine::Scene& scene) {
     buildGuidance(parts);
     buildDebrief(parts);
     buildReplayButtons(parts);
+    tellTheCameraAboutTheInterface(hud, popups, camera);
 }
 
 }  // namespace scenes

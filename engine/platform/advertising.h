@@ -42,6 +42,8 @@ public:
     // Shows the loaded advertisement over the game; does nothing when none is loaded. Afterwards
     // nothing is loaded until a new load completes.
     virtual void show() = 0;
+    // Whether a shown advertisement still covers the game (until the player closes it).
+    virtual bool isShowing() const = 0;
 };
 
 // An advertising network: makes interstitials for ad unit identifiers.

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
 
 namespace engine::platform {
 
@@ -35,6 +36,14 @@ public:
         }
         m_loading = false;
         buildHouseAdPanel(*scene, m_content);
+        m_shown = true;
+    }
+
+    // The panel is the running scene's object "HouseAd" until its close button destroys it (or
+    // the scene goes), so it is looked up rather than remembered.
+    bool isShowing() const override {
+        const Scene* scene = m_engine.activeScene();
+        return m_shown && scene && scene->find("HouseAd");
     }
 
 private:
@@ -44,6 +53,7 @@ private:
     bool m_loading = false;
     bool m_reported = false;
     double m_readyAt = 0;
+    bool m_shown = false;  // an advertisement of this slot has been put on screen
 };
 
 }  // namespace

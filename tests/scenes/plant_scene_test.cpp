@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/interface_system.h"
+#include "frontend/pinch_zoom_camera.h"
 #include "frontend/plant_labels.h"
 #include "frontend/stored_language.h"
 #include "tests/game/plant/plant_fixture.h"
@@ -199,6 +200,62 @@ TEST(PlantSceneLayout, PanelGroupsStayApartAndOnScreen) {
                 EXPECT_TRUE(apart) << groups[i] << " covers " << groups[j];
             }
         }
+    }
+}
+
+TEST(PlantSceneInterface, TheCameraKnowsWhenThePointerIsOverTheInterface) {
+    PlantScene s;
+    s.plant().SetUnPause();
+    auto* camera = s.object("Main Camera").getComponent<frontend::CameraHandler>();
+    ASSERT_NE(camera, nullptr);
+    engine::ui::InterfaceSystem ui;
+    const engine::Vec2 window{1280, 720};
+    auto pointAt = [&](engine::Vec2 p, bool down = false) {
+        engine::ui::PointerInput in;
+        in.position = p;
+        in.down = down;
+        ui.handlePointer(s.scene(), in, window);
+    };
+    auto centreOf = [&](const char* name) { return ui.elementBounds(s.scene(), s.object(name), window)->center(); };
+    struct Case {
+        const char* over;  // an element of the interface, or "" for the plant in the middle of the view
+        bool onInterface;
+    };
+    for (const Case c : {Case{"GaugeBoard", true}, Case{"", false}, Case{"ControlBoard", true}, Case{"", false},
+                         Case{"MenuButton", true}, Case{"BarsStrip", true}, Case{"", false}}) {
+        pointAt(*c.over ? centreOf(c.over) : engine::Vec2{800, 430});
+        EXPECT_EQ(camera->OnInterface, c.onInterface) << (*c.over ? c.over : "the plant");
+    }
+    // The buttons still answer: a click on the menu button opens the pause menu.
+    const engine::Vec2 menu = centreOf("MenuButton");
+    pointAt(menu, true);
+    pointAt(menu, false);
+    EXPECT_TRUE(s.shown("PausePanel"));
+    EXPECT_TRUE(camera->OnInterface);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlantSceneAdvertisement, ThePlantStandsStillBehindTheAdAndGetsItsTimeScaleBack) {
+    for (const float before : {1.0f, 0.5f, 0.0f}) {
+        SCOPED_TRACE("time scale " + std::to_string(before));
+        PlantScene s;
+        s.run(2.5);  // the advertisement has loaded
+        s.engine.clock().setTimeScale(before);
+        ASSERT_TRUE(s.click("Ads"));
+        ASSERT_NE(s.scene().find("HouseAd"), nullptr);
+        EXPECT_EQ(s.engine.clock().timeScale(), 0);
+        const double gameTime = s.engine.clock().gameTime();
+        const float reactor = s.plant().TempReactor;
+        s.run(3);
+        EXPECT_EQ(s.engine.clock().gameTime(), gameTime) << "the plant ran behind the advertisement";
+        EXPECT_EQ(s.plant().TempReactor, reactor);
+        ASSERT_TRUE(s.click("HouseAdClose"));
+        s.run(0.1);
+        EXPECT_EQ(s.scene().find("HouseAd"), nullptr);
+        EXPECT_EQ(s.engine.clock().timeScale(), before);
     }
 }
 
