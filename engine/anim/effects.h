@@ -1,9 +1,9 @@
-// effects.h: the moving effects of the 3D plant: steam and spray that billow, a fire that
-// flickers, a fireball that swells, a beacon that spins.
+// effects.h: small helpers of the 3D plant's effects: a group shown while an animation plays (the
+// earthquake's dust) and a beacon that spins. Fire, smoke, steam, spray and dust themselves are
+// particle systems (engine/gfx/particle_emitter.h).
 //
-// They animate on unscaled frame time, so they keep moving while the game is paused behind an
-// alert or the end panel, and they draw no random numbers (the game's one generator belongs to the
-// plant, whose draws scenarios script). Each only runs while its object is shown.
+// Spin turns on unscaled frame time, so the siren's beacon keeps turning while the game is paused
+// behind an alert or the end panel. Each only runs while its object is shown.
 // Depends on: engine/core/component.h, engine/anim/animator.h.
 #pragma once
 
@@ -17,39 +17,6 @@ namespace engine::anim {
 
 using engine::Vec3;
 class Animator;
-
-// Moves every child of its object in a loop from the object's origin along `travel`, growing from
-// `startScale` to `endScale` and swaying sideways by `sway`, the children spread evenly over one
-// cycle of `period` seconds: rising steam, falling spray, licking flames.
-class Billow : public engine::Component {
-public:
-    Vec3 travel{0, 2, 0};
-    float period = 2;
-    float startScale = 0.3f, endScale = 1.0f;
-    float sway = 0.15f;
-    float spread = 0;  // the children start up to this far to either side of the origin
-
-protected:
-    void update() override;
-
-private:
-    float m_time = 0;
-};
-
-// Grows its object's scale from `from` to `to` over `duration` seconds each time it is shown; with
-// `vanish` it then shrinks to nothing over the same time (a one-off burst).
-class Swell : public engine::Component {
-public:
-    float from = 0.1f, to = 1, duration = 1;
-    bool vanish = false;
-
-protected:
-    void onEnable() override { m_time = 0; }
-    void update() override;
-
-private:
-    float m_time = 0;
-};
 
 // Shows `target` while the Animator on its own object plays `trigger`, and hides it otherwise: the
 // dust that falls while the plant shakes.

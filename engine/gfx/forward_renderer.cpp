@@ -14,6 +14,7 @@
 #include "engine/gfx/material.h"
 #include "engine/gfx/mesh.h"
 #include "engine/gfx/mesh_renderer.h"
+#include "engine/gfx/particle_renderer.h"
 #include "engine/gfx/render_target.h"
 
 namespace engine::gfx {
@@ -89,7 +90,8 @@ Mat4 viewMatrix(Vec3 position, Quat rotation) {
     return glm::inverse(glm::translate(Mat4(1), position) * glm::mat4_cast(rotation));
 }
 
-ForwardRenderer::ForwardRenderer(Device& device) : m_device(device) {}
+ForwardRenderer::ForwardRenderer(Device& device)
+    : m_device(device), m_particles(std::make_unique<ParticleRenderer>(device)) {}
 
 ForwardRenderer::~ForwardRenderer() {
     if (m_shadowFbo) {
@@ -225,6 +227,9 @@ void ForwardRenderer::render(const Scene& scene) {
         m_device.drawMesh(*item.mesh);
         ++m_drawn;
     }
+    m_particles->draw(scene, view, proj, eyePos);
 }
+
+int ForwardRenderer::lastParticleCount() const { return m_particles->lastParticleCount(); }
 
 }  // namespace engine::gfx

@@ -14,11 +14,14 @@
 //   xyz is the direction towards it, w 1 = a point light's position), u_lightColor[4] (rgb
 //   times intensity), u_lightRange[4] (x = range)
 //   u_shadowOn (int), u_shadowMap (sampler2DShadow), u_shadowMatrix (world to shadow-map coords)
+// After the meshes, the shown particle systems (particle_emitter.h) are drawn by a
+// ParticleRenderer: they take no part in the shadow map, neither casting nor receiving.
 // The camera looks along its object's +z with +y up (left-handed), perspective from its Camera.
-// Depends on: device.h, camera.h, light.h, mesh_renderer.h, engine/core/scene.h.
+// Depends on: device.h, camera.h, light.h, mesh_renderer.h, particle_renderer.h, engine/core/scene.h.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/math.h"
 
@@ -29,6 +32,7 @@ class Scene;
 namespace engine::gfx {
 
 class Device;
+class ParticleRenderer;
 
 class ForwardRenderer {
 public:
@@ -48,10 +52,13 @@ public:
 
     // Renderers drawn by the last render() (shadow-map draws not counted).
     int lastDrawCount() const { return m_drawn; }
+    // Particles drawn by the last render().
+    int lastParticleCount() const;
 
 private:
     void ensureShadowMap();
     Device& m_device;
+    std::unique_ptr<ParticleRenderer> m_particles;
     uint32_t m_shadowFbo = 0, m_shadowDepth = 0;
     int m_shadowSize = 0;
     int m_drawn = 0;
