@@ -3,7 +3,9 @@
 // the generator is lost.
 //
 // The radiation upgrade hides the worker's bar and moves the group on its right (`RadiationMove`,
-// the fuel bar and the refuel button) 150 reference pixels to the left, into the bar's place.
+// the fuel bar and the refuel button) 150 reference pixels to the left, into the bar's place. A
+// worker hired again after that gets the bar back at the strip's right end, after the moved group,
+// so that neither bar covers the other.
 #include "engine/core/scene.h"
 #include "frontend/caption_binder.h"
 #include "frontend/plant_labels.h"
@@ -48,6 +50,22 @@ SceneObject& bar(SceneObject& parent, const char* fillName, Vec2 pos, Color fill
     return image(track, fillName, {{0, 0.5f}, {0, 0}, {130, 22}, {0, 0.5f}}, fill).sceneObject();
 }
 
+// Keeps the worker's bar clear of the fuel group: in its own place while the group stands at the
+// strip's left, after the group once the radiation upgrade has moved it there.
+class BarsLayout : public engine::Component {
+public:
+    SceneObject* worker = nullptr;
+    SceneObject* moving = nullptr;
+
+protected:
+    void lateUpdate() override {
+        if (!worker || !moving || !worker->activeSelf()) return;
+        const float x = moving->transform().localPosition().x < 0 ? 300.0f : 10.0f;
+        engine::Vec3 at = worker->transform().localPosition();
+        if (at.x != x) worker->transform().setLocalPosition({x, at.y, at.z});
+    }
+};
+
 void buildBars(PlantParts& p) {
     SceneObject& strip = panel(p.hud, "BarsStrip", at({0, 0}, {8, 8}, {440, 84})).sceneObject();
 
@@ -61,6 +79,9 @@ void buildBars(PlantParts& p) {
 
     SceneObject& moving = element(strip, "RadiationMove", at({0, 0}, {0, 0}, {440, 84}));
     p.plant.RadiationMove = &moving;
+    auto& layout = strip.addComponent<BarsLayout>();
+    layout.worker = &worker;
+    layout.moving = &moving;
     SceneObject& fuel = element(moving, "FuelGroup", at({0, 0}, {160, 0}, {140, 84}));
     p.captions.add(
         label(fuel, "FuelTitle", at({0, 1}, {0, -6}, {130, 30}), "", 22, palette::kTextDim, engine::ui::TextAlign::Left)

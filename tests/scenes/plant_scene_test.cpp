@@ -279,3 +279,31 @@ TEST(PlantScenePauseMenu, LosingTheWindowsFocusOpensThePauseMenuAndComingBackKee
     ASSERT_TRUE(s.object("ContinueGameButton").getComponent<engine::ui::Button>()->click());
     EXPECT_EQ(s.engine.clock().timeScale(), 1.0f);
 }
+
+namespace {
+
+TEST(PlantSceneLayout, AWorkerHiredAfterTheRadiationUpgradeDoesNotCoverTheFuelBar) {
+    PlantScene s;
+    engine::ui::InterfaceSystem ui;
+    const engine::Vec2 window{1280, 720};
+    auto& p = s.plant();
+    p.Money = 5000;
+    p.SetUpgradeID("Radiation");
+    p.Purchase();
+    p.HPWorker = -1;
+    s.run(0.2);
+    ASSERT_FALSE(p.WorkerLogic);
+    ASSERT_TRUE(s.click("ButtonWorker"));
+    s.run(0.1);
+    ASSERT_TRUE(s.shown("WorkerHP"));
+    ASSERT_TRUE(s.shown("FuelGroup"));
+    const auto worker = ui.elementBounds(s.scene(), s.object("WorkerHPValueTrack"), window);
+    const auto fuel = ui.elementBounds(s.scene(), s.object("ShkalaToplivaTrack"), window);
+    const auto strip = ui.elementBounds(s.scene(), s.object("BarsStrip"), window);
+    ASSERT_TRUE(worker && fuel && strip);
+    const bool apart = worker->x >= fuel->x + fuel->width || fuel->x >= worker->x + worker->width;
+    EXPECT_TRUE(apart) << "worker bar at x " << worker->x << ", fuel bar at x " << fuel->x;
+    EXPECT_LE(worker->x + worker->width, strip->x + strip->width + 0.5f) << "the worker's bar leaves the strip";
+}
+
+}  // namespace
