@@ -54,14 +54,17 @@ format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 # clang-tidy reads build/lint/compile_commands.json: the debug build's, without the GCC-only
-# warning flags clang does not know. Any finding fails (.clang-tidy says which checks and why).
+# warning flags clang does not know. It checks every tracked .cpp that the build compiles (the
+# fuzz targets build only with clang's fuzzer preset). Any finding fails (.clang-tidy says which
+# checks are off and why).
 lint:
 	@command -v clang-tidy >/dev/null || { echo "make lint needs clang-tidy (apt-get install clang-tidy)"; exit 1; }
 	@cmake --preset debug >/dev/null
 	@mkdir -p build/lint
 	@sed -E 's/ -W(shadow=local|no-restrict)//g' build/debug/compile_commands.json >build/lint/compile_commands.json
-	@git ls-files '*.cpp' | grep -v '^tests/fuzz/' | xargs -P $(JOBS) -n 4 clang-tidy -p build/lint --quiet --warnings-as-errors='*' \
-	  || { echo "make lint: clang-tidy has findings (above)"; exit 1; }
+	@sed -nE 's|.*"file": "$(CURDIR)/([^"]*)".*|\1|p' build/lint/compile_commands.json | sort -u >build/lint/files
+	@git ls-files '*.cpp' | grep -F -x -f build/lint/files | xargs -P $(JOBS) -n 4 clang-tidy -p build/lint --quiet \
+	  --warnings-as-errors='*' || { echo "make lint: clang-tidy has findings (above)"; exit 1; }
 
 clean:
 	@rm -rf build

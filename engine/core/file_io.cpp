@@ -85,7 +85,7 @@ std::string readFileLimited(const fs::path& path, size_t limit, std::string& tex
         ::close(fd);
         return "is a folder, not a file";
     }
-    const std::string tooLarge = "is larger than the limit of " + sizeText(limit);
+    std::string tooLarge = "is larger than the limit of " + sizeText(limit);
     if (S_ISREG(info.st_mode) && static_cast<unsigned long long>(info.st_size) > limit) {
         ::close(fd);
         return tooLarge;

@@ -57,8 +57,12 @@ Device::Device() {
 
 Device::~Device() {
     if (Gpu::current() == this) Gpu::setCurrent(nullptr);
-    for (auto& [handle, kind] : m_handles) deleteGlObjects(*handle, kind);
-    m_handles.clear();
+    for (ImageHandle* handle : m_textures) deleteTexture(*handle);
+    for (ImageHandle* handle : m_targets) deleteTarget(*handle);
+    for (MeshHandle* handle : m_meshes) deleteMesh(*handle);
+    m_textures.clear();
+    m_targets.clear();
+    m_meshes.clear();
     for (auto& [key, name] : m_feedback) glDeleteTextures(1, &name);
     glDeleteTextures(1, &m_white);
     glDeleteBuffers(1, &m_quadVbo);
@@ -71,21 +75,25 @@ Device::~Device() {
     // RenderTarget::active() may still name a target; it has no GPU side any more.
 }
 
-void Device::deleteGlObjects(GpuHandle& handle, int kind) {
-    if (kind == KindTexture) {
-        glDeleteTextures(1, &handle.name);
-    } else if (kind == KindTarget) {
-        glDeleteTextures(1, &handle.name);
-        glDeleteFramebuffers(1, &handle.aux);
-        if (handle.aux2) glDeleteRenderbuffers(1, &handle.aux2);
-    } else {
-        glDeleteVertexArrays(1, &handle.name);
-        glDeleteBuffers(1, &handle.aux);
-        glDeleteBuffers(1, &handle.aux2);
-        m_indexCounts.erase(&handle);
-        m_badMeshes.erase(&handle);
-    }
-    handle = GpuHandle{};
+void Device::deleteTexture(ImageHandle& handle) {
+    glDeleteTextures(1, &handle.texture);
+    handle = ImageHandle{};
+}
+
+void Device::deleteTarget(ImageHandle& handle) {
+    glDeleteTextures(1, &handle.texture);
+    glDeleteFramebuffers(1, &handle.framebuffer);
+    if (handle.depthBuffer) glDeleteRenderbuffers(1, &handle.depthBuffer);
+    handle = ImageHandle{};
+}
+
+void Device::deleteMesh(MeshHandle& handle) {
+    glDeleteVertexArrays(1, &handle.vertexArray);
+    glDeleteBuffers(1, &handle.vertexBuffer);
+    glDeleteBuffers(1, &handle.indexBuffer);
+    m_indexCounts.erase(&handle);
+    m_badMeshes.erase(&handle);
+    handle = MeshHandle{};
 }
 
 // ---- frame ----
@@ -163,26 +171,26 @@ void Device::defineTargetImage(RenderTargetFormat format, int width, int height)
 }
 
 void Device::allocate(const RenderTarget& target) {
-    GpuHandle& h = target.gpu();
-    if (h.name != 0) return;
+    ImageHandle& h = target.gpu();
+    if (h.texture != 0) return;
     if (target.width() <= 0 || target.height() <= 0) {
         logMessage("render target of " + std::to_string(target.width()) + "x" + std::to_string(target.height()) +
                    " pixels cannot be allocated");
         return;
     }
-    glGenTextures(1, &h.name);
-    glBindTexture(GL_TEXTURE_2D, h.name);
+    glGenTextures(1, &h.texture);
+    glBindTexture(GL_TEXTURE_2D, h.texture);
     defineTargetImage(target.format(), target.width(), target.height());
-    glGenFramebuffers(1, &h.aux);
-    glBindFramebuffer(GL_FRAMEBUFFER, h.aux);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, h.name, 0);
+    glGenFramebuffers(1, &h.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, h.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, h.texture, 0);
     if (target.hasDepth()) {
-        glGenRenderbuffers(1, &h.aux2);
-        glBindRenderbuffer(GL_RENDERBUFFER, h.aux2);
+        glGenRenderbuffers(1, &h.depthBuffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, h.depthBuffer);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target.width(), target.height());
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, h.aux2);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, h.depthBuffer);
     }
-    m_handles[&h] = KindTarget;
+    m_targets.insert(&h);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         logMessage("render target of " + std::to_string(target.width()) + "x" + std::to_string(target.height()) +
                    " pixels is not complete on this device");
@@ -194,21 +202,21 @@ void Device::allocate(const RenderTarget& target) {
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | (target.hasDepth() ? GL_DEPTH_BUFFER_BIT : 0));
-    applySampling(h.name, target.filter(), target.wrap(), target.anisoLevel());
+    applySampling(h.texture, target.filter(), target.wrap(), target.anisoLevel());
     h.uploadedVersion = target.version();
     // Put back whatever was bound for drawing.
     if (m_active && m_active != &target && m_active->created()) {
-        glBindFramebuffer(GL_FRAMEBUFFER, m_active->gpu().aux);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_active->gpu().framebuffer);
     } else if (m_active != &target) {
         glBindFramebuffer(GL_FRAMEBUFFER, m_frameFbo);
     }
 }
 
 void Device::ensureTarget(const RenderTarget& target) {
-    GpuHandle& h = target.gpu();
-    if (h.name == 0) allocate(target);
-    if (h.name != 0 && h.uploadedVersion != target.version()) {
-        applySampling(h.name, target.filter(), target.wrap(), target.anisoLevel());
+    ImageHandle& h = target.gpu();
+    if (h.texture == 0) allocate(target);
+    if (h.texture != 0 && h.uploadedVersion != target.version()) {
+        applySampling(h.texture, target.filter(), target.wrap(), target.anisoLevel());
         h.uploadedVersion = target.version();
     }
 }
@@ -225,7 +233,7 @@ void Device::setActive(RenderTarget* target) {
         bindFrame();
         return;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, target->gpu().aux);
+    glBindFramebuffer(GL_FRAMEBUFFER, target->gpu().framebuffer);
     glViewport(0, 0, target->width(), target->height());
 }
 
@@ -308,33 +316,33 @@ void Device::applySampling(uint32_t textureName, FilterMode filter, WrapMode wra
 }
 
 void Device::uploadTexture(const Texture& texture) {
-    GpuHandle& h = texture.gpu();
-    if (h.name != 0 && h.uploadedVersion == texture.version()) return;
+    ImageHandle& h = texture.gpu();
+    if (h.texture != 0 && h.uploadedVersion == texture.version()) return;
     if (texture.width() <= 0 || texture.height() <= 0) return;
-    if (h.name == 0) {
-        glGenTextures(1, &h.name);
-        m_handles[&h] = KindTexture;
+    if (h.texture == 0) {
+        glGenTextures(1, &h.texture);
+        m_textures.insert(&h);
     }
-    glBindTexture(GL_TEXTURE_2D, h.name);
+    glBindTexture(GL_TEXTURE_2D, h.texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  texture.bytes().data());
-    applySampling(h.name, texture.filter(), texture.wrap(), texture.anisoLevel());
+    applySampling(h.texture, texture.filter(), texture.wrap(), texture.anisoLevel());
     h.uploadedVersion = texture.version();
 }
 
 // ---- releases ----
 
-void Device::releaseTexture(GpuHandle& handle) {
-    if (m_handles.erase(&handle)) deleteGlObjects(handle, KindTexture);
+void Device::releaseTexture(ImageHandle& handle) {
+    if (m_textures.erase(&handle)) deleteTexture(handle);
 }
 
-void Device::releaseRenderTarget(GpuHandle& handle) {
+void Device::releaseRenderTarget(ImageHandle& handle) {
     if (m_active && &m_active->gpu() == &handle) setActive(nullptr);
-    if (m_handles.erase(&handle)) deleteGlObjects(handle, KindTarget);
+    if (m_targets.erase(&handle)) deleteTarget(handle);
 }
 
-void Device::releaseMesh(GpuHandle& handle) {
-    if (m_handles.erase(&handle)) deleteGlObjects(handle, KindMesh);
+void Device::releaseMesh(MeshHandle& handle) {
+    if (m_meshes.erase(&handle)) deleteMesh(handle);
 }
 
 }  // namespace engine::gfx

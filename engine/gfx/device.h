@@ -71,9 +71,9 @@ public:
     void setActive(RenderTarget* target) override;
     void clear(bool clearDepth, bool clearColor, Color color) override;
     void readPixels(Texture& texture, int x, int y, int width, int height, int destX, int destY) override;
-    void releaseTexture(GpuHandle& handle) override;
-    void releaseRenderTarget(GpuHandle& handle) override;
-    void releaseMesh(GpuHandle& handle) override;
+    void releaseTexture(ImageHandle& handle) override;
+    void releaseRenderTarget(ImageHandle& handle) override;
+    void releaseMesh(MeshHandle& handle) override;
     void drawQuad(int width, int height, const Material& material, int pass, const QuadVertices& vertices) override;
     void drawCoveringQuad(int width, int height, const Material& material, int pass,
                           const QuadVertices& vertices) override;
@@ -96,11 +96,10 @@ public:
     void applyRenderState(const RenderState& state);
 
     // GL objects held for engine objects (textures, targets, meshes) right now.
-    int liveGpuObjects() const { return static_cast<int>(m_handles.size()); }
+    int liveGpuObjects() const { return static_cast<int>(m_textures.size() + m_targets.size() + m_meshes.size()); }
 
 private:
     // Kinds of GL objects behind a handle.
-    static constexpr int KindTexture = 0, KindTarget = 1, KindMesh = 2;
     // Texture unit for uploads and other housekeeping binds, so they never disturb the units a
     // material has bound (GL 3.3 guarantees 48 combined units).
     static constexpr unsigned ScratchUnit = 47;
@@ -116,7 +115,9 @@ private:
     // Defines the bound texture's image for a target of `format` (no pixels).
     static void defineTargetImage(RenderTargetFormat format, int width, int height);
     void bindFrame();
-    void deleteGlObjects(GpuHandle& handle, int kind);
+    void deleteTexture(ImageHandle& handle);
+    void deleteTarget(ImageHandle& handle);
+    void deleteMesh(MeshHandle& handle);
 
     ShaderLibrary m_shaders;
     RenderTarget* m_active = nullptr;
@@ -127,11 +128,12 @@ private:
     float m_maxAniso = 1;
     int m_nextUnit = 0;
     // Every handle the device filled, with the kind of GL objects it holds.
-    std::map<GpuHandle*, int> m_handles;
+    std::set<ImageHandle*> m_textures, m_targets;  // the GL objects made, to delete with the device
+    std::set<MeshHandle*> m_meshes;
     // Meshes whose current version cannot be drawn (indices out of range).
-    std::set<const GpuHandle*> m_badMeshes;
+    std::set<const MeshHandle*> m_badMeshes;
     // Index counts of uploaded meshes.
-    std::map<const GpuHandle*, int32_t> m_indexCounts;
+    std::map<const MeshHandle*, int32_t> m_indexCounts;
     // Copies for sampling the target being drawn into, or spares to draw into, by (width, height,
     // format).
     std::map<std::tuple<int, int, RenderTargetFormat>, uint32_t> m_feedback;

@@ -74,10 +74,10 @@ void Device::bindTexture(const TextureRef& texture, int unit) {
     GLuint name = m_white;
     if (const auto* const* t = std::get_if<const Texture*>(&texture); t && *t) {
         uploadTexture(**t);
-        if ((*t)->gpu().name) name = (*t)->gpu().name;
+        if ((*t)->gpu().texture) name = (*t)->gpu().texture;
     } else if (const auto* const* rt = std::get_if<const RenderTarget*>(&texture); rt && *rt) {
         ensureTarget(**rt);
-        if ((*rt)->created()) name = (*rt == m_active) ? feedbackSource(**rt) : (*rt)->gpu().name;
+        if ((*rt)->created()) name = (*rt == m_active) ? feedbackSource(**rt) : (*rt)->gpu().texture;
     }
     bindGlTexture(name, unit);
 }
@@ -108,7 +108,7 @@ uint32_t Device::feedbackSource(const RenderTarget& target) {
             glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, spare, 0);
             m_pendingSpare = &spare;
         }
-        return target.gpu().name;
+        return target.gpu().texture;
     }
     // The active target's framebuffer is bound for reading: copy its colour as it stands now.
     const GLuint copy = spare;
@@ -119,18 +119,18 @@ uint32_t Device::feedbackSource(const RenderTarget& target) {
 }
 
 bool Device::uploadMesh(const Mesh& mesh) {
-    GpuHandle& h = mesh.gpu();
-    if (h.name != 0 && h.uploadedVersion == mesh.version()) return !m_badMeshes.count(&h);
+    MeshHandle& h = mesh.gpu();
+    if (h.vertexArray != 0 && h.uploadedVersion == mesh.version()) return !m_badMeshes.count(&h);
     // Runs once per version, so a bad mesh is reported once until it changes.
     const size_t n = mesh.vertices().size();
     const std::vector<int32_t>& tris = mesh.triangles();
     bool bad = false;
     for (int32_t index : tris) bad = bad || index < 0 || static_cast<size_t>(index) >= n;
-    if (h.name == 0) {
-        glGenVertexArrays(1, &h.name);
-        glGenBuffers(1, &h.aux);
-        glGenBuffers(1, &h.aux2);
-        m_handles[&h] = KindMesh;
+    if (h.vertexArray == 0) {
+        glGenVertexArrays(1, &h.vertexArray);
+        glGenBuffers(1, &h.vertexBuffer);
+        glGenBuffers(1, &h.indexBuffer);
+        m_meshes.insert(&h);
     }
     h.uploadedVersion = mesh.version();
     if (bad) {
@@ -156,8 +156,8 @@ bool Device::uploadMesh(const Mesh& mesh) {
     };
     size_t total = 0;
     for (const Channel& c : channels) total += c.count == n ? n * c.components * sizeof(float) : 0;
-    glBindVertexArray(h.name);
-    glBindBuffer(GL_ARRAY_BUFFER, h.aux);
+    glBindVertexArray(h.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, h.vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(total), nullptr, GL_STATIC_DRAW);
     size_t offset = 0;
     for (const Channel& c : channels) {
@@ -174,7 +174,7 @@ bool Device::uploadMesh(const Mesh& mesh) {
     }
     for (GLuint unused : {static_cast<GLuint>(AttrColor), static_cast<GLuint>(AttrUv2)})
         glDisableVertexAttribArray(unused);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, h.aux2);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, h.indexBuffer);
     const size_t indexCount = tris.size() - tris.size() % 3;
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(int32_t)), tris.data(),
                  GL_STATIC_DRAW);
@@ -187,7 +187,7 @@ void Device::drawMesh(const Mesh& mesh) {
     if (!uploadMesh(mesh)) return;
     const int32_t count = m_indexCounts[&mesh.gpu()];
     if (count == 0) return;
-    glBindVertexArray(mesh.gpu().name);
+    glBindVertexArray(mesh.gpu().vertexArray);
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
 }
@@ -244,7 +244,7 @@ void Device::drawCoveringQuad(int width, int height, const Material& material, i
     m_covering = false;
     if (!m_pendingSpare) return;
     FISSION_CHECK(m_active, "a spare image is pending only while a covering quad draws into a target");
-    std::swap(m_active->gpu().name, *m_pendingSpare);
+    std::swap(m_active->gpu().texture, *m_pendingSpare);
     m_pendingSpare = nullptr;
 }
 

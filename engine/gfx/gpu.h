@@ -26,9 +26,9 @@ public:
     virtual void clear(bool clearDepth, bool clearColor, Color color) = 0;
     // Copies a rectangle of the current target into `texture`'s CPU pixels at (destX, destY).
     virtual void readPixels(Texture& texture, int x, int y, int width, int height, int destX, int destY) = 0;
-    virtual void releaseTexture(GpuHandle& handle) = 0;
-    virtual void releaseRenderTarget(GpuHandle& handle) = 0;
-    virtual void releaseMesh(GpuHandle& handle) = 0;
+    virtual void releaseTexture(ImageHandle& handle) = 0;
+    virtual void releaseRenderTarget(ImageHandle& handle) = 0;
+    virtual void releaseMesh(MeshHandle& handle) = 0;
     // Draws one immediate-mode quad into the current target (see quad.h). A device that cannot
     // draw quads leaves this empty.
     virtual void drawQuad(int width, int height, const Material& material, int pass, const QuadVertices& vertices) {

@@ -1,4 +1,4 @@
-// gpu_handle.h: the device's state of one graphics object (texture, render target or mesh).
+// gpu_handle.h: the device's GL names of one graphics object, one type per kind of object.
 // Depends on: nothing but the standard library.
 #pragma once
 
@@ -6,11 +6,20 @@
 
 namespace engine::gfx {
 
-// Backend state of a GPU object; 0 until the device creates it.
-struct GpuHandle {
-    uint32_t name = 0;  // texture, or a render target's colour texture, or a mesh's vertex array
-    uint32_t aux = 0;   // a render target's framebuffer, or a mesh's vertex buffer
-    uint32_t aux2 = 0;  // a render target's depth buffer, or a mesh's index buffer
+// A texture, or a render target whose colour image is its texture; every name 0 until the device
+// creates the object.
+struct ImageHandle {
+    uint32_t texture = 0;      // the GL texture (a render target's colour image)
+    uint32_t framebuffer = 0;  // render targets only
+    uint32_t depthBuffer = 0;  // render targets with depth only
+    uint64_t uploadedVersion = 0;
+};
+
+// A mesh: its vertex array and the two buffers it reads; 0 until the device uploads it.
+struct MeshHandle {
+    uint32_t vertexArray = 0;
+    uint32_t vertexBuffer = 0;
+    uint32_t indexBuffer = 0;
     uint64_t uploadedVersion = 0;
 };
 

@@ -11,7 +11,7 @@ Mesh::Mesh() { ++liveObjects().meshes; }
 
 Mesh::~Mesh() {
     --liveObjects().meshes;
-    if (m_gpu.name != 0) {
+    if (m_gpu.vertexArray != 0) {
         if (Gpu* gpu = Gpu::current()) gpu->releaseMesh(m_gpu);
     }
 }

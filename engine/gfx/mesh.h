@@ -66,7 +66,7 @@ public:
     void recalculateNormals();
 
     uint64_t version() const { return m_version; }
-    GpuHandle& gpu() const { return m_gpu; }
+    MeshHandle& gpu() const { return m_gpu; }
 
 private:
     std::vector<Vec3> m_vertices;
@@ -76,7 +76,7 @@ private:
     std::vector<int32_t> m_triangles;
     Bounds m_bounds;
     uint64_t m_version = 1;
-    mutable GpuHandle m_gpu;
+    mutable MeshHandle m_gpu;
 };
 
 }  // namespace engine::gfx

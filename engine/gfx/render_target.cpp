@@ -17,7 +17,7 @@ RenderTarget::RenderTarget(int width, int height, RenderTargetFormat format, boo
 RenderTarget::~RenderTarget() {
     --liveObjects().renderTargets;
     if (g_active == this) setActive(nullptr);
-    if (m_gpu.name != 0) {
+    if (m_gpu.texture != 0) {
         if (Gpu* gpu = Gpu::current()) gpu->releaseRenderTarget(m_gpu);
     }
 }

@@ -29,7 +29,7 @@ public:
 
     // Allocates the GPU image now if a device is current.
     void create();
-    bool created() const { return m_gpu.name != 0; }
+    bool created() const { return m_gpu.texture != 0; }
 
     // The target draws go into; null for the window / headless frame.
     static RenderTarget* active();

@@ -37,7 +37,7 @@ public:
     }
 
     uint64_t version() const { return m_version; }
-    GpuHandle& gpu() const { return m_gpu; }
+    ImageHandle& gpu() const { return m_gpu; }
 
 protected:
     SampledImage(int width, int height, WrapMode wrap) : m_width(width), m_height(height), m_wrap(wrap) {}
@@ -56,7 +56,7 @@ protected:
     WrapMode m_wrap;
     int m_aniso = 1;
     uint64_t m_version = 1;
-    mutable GpuHandle m_gpu;
+    mutable ImageHandle m_gpu;
 };
 
 }  // namespace engine::gfx

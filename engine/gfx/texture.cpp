@@ -18,7 +18,7 @@ Texture::Texture(const Texture& other) : SampledImage(other), m_bytes(other.m_by
 
 Texture::~Texture() {
     --liveObjects().textures;
-    if (m_gpu.name != 0) {
+    if (m_gpu.texture != 0) {
         if (Gpu* gpu = Gpu::current()) gpu->releaseTexture(m_gpu);
     }
 }

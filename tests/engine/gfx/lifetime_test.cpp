@@ -66,8 +66,9 @@ TEST_F(LifetimeTest, ReleasingEveryObjectBringsCountersAndGlObjectsBackToZero) {
     drawMeshInto(*device, *target, *mesh);
     RenderTarget::setActive(nullptr);
     EXPECT_EQ(device->liveGpuObjects(), 3);
-    const GLuint textureName = texture->gpu().name, colorName = target->gpu().name, fbo = target->gpu().aux,
-                 depth = target->gpu().aux2, vao = mesh->gpu().name, vbo = mesh->gpu().aux, ibo = mesh->gpu().aux2;
+    const GLuint textureName = texture->gpu().texture, colorName = target->gpu().texture,
+                 fbo = target->gpu().framebuffer, depth = target->gpu().depthBuffer, vao = mesh->gpu().vertexArray,
+                 vbo = mesh->gpu().vertexBuffer, ibo = mesh->gpu().indexBuffer;
     ASSERT_TRUE(glIsTexture(textureName) && glIsTexture(colorName) && glIsFramebuffer(fbo) && glIsRenderbuffer(depth));
     ASSERT_TRUE(glIsVertexArray(vao) && glIsBuffer(vbo) && glIsBuffer(ibo));
 
@@ -146,7 +147,7 @@ TEST_F(LifetimeTest, ObjectsOutlivingTheirDeviceAreUploadedAgainByTheNext) {
         RenderTarget::setActive(nullptr);
         // Replace the device: its handles are reset, not left pointing at another context's names.
         device.reset();
-        EXPECT_EQ(texture.gpu().name, 0u);
+        EXPECT_EQ(texture.gpu().texture, 0u);
         EXPECT_FALSE(target.created());
         device = std::make_unique<engine::gfx::Device>();
         device->shaders().addFolder(engine::dataDir() / "tests" / "engine" / "gfx" / "shaders");

@@ -180,7 +180,7 @@ TEST_F(TargetQuadTest, CoveringPassesThatReadTheirTargetMatchCopiedPassesBitForB
                     engine::gfx::drawQuad(16, 8, pass, 0, fullQuad());
                 } else {
                     engine::gfx::drawCoveringQuad(16, 8, pass, 0, fullQuad());
-                    images.push_back(target.gpu().name);
+                    images.push_back(target.gpu().texture);
                 }
             }
             RenderTarget::setActive(nullptr);

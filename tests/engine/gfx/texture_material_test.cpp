@@ -116,7 +116,7 @@ TEST_F(TextureMaterialTest, AnisotropyChangedAfterCreationReachesTheGpuTexture) 
         t.setAnisoLevel(c.level);
         sampleAt(m, 0.5f, 0.5f);  // binding uploads the changed settings
         GLfloat level = 0;
-        glBindTexture(GL_TEXTURE_2D, t.gpu().name);
+        glBindTexture(GL_TEXTURE_2D, t.gpu().texture);
         glGetTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY, &level);
         EXPECT_EQ(level, c.expected);
     }

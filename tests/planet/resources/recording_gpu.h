@@ -35,9 +35,9 @@ public:
     void setActive(engine::gfx::RenderTarget* target) override { m_active = target; }
     void clear(bool, bool, engine::Color) override {}
     void readPixels(engine::gfx::Texture&, int, int, int, int, int, int) override {}
-    void releaseTexture(engine::gfx::GpuHandle&) override {}
-    void releaseRenderTarget(engine::gfx::GpuHandle&) override {}
-    void releaseMesh(engine::gfx::GpuHandle&) override {}
+    void releaseTexture(engine::gfx::ImageHandle&) override {}
+    void releaseRenderTarget(engine::gfx::ImageHandle&) override {}
+    void releaseMesh(engine::gfx::MeshHandle&) override {}
     void drawQuad(int width, int height, const engine::gfx::Material& m, int,
                   const engine::gfx::QuadVertices& vertices) override {
         quads.push_back({m.shaderName(), width, height, m_active, m.floats(), m.vectors(), m.textures(), vertices});
