@@ -25,13 +25,13 @@ const PlayerSetting* find(std::string_view key) {
 
 }  // namespace
 
-const PlayerSetting (&playerSettings())[7] {
+const PlayerSetting (&playerSettings())[8] {
     namespace k = settings_keys;
-    static const PlayerSetting table[7] = {
+    static const PlayerSetting table[8] = {
         {k::kMusicVolume, 0, 100, 100, false}, {k::kEffectsVolume, 0, 100, 100, false},
         {k::kVoiceVolume, 0, 100, 100, false}, {k::kSubtitles, 0, 1, 1, false},
         {k::kFullscreen, 0, 1, 0, false},      {k::kInterfaceScale, 100, 200, 0, true},
-        {k::kMusicOn, 0, 1, 1, false},
+        {k::kMusicOn, 0, 1, 1, false},         {k::kColourPalette, 0, 1, 0, false},
     };
     return table;
 }

@@ -7,6 +7,7 @@
 //   Fullscreen                                0 or 1, default 0 (the window's F11 keeps it too)
 //   InterfaceScale                            0 (from the display's DPI) or 100 to 200, default 0
 //   MusicOn                                   0 or 1, default 1 (the pause menu's music switch)
+//   ColourPalette                             0 the game's colours, 1 colour-blind safe; default 0
 // The language stays under "PrefsLang" (stored_language.h). A value in the file that is out of
 // range or of the wrong kind falls back to its default alone, with one log line naming the key,
 // the value and the default; every other value is kept.
@@ -14,6 +15,8 @@
 #pragma once
 
 #include <string_view>
+
+#include "game/settings_keys.h"
 
 namespace engine {
 class Engine;
@@ -30,6 +33,7 @@ inline constexpr std::string_view kSubtitles = "Subtitles";
 inline constexpr std::string_view kFullscreen = "Fullscreen";
 inline constexpr std::string_view kInterfaceScale = "InterfaceScale";
 inline constexpr std::string_view kMusicOn = "MusicOn";
+inline constexpr std::string_view kColourPalette = game::settings_keys::kColourPalette;
 }  // namespace settings_keys
 
 struct PlayerSetting {
@@ -39,7 +43,7 @@ struct PlayerSetting {
 };
 
 // Every value of the settings screen, in the order above.
-const PlayerSetting (&playerSettings())[7];
+const PlayerSetting (&playerSettings())[8];
 
 // The value under `key` (one of playerSettings()), or its default when missing or bad.
 int playerSetting(const engine::SettingsStore& store, std::string_view key);

@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/platform/input.h"
 #include "frontend/caption_binder.h"
+#include "frontend/device_hints.h"
 #include "frontend/level_buttons.h"
 #include "frontend/plant_labels.h"
 #include "frontend/player_settings.h"
@@ -83,10 +84,11 @@ void buildPauseMenu(PlantParts& p) {
         if (!e.action) settingsButton = &b;
         y -= 100;
     }
-    // The keys, between the entries and the share button at the bottom.
-    p.captions.add(
-        label(menu, "KeysHelp", at({0.5f, 1}, {0, y - 10}, {540, 200}), "", 22, palette::kText).sceneObject(),
-        "KeysHelp");
+    // Between the entries and the share button at the bottom: the keys, or the pad's buttons once
+    // the player uses a pad.
+    label(menu, "KeysHelp", at({0.5f, 1}, {0, y - 10}, {540, 200}), "", 22, palette::kText)
+        .sceneObject()
+        .addComponent<frontend::DeviceHints>();
     frontend::LoadAllText* text = &p.text;
     frontend::CaptionBinder* captions = &p.captions;
     SceneObject& settings = buildSettingsScreen(p.popups, p.captions,

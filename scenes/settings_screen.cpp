@@ -39,6 +39,7 @@ public:
     Label* display = nullptr;
     Label* scale = nullptr;
     Label* language = nullptr;
+    Label* palette = nullptr;
 
 protected:
     void update() override {
@@ -53,6 +54,8 @@ protected:
         display->text = words.text(frontend::playerSetting(store, keys::kFullscreen) ? "Fullscreen" : "Windowed");
         const int s = frontend::playerSetting(store, keys::kInterfaceScale);
         scale->text = s == 0 ? words.text("ScaleAuto") : std::to_string(s) + " " + percent;
+        palette->text =
+            words.text(frontend::playerSetting(store, keys::kColourPalette) ? "PaletteSafe" : "PaletteStandard");
         for (size_t i = 0; i < kLanguages.size(); ++i) {
             if (words.language() == kLanguages[i]) language->text = kLanguageNames[i];
         }
@@ -71,7 +74,7 @@ struct Rows {
                          .sceneObject(),
                      key);
         const Place control = at({0, 1}, {540, y}, {420, 70});
-        y -= 88;
+        y -= 80;
         return control;
     }
 };
@@ -123,6 +126,7 @@ SceneObject& buildSettingsScreen(SceneObject& parent, frontend::CaptionBinder& c
         while (i < kScales.size() && kScales[i] != now) ++i;
         game.settings().setInt(keys::kInterfaceScale, kScales[(i + 1) % kScales.size()]);
     });
+    texts.palette = &switchButton("ColourPalette", [&game] { flip(game, keys::kColourPalette); });
     auto relabel = hooks.relabel;
     texts.language = &switchButton("Language", [&game, relabel] {
         size_t i = 0;

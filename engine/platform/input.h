@@ -37,6 +37,20 @@ public:
     std::map<int, unsigned> typedModifiers;
     bool windowFocused = true;  // the window has the keyboard focus and is not minimised
 
+    // Game controllers, in SDL's standard layout (SDL_GameControllerButton numbers), all pads
+    // alike; the left stick's pushes count as the pad's arrows, and the triggers pulled past half
+    // way as two more buttons (sdl_gamepad.h).
+    struct Pad {
+        static constexpr int kLeftTrigger = 100, kRightTrigger = 101;
+        bool connected = false;
+        std::set<int> pressed;  // went down this frame
+        std::set<int> held;     // down now
+    };
+    Pad pad;
+    // The kind of device the player used last, for the hints the interface shows.
+    enum class Device { KeyboardMouse, Gamepad };
+    Device lastDevice = Device::KeyboardMouse;
+
     enum Modifier : unsigned { kShift = 1, kAlt = 2, kCtrl = 4 };
     bool typedWith(int key, Modifier modifier) const {
         const auto it = typedModifiers.find(key);

@@ -18,6 +18,8 @@
 #include "engine/platform/frame_renderer.h"
 #include "engine/platform/input.h"
 #include "engine/platform/interface_keys.h"
+#include "engine/platform/interface_pad.h"
+#include "engine/platform/sdl_gamepad.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/ui/interface_system.h"
 
@@ -99,6 +101,8 @@ GameWindow::GameWindow(Engine& engine, const WindowOptions& options)
     m_device->setWindowFrame(static_cast<int>(size.x), static_cast<int>(size.y));
     m_renderer = std::make_unique<FrameRenderer>(engine, *m_device);
     m_input = std::make_unique<SdlInput>();
+    // Pads are a bonus: without the subsystem the game plays with keys, mouse and touch.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) m_pads = std::make_unique<SdlGamepads>();
     if (!engine.service<Input>()) engine.emplaceService<Input>();
 
     engine.setInputHook([this](Scene& scene) { pumpEvents(scene); });
@@ -115,6 +119,10 @@ GameWindow::~GameWindow() {
     m_engine.setRenderHook(nullptr);
     m_renderer.reset();
     m_device.reset();
+    if (m_pads) {
+        m_pads.reset();
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
     SDL_GL_DeleteContext(m_context);
     SDL_DestroyWindow(m_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -171,6 +179,7 @@ void GameWindow::pumpEvents(Scene& scene) {
     const Vec2 perPoint(pointsW > 0 ? pixels.x / static_cast<float>(pointsW) : 1.0f,
                         pointsH > 0 ? pixels.y / static_cast<float>(pointsH) : 1.0f);
     m_input->beginFrame();
+    if (m_pads) m_pads->beginFrame();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         // Keys, text, mouse, controllers, touches and gestures; not window or device notices.
@@ -183,17 +192,25 @@ void GameWindow::pumpEvents(Scene& scene) {
             if (what == SDL_WINDOWEVENT_FOCUS_LOST || what == SDL_WINDOWEVENT_MINIMIZED) m_focused = false;
             if (what == SDL_WINDOWEVENT_FOCUS_GAINED || what == SDL_WINDOWEVENT_RESTORED) m_focused = true;
         }
+        if (m_pads && m_pads->handle(event)) {
+            m_lastDevice = Input::Device::Gamepad;
+            continue;
+        }
+        if (event.type >= SDL_KEYDOWN && event.type <= SDL_MOUSEWHEEL) m_lastDevice = Input::Device::KeyboardMouse;
         m_input->handle(event, pixels, perPoint);
     }
     audio::SoundBuses::of(m_engine).setMuted(!m_focused);
     Input& input = *m_engine.service<Input>();
     m_input->writeTo(input);
+    if (m_pads) m_pads->writeTo(input);
+    input.lastDevice = m_lastDevice;
     input.windowFocused = m_focused;
     windowKeys(input);
     followSettings();
     auto& interface = *m_engine.service<ui::InterfaceSystem>();
     interface.handlePointer(scene, m_input->pointer(), pixels);
     applyInterfaceKeys(input, scene, interface, pixels);
+    applyInterfacePad(input, scene, interface, pixels);
 }
 
 void GameWindow::run() {

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/platform/input.h"
 
 struct SDL_Window;
 
@@ -43,6 +44,7 @@ namespace engine::platform {
 
 class FrameRenderer;
 class SdlInput;
+class SdlGamepads;
 
 // No display to show a window on: SDL found none (or only its offscreen and dummy drivers, which
 // show nothing, when nobody asked for them through SDL_VIDEODRIVER). what() names the cause.
@@ -101,11 +103,13 @@ private:
     std::unique_ptr<gfx::Device> m_device;
     std::unique_ptr<FrameRenderer> m_renderer;
     std::unique_ptr<SdlInput> m_input;
+    std::unique_ptr<SdlGamepads> m_pads;  // game controllers; none when SDL cannot offer them
     WindowOptions m_options;
     bool m_open = true;
     uint64_t m_lastInputTicks = 0;  // SDL ticks of the last input event
     bool m_focused = true;
-    int m_windowedW = 0, m_windowedH = 0;  // the window's size before it went full screen
+    Input::Device m_lastDevice = Input::Device::KeyboardMouse;  // what the player used last
+    int m_windowedW = 0, m_windowedH = 0;                       // the window's size before it went full screen
 };
 
 }  // namespace engine::platform
