@@ -213,18 +213,24 @@ TEST_F(IncidentTest, ReactorFailsJustPastItsLimits) {
         float reactor, pressure;
         bool fails;
     };
-    const float t = p.MaxReactorTemp + 7, q = p.MaxPressure + 3;
-    for (const Case c : {Case{t, 0, false}, Case{std::nextafter(t, 1e9f), 0, true}, Case{1, q, false},
-                         Case{1, std::nextafter(q, 1e9f), true}}) {
-        SCOPED_TRACE("reactor " + std::to_string(c.reactor) + ", pressure " + std::to_string(c.pressure));
-        PlantScene fresh;
-        fresh.pause();
-        fresh.plant().TempReactor = c.reactor;
-        fresh.plant().Pressure = c.pressure;
-        fresh.plant().EndSearcher();
-        EXPECT_EQ(fresh.plant().reactorAlreadyDeath(), c.fails);
-        EXPECT_EQ(fresh.shown("SteamAway"), c.fails);
-        EXPECT_EQ(fresh.plant().reactorDeath(), c.fails ? 1 : 0);
+    // The default limits and those of the reactor upgrade.
+    for (const auto& [maxTemp, maxPressure] : {std::pair{1500.0f, 100.0f}, std::pair{2500.0f, 150.0f}}) {
+        const float t = maxTemp + 7, q = maxPressure + 3;
+        for (const Case c : {Case{t, 0, false}, Case{std::nextafter(t, 1e9f), 0, true}, Case{1, q, false},
+                             Case{1, std::nextafter(q, 1e9f), true}}) {
+            SCOPED_TRACE("limits " + std::to_string(maxTemp) + "/" + std::to_string(maxPressure) + ", reactor " +
+                         std::to_string(c.reactor) + ", pressure " + std::to_string(c.pressure));
+            PlantScene fresh;
+            fresh.pause();
+            fresh.plant().MaxReactorTemp = maxTemp;
+            fresh.plant().MaxPressure = maxPressure;
+            fresh.plant().TempReactor = c.reactor;
+            fresh.plant().Pressure = c.pressure;
+            fresh.plant().EndSearcher();
+            EXPECT_EQ(fresh.plant().reactorAlreadyDeath(), c.fails);
+            EXPECT_EQ(fresh.shown("SteamAway"), c.fails);
+            EXPECT_EQ(fresh.plant().reactorDeath(), c.fails ? 1 : 0);
+        }
     }
 }
 

@@ -91,22 +91,50 @@ TEST_F(StepTest, HeatBalanceIsBitExact) {
                          // Just above -1, where the pump's guard must not change a bit.
                          Case{0, -0.5f, 1, 100, 0, 1, 0}, Case{0, -0.999f, 3, 50, 0, 0.7f, 0},
                          Case{0, 3, 600, 0, 0, 1, 0}}) {  // last: its generator burns out
-        SCOPED_TRACE("TempFuel " + std::to_string(c.fuel) + ", TempReactor " + std::to_string(c.reactor));
-        p.TempFuel = c.fuel;
-        p.TempReactor = c.reactor;
+        // Each row with the default limits and with the reactor upgrade's, so that the pressure must
+        // read the limit fields.
+        for (const bool upgraded : {false, true}) {
+            SCOPED_TRACE("TempFuel " + std::to_string(c.fuel) + ", TempReactor " + std::to_string(c.reactor) +
+                         (upgraded ? ", upgraded limits" : ""));
+            p.MaxReactorTemp = upgraded ? 2500 : 1500;
+            p.MaxPressure = upgraded ? 150 : 100;
+            p.GeneratLogic = true;
+            p.TempFuel = c.fuel;
+            p.TempReactor = c.reactor;
+            p.TempGenerat = c.generator;
+            p.FuelAmount = c.amount;
+            p.Fusushima = c.fusushima;
+            sliders(c.rods, c.pump);
+            const float pumpUsed = c.fusushima == 1 ? 0.0f : c.pump;
+            const Heat want = referenceHeat(c.fuel, c.reactor, std::max(c.generator, 1.0f), c.amount, c.rods, pumpUsed,
+                                            c.fusushima, p.MaxPressure, p.MaxReactorTemp, p.KTurbine);
+            p.ParametrsShow();
+            EXPECT_EQ(p.TempFuel, want.fuel);
+            EXPECT_EQ(p.TempReactor, want.reactor);
+            EXPECT_EQ(p.TempGenerat, want.generator);
+            EXPECT_EQ(p.Power, want.power);
+            EXPECT_EQ(p.Pressure, want.pressure);
+        }
+    }
+}
+
+TEST(PlantGenerator, BurnsOutJustPastItsLimitTheDefaultOrTheTurbines) {
+    struct Case {
+        float limit, generator;  // the generator's temperature before a step with the pump off
+        bool burns;
+    };
+    // After the step the generator is 0.9 cooler; it burns out above its limit + 1.
+    for (const Case c : {Case{400, 401.8f, false}, Case{400, 402.2f, true}, Case{700, 600, false},
+                         Case{700, 701.8f, false}, Case{700, 702.2f, true}}) {
+        SCOPED_TRACE("limit " + std::to_string(c.limit) + ", generator " + std::to_string(c.generator));
+        plant_test::PlantScene s;
+        s.pause();
+        auto& p = s.plant();
+        p.MaxGeneratorTemp = c.limit;
         p.TempGenerat = c.generator;
-        p.FuelAmount = c.amount;
-        p.Fusushima = c.fusushima;
-        sliders(c.rods, c.pump);
-        const float pumpUsed = c.fusushima == 1 ? 0.0f : c.pump;
-        const Heat want = referenceHeat(c.fuel, c.reactor, std::max(c.generator, 1.0f), c.amount, c.rods, pumpUsed,
-                                        c.fusushima, p.MaxPressure, p.MaxReactorTemp, p.KTurbine);
+        s.slider("PumpControl").setValue(0);
         p.ParametrsShow();
-        EXPECT_EQ(p.TempFuel, want.fuel);
-        EXPECT_EQ(p.TempReactor, want.reactor);
-        EXPECT_EQ(p.TempGenerat, want.generator);
-        EXPECT_EQ(p.Power, want.power);
-        EXPECT_EQ(p.Pressure, want.pressure);
+        EXPECT_EQ(!p.GeneratLogic, c.burns);
     }
 }
 
@@ -278,6 +306,16 @@ TEST_F(StepTest, ReliefValveCapsThePressureAndVentsRadioactiveSteam) {
     p.ParametrsShow();
     EXPECT_LT(p.Pressure, 95);
     EXPECT_FALSE(s.shown("ParKlapan"));
+
+    // With the reactor upgrade the cap follows the raised pressure limit.
+    p.MaxReactorTemp = 2500;
+    p.MaxPressure = 150;
+    p.TempFuel = 2400;
+    p.TempReactor = 2400;
+    p.ParametrsShow();
+    EXPECT_FLOAT_EQ(p.Pressure, 0.95f * 150);
+    p.MaxReactorTemp = 1500;
+    p.MaxPressure = 100;
 
     p.KlapanLogic = false;
     p.TempFuel = 1300;
