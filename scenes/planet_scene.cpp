@@ -2,6 +2,7 @@
 #include "scenes/planet_scene.h"
 
 #include <glm/gtc/quaternion.hpp>
+#include <utility>
 
 #include "engine/core/scene.h"
 #include "engine/gfx/camera.h"
@@ -84,7 +85,7 @@ void build(engine::Scene& scene, const PlanetSceneOptions& options) {
 void buildPlanetScene(engine::Scene& scene) { build(scene, {}); }
 
 engine::SceneBuilder planetSceneBuilder(PlanetSceneOptions options) {
-    return [options](engine::Scene& scene) { build(scene, options); };
+    return [options = std::move(options)](engine::Scene& scene) { build(scene, options); };
 }
 
 }  // namespace scenes

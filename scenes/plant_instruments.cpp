@@ -143,7 +143,8 @@ void buildGauges(PlantParts& p) {
     SceneObject& board = panel(p.hud, "GaugeBoard", at({0, 1}, {8, -96}, {440, 560})).sceneObject();
     auto& palette = board.addComponent<game::WarningPalette>();
     for (size_t i = 0; i < std::size(kGauges); ++i) {
-        const float column = static_cast<float>(i % 2), row = static_cast<float>(i / 2);
+        const size_t rowIndex = i / 2;
+        const float column = static_cast<float>(i % 2), row = static_cast<float>(rowIndex);
         buildGauge(p, palette, board, kGauges[i], {12 + 212 * column, -8 - 272 * row});
     }
     buildAlarm(p, palette);

@@ -18,6 +18,7 @@ struct Read {
 Read readLine(std::vector<std::string> words) {
     words.insert(words.begin(), "fission");
     std::vector<const char*> argv;
+    argv.reserve(words.size());
     for (const std::string& w : words) argv.push_back(w.c_str());
     std::ostringstream out, err;
     Read r;
