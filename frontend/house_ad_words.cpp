@@ -5,19 +5,18 @@
 
 namespace frontend {
 
-engine::platform::HouseAdContent houseAdWords() {
-    return {"Advertisement",
-            "Fission Control",
-            {"Run a nuclear power plant through twelve missions", "Nine upgrades, from a relief valve to a new turbine",
-             "Earthquakes, fires and meltdowns to keep under control", "In English, Russian, German and French",
-             "And a procedural planet to fly down to"},
-            "Close"};
+engine::platform::HouseAdContent houseAdWords(engine::Localization& words) {
+    engine::platform::HouseAdContent ad{
+        words.text("AdBadge"), words.text("AdTitle"), {words.text("AdText")}, words.text("Close")};
+    for (const char* key : {"AdLine1", "AdLine2", "AdLine3", "AdLine4"}) ad.lines.push_back(words.text(key));
+    return ad;
 }
 
 engine::platform::Advertising& advertising(engine::Engine& engine) {
     using engine::platform::Advertising;
     if (Advertising* ads = engine.service<Advertising>()) return *ads;
-    return engine.emplaceService<Advertising>(std::make_unique<engine::platform::HouseAds>(engine, houseAdWords()));
+    return engine.emplaceService<Advertising>(std::make_unique<engine::platform::HouseAds>(
+        engine, [&engine] { return houseAdWords(engine.localization()); }));
 }
 
 }  // namespace frontend

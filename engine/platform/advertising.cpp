@@ -7,7 +7,7 @@ namespace engine::platform {
 
 Advertising& Advertising::of(Engine& engine) {
     if (Advertising* ads = engine.service<Advertising>()) return *ads;
-    return engine.emplaceService<Advertising>(std::make_unique<HouseAds>(engine, HouseAdContent{}));
+    return engine.emplaceService<Advertising>(std::make_unique<HouseAds>(engine, [] { return HouseAdContent{}; }));
 }
 
 }  // namespace engine::platform

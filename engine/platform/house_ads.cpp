@@ -10,8 +10,8 @@ namespace {
 
 class HouseInterstitial : public Interstitial {
 public:
-    HouseInterstitial(Engine& engine, const HouseAdContent& content, std::string adUnitId)
-        : m_engine(engine), m_content(content), m_adUnitId(std::move(adUnitId)) {}
+    HouseInterstitial(Engine& engine, const HouseAds::Words& words, std::string adUnitId)
+        : m_engine(engine), m_words(words), m_adUnitId(std::move(adUnitId)) {}
 
     const std::string& adUnitId() const override { return m_adUnitId; }
 
@@ -35,7 +35,7 @@ public:
             return;
         }
         m_loading = false;
-        buildHouseAdPanel(*scene, m_content);
+        buildHouseAdPanel(*scene, m_words());
         m_shown = true;
     }
 
@@ -48,7 +48,7 @@ public:
 
 private:
     Engine& m_engine;
-    HouseAdContent m_content;
+    HouseAds::Words m_words;
     std::string m_adUnitId;
     bool m_loading = false;
     bool m_reported = false;
@@ -58,10 +58,10 @@ private:
 
 }  // namespace
 
-HouseAds::HouseAds(Engine& engine, HouseAdContent content) : m_engine(engine), m_content(std::move(content)) {}
+HouseAds::HouseAds(Engine& engine, Words words) : m_engine(engine), m_words(std::move(words)) {}
 
 std::unique_ptr<Interstitial> HouseAds::createInterstitial(std::string adUnitId) {
-    return std::make_unique<HouseInterstitial>(m_engine, m_content, std::move(adUnitId));
+    return std::make_unique<HouseInterstitial>(m_engine, m_words, std::move(adUnitId));
 }
 
 }  // namespace engine::platform

@@ -55,6 +55,23 @@ TEST_F(ServicesTest, AnAdShowsOnlyOnceLoadedAndOnlyOncePerRequest) {
     EXPECT_FALSE(adShown());
 }
 
+// The house ad's words come from the language tables, in the language of the moment it shows.
+TEST_F(ServicesTest, TheHouseAdSpeaksThePlayersLanguage) {
+    auto& ads = start<frontend::Ads>();
+    eng.localization().setLanguage("ru");
+    for (int i = 0; i < 100; ++i) eng.frame(0.02);
+    ads.ShowAd();
+    eng.frame(0.02);
+    ASSERT_TRUE(adShown());
+    auto words = [&](const char* name) {
+        return eng.activeScene()->find(name)->getComponent<engine::ui::Label>()->text;
+    };
+    EXPECT_EQ(words("HouseAdBadge"), "Реклама");
+    EXPECT_EQ(words("HouseAdLine1"), eng.localization().text("AdText"));
+    EXPECT_EQ(words("HouseAdLine2"), "Девять улучшений, от клапана до новой турбины");
+    EXPECT_EQ(words("HouseAdLine1").find("Twelve"), std::string::npos);
+}
+
 TEST_F(ServicesTest, ConsecutiveRequestsWriteConsecutivelyNumberedFiles) {
     std::string tmpl = (fs::temp_directory_path() / "fission-shots-XXXXXX").string();
     const fs::path home = ::mkdtemp(tmpl.data());

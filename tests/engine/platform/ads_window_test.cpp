@@ -105,8 +105,9 @@ TEST_F(AdsWindowTest, ThePanelCoversTheGameUntilClosedAndTheExitButtonThenEndsTh
     const int cornerArea = (OpenCorner.x1 - OpenCorner.x0) * (OpenCorner.y1 - OpenCorner.y0);
     EXPECT_EQ(game.count(OpenCorner, isGreen), cornerArea);
 
-    eng.emplaceService<engine::platform::Advertising>(std::make_unique<engine::platform::HouseAds>(
-        eng, engine::platform::HouseAdContent{"Advertisement", "Fission Control", {"Twelve missions"}, "Close"}));
+    eng.emplaceService<engine::platform::Advertising>(std::make_unique<engine::platform::HouseAds>(eng, [] {
+        return engine::platform::HouseAdContent{"Advertisement", "Fission Control", {"Twelve missions"}, "Close"};
+    }));
     auto ad = engine::platform::Advertising::of(eng).createInterstitial("house-menu");
     ad->load(engine::platform::Advertising::defaultRequest());
     frames(static_cast<int>(engine::platform::HouseAds::kLoadSeconds * 60) + 2);

@@ -33,7 +33,7 @@ struct AdsTest : ::testing::Test {
         engine.scenes().registerScene("Main Menu", [](Scene& s) { s.createObject("Main Camera"); });
         engine.scenes().loadScene("Main Menu");
         engine.frame(0.02);
-        engine.emplaceService<Advertising>(std::make_unique<HouseAds>(engine, kWords));
+        engine.emplaceService<Advertising>(std::make_unique<HouseAds>(engine, [] { return kWords; }));
         ad = Advertising::of(engine).createInterstitial("house-unit-1");
     }
     Scene& scene() { return *engine.activeScene(); }
