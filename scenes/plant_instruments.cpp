@@ -35,7 +35,8 @@ struct GaugeLayout {
     const char* limitText;
     SceneObject* ReactorParametrsSqript::*light;
     const char* lightObject;
-    const char* symbol;  // on the light, so the warning reads without its colour
+    const char* symbol;   // on the light, so the warning reads without its colour
+    const char* unitKey;  // the reading's unit, from the string tables
 };
 
 // The reactor's caption object cannot carry its field's name: "ReactorTemp" is the plant's reading.
@@ -43,18 +44,18 @@ const GaugeLayout kGauges[] = {
     {"ReactorGauge", &frontend::LoadAllText::ReactorTemp, "ReactorTempTitle",
      &ReactorParametrsSqript::StrelkaTempReactor, "StrelkaTempReactor", &ReactorParametrsSqript::ReactorTemp,
      "ReactorTemp", &ReactorParametrsSqript::ReactorTextMaxTemp, "ReactorTextMaxTemp", "1500",
-     &ReactorParametrsSqript::SignalReactor, "SignalReactor", "\u2668"},
+     &ReactorParametrsSqript::SignalReactor, "SignalReactor", "\u2668", "UnitDegrees"},
     {"GeneratorGauge", &frontend::LoadAllText::GenerTemp, "GenerTemp", &ReactorParametrsSqript::StrelkaTempGenerat,
      "StrelkaTempGenerat", &ReactorParametrsSqript::GeneratorTempText, "GeneratorTempText",
      &ReactorParametrsSqript::TurbineTextMaxPressure, "TurbineTextMaxPressure", "400",
-     &ReactorParametrsSqript::SignalGenerator, "SignalGenerator", "\u26A1"},
+     &ReactorParametrsSqript::SignalGenerator, "SignalGenerator", "\u26A1", "UnitDegrees"},
     {"PressureGauge", &frontend::LoadAllText::ReactorPressure, "ReactorPressure",
      &ReactorParametrsSqript::StrelkaPressure, "StrelkaPressure", &ReactorParametrsSqript::PressureText, "PressureText",
      &ReactorParametrsSqript::ReactorTextMaxPressure, "ReactorTextMaxPressure", "100",
-     &ReactorParametrsSqript::SignalPressure, "SignalPressure", "\u25B2"},
+     &ReactorParametrsSqript::SignalPressure, "SignalPressure", "\u25B2", "UnitPressure"},
     {"RadiationGauge", &frontend::LoadAllText::Radiation, "Radiation", &ReactorParametrsSqript::StrelkaRadiation,
      "StrelkaRadiation", &ReactorParametrsSqript::RadiationText, "RadiationText", nullptr, "RadiationMax", "10",
-     &ReactorParametrsSqript::SignalRadiation, "SignalRadiation", "\u2622"},
+     &ReactorParametrsSqript::SignalRadiation, "SignalRadiation", "\u2622", "UnitRadiation"},
 };
 
 constexpr float kDial = 190;  // the dial's diameter
@@ -103,6 +104,9 @@ void buildGauge(PlantParts& p, game::WarningPalette& palette, SceneObject& paren
     SceneObject& reading =
         label(dial, g.readingObject, centred({0, -48}, {120, 34}), "0", 28, palette::kDigits).sceneObject();
     p.plant.*g.reading = &reading;
+    p.captions.add(
+        label(dial, std::string(g.name) + "Unit", centred({0, -78}, {90, 22}), "", 16, palette::kTextDim).sceneObject(),
+        g.unitKey);
 
     SceneObject& needle =
         image(dial, g.needleObject, {{0.5f, 0.5f}, {0, 0}, {7, 78}, {0.5f, 0.08f}}, {0.95f, 0.3f, 0.15f, 1})
