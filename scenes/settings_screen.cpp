@@ -86,7 +86,7 @@ void flip(engine::Engine& game, std::string_view key) {
 
 }  // namespace
 
-SceneObject& buildSettingsScreen(SceneObject& parent, frontend::CaptionBinder& captions, SettingsHooks hooks) {
+SceneObject& buildSettingsScreen(SceneObject& parent, frontend::CaptionBinder& captions, const SettingsHooks& hooks) {
     engine::Engine& game = parent.scene().engine();
     SceneObject& screen = backdrop(parent, "SettingsPanel", {0.02f, 0.03f, 0.05f, 0.85f}).sceneObject();
     SceneObject& card =
@@ -98,7 +98,9 @@ SceneObject& buildSettingsScreen(SceneObject& parent, frontend::CaptionBinder& c
     const std::pair<const char*, std::string_view> volumes[] = {{"MusicVolume", keys::kMusicVolume},
                                                                 {"EffectsVolume", keys::kEffectsVolume},
                                                                 {"VoiceVolume", keys::kVoiceVolume}};
-    for (const auto& [name, key] : volumes) {
+    for (const auto& volume : volumes) {
+        const char* name = volume.first;
+        const std::string_view key = volume.second;  // a variable of its own: lambdas capture it
         Place place = rows.next(name);
         place.size.x = 300;
         Slider& s = slider(card, std::string(name) + "Slider", place, engine::ui::SliderDirection::LeftToRight,

@@ -27,6 +27,6 @@ struct SettingsHooks {
 
 // Builds the hidden screen "SettingsPanel" under `parent` (a canvas or a full-window element);
 // show it to open it. Its close button hides it again.
-SceneObject& buildSettingsScreen(SceneObject& parent, frontend::CaptionBinder& captions, SettingsHooks hooks);
+SceneObject& buildSettingsScreen(SceneObject& parent, frontend::CaptionBinder& captions, const SettingsHooks& hooks);
 
 }  // namespace scenes
