@@ -27,7 +27,8 @@ struct FreeRun {
 // Level 13 for `seconds` of game time with the given risk (-1: the setting missing), the FreePlay
 // object kept or taken out of the scene before it starts, and the rods at `rods`; alerts are
 // closed and fires fought as a player would.
-FreeRun play(int risk, double seconds, bool keepFreePlay = true, std::vector<float> scripted = {}, float rods = 0.2f) {
+FreeRun play(int risk, double seconds, bool keepFreePlay = true, const std::vector<float>& scripted = {},
+             float rods = 0.2f) {
     engine::Engine engine(engine::EngineOptions{});
     scenes::registerScenes(engine.scenes());
     engine.settings().setInt("nextlevel", FreePlay::kLevel);
