@@ -1,11 +1,11 @@
 #include "frontend/screenshot.h"
 
-#include <charconv>
 #include <system_error>
 
 #include "engine/core/engine.h"
 #include "engine/core/localization.h"
 #include "engine/core/scene_object.h"
+#include "engine/platform/picture_numbering.h"
 #include "engine/platform/screenshot.h"
 #include "engine/ui/label.h"
 
@@ -13,12 +13,7 @@ namespace frontend {
 
 namespace fs = std::filesystem;
 
-std::string Screenshot::fileName(float counter) {
-    char digits[32];
-    // The shortest text that reads back as the same float: "7" for 7, "7.5" for 7.5.
-    const auto end = std::to_chars(digits, digits + sizeof digits, counter).ptr;
-    return "Screenshot" + std::string(digits, end) + ".png";
-}
+std::string Screenshot::fileName(float counter) { return engine::platform::pictureFileName("Screenshot", counter); }
 
 void Screenshot::tell(const char* key) {
     if (noticeText) {
@@ -43,15 +38,11 @@ void Screenshot::update() {
     }
     if (!screen) return;
     screen = false;
-    // The next number whose picture does not exist yet and is not about to be written.
-    fs::path path;
-    std::error_code error;
-    do {
-        i = i + 1;
-        path = engine::platform::screenshotPath(fileName(i));
-    } while (((fs::exists(path, error) && !error) || (shots && shots->isPending(path))) && i + 1 != i);
-    m_saving = path;
-    if (!engine::platform::captureScreenshot(engine(), path)) {
+    const engine::platform::FreePicture next =
+        engine::platform::freePicture(engine::platform::screenshotFolder(), "Screenshot", i, shots);
+    i = next.number;
+    m_saving = next.path;
+    if (!engine::platform::captureScreenshot(engine(), m_saving)) {
         tell("ScreenshotNotSaved");
         m_saving.clear();
     }

@@ -7,7 +7,7 @@
 // whose file already exists (a picture of an earlier scene or start) is passed over, so a picture
 // never replaces another. When the frame has been written, the notice (if the scene gives one)
 // says for a few seconds where the picture went, or that it could not be saved.
-// Depends on: engine/core, engine/ui/label.h, engine/platform/screenshot.h.
+// Depends on: engine/core, engine/ui/label.h, engine/platform (screenshot.h, picture_numbering.h).
 #pragma once
 
 #include <filesystem>

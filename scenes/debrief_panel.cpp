@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/reflection.h"
 #include "engine/core/scene_object.h"
+#include "engine/platform/picture_numbering.h"
 #include "engine/platform/screenshot.h"
 #include "engine/ui/label.h"
 #include "game/plant/reactor_parametrs_sqript.h"
@@ -84,8 +85,8 @@ void DebriefPanel::writeIncidents() {
 
 void DebriefPanel::Save() {
     auto* shots = engine().service<engine::platform::ScreenshotService>();
-    const std::filesystem::path folder = Folder.empty() ? engine::platform::screenshotPath("").parent_path() : Folder;
-    const std::filesystem::path path = engine::platform::freePicturePath(folder, "Debrief", shots);
+    const std::filesystem::path folder = Folder.empty() ? engine::platform::screenshotFolder() : Folder;
+    const std::filesystem::path path = engine::platform::freePicture(folder, "Debrief", 0, shots).path;
     if (!engine::platform::captureScreenshot(engine(), path)) {
         if (SaveStatus) SaveStatus->text = engine().localization().text("DebriefNotSaved");
         return;

@@ -40,20 +40,12 @@ bool captureScreenshot(Engine& engine, const fs::path& path) {
     return true;
 }
 
-fs::path screenshotPath(const std::string& fileName) { return userDataDir() / "screenshots" / fileName; }
+fs::path screenshotFolder() { return userDataDir() / "screenshots"; }
+
+fs::path screenshotPath(const std::string& fileName) { return screenshotFolder() / fileName; }
 
 bool ScreenshotService::isPending(const fs::path& path) const {
     return std::find(m_pending.begin(), m_pending.end(), path) != m_pending.end();
-}
-
-fs::path freePicturePath(const fs::path& folder, const std::string& stem, const ScreenshotService* service) {
-    for (int n = 1;; ++n) {
-        fs::path candidate = folder / (stem + std::to_string(n) + ".png");
-        std::error_code error;  // a folder that cannot be read: the write will fail and say why
-        if (fs::exists(candidate, error) && !error) continue;
-        if (service && service->isPending(candidate)) continue;
-        return candidate;
-    }
 }
 
 std::string writePng(const fs::path& path, int width, int height, const std::vector<uint8_t>& rgba) {

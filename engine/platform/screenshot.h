@@ -51,13 +51,9 @@ private:
 // draws this engine's frames, so the request could never be served.
 bool captureScreenshot(Engine& engine, const std::filesystem::path& path);
 
-// userDataDir() / "screenshots" / fileName.
+// The player's screenshot folder, userDataDir() / "screenshots", and a file in it.
+std::filesystem::path screenshotFolder();
 std::filesystem::path screenshotPath(const std::string& fileName);
-
-// The first of <folder>/<stem>1.png, <stem>2.png, ... that does not exist yet (and that no pending
-// request of `service`, if given, is about to write), so a new picture never replaces an old one.
-std::filesystem::path freePicturePath(const std::filesystem::path& folder, const std::string& stem,
-                                      const ScreenshotService* service = nullptr);
 
 // Writes an RGBA image, top row first, as PNG. Returns "" or the reason it failed.
 std::string writePng(const std::filesystem::path& path, int width, int height, const std::vector<uint8_t>& rgba);
