@@ -8,12 +8,15 @@
 #include "engine/gfx/camera.h"
 #include "engine/gfx/light.h"
 #include "engine/gfx/resource_holder.h"
+#include "engine/ui/canvas.h"
 #include "frontend/screenshot.h"
 #include "frontend/screenshot_key.h"
+#include "frontend/stored_language.h"
 #include "planet/terrain/planet.h"
 #include "planet/viewer/camera_rig.h"
 #include "planet/viewer/viewer_textures.h"
 #include "scenes/scenes.h"
+#include "scenes/ui_kit.h"
 
 namespace scenes {
 
@@ -64,8 +67,14 @@ void build(engine::Scene& scene, const PlanetSceneOptions& options) {
     camera.background = engine::Color(0.0f, 0.0f, 0.02f, 1);
     camera.fieldOfView = 50;
     auto& rig = eye.addComponent<planet::viewer::PlanetCameraRig>();
-    eye.addComponent<frontend::Screenshot>();
+    auto& shot = eye.addComponent<frontend::Screenshot>();
     eye.addComponent<frontend::ScreenshotKey>();
+    // The viewer's only interface: the notice that says where a screenshot went, in the player's
+    // language, low in the middle of the view.
+    frontend::applyStoredLanguage(scene.engine());
+    engine::SceneObject& canvas = scene.createObject("Canvas");
+    canvas.addComponent<engine::ui::Canvas>();
+    screenshotNotice(canvas, at({0.5f, 0}, {0, 60}, {1500, 52}), shot);
 
     engine::SceneObject& world = scene.createObject("Planet");
     auto& p = world.addComponent<planet::CPlanet>();

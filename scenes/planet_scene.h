@@ -4,8 +4,11 @@
 // made in code and a colour lookup that puts beaches low, grass above them, dry highland higher
 // and rock on steep slopes; a sun ("Sun", a directional light far away) and the main camera
 // ("Main Camera") carrying the viewer's camera rig (planet/viewer/camera_rig.h) and an F12 screenshot
-// key. The planet builds itself when the scene starts; its terrain appears over the first frames.
-// Depends on: planet (CPlanet), frontend (screenshot key), engine/core, engine/gfx.
+// key, whose notice ("ScreenshotNotice" on a canvas) says for a few seconds where the picture went
+// or that it could not be saved. The planet builds itself when the scene starts; its terrain
+// appears over the first frames.
+// Depends on: planet (CPlanet), frontend (screenshot, stored language), engine/core, engine/gfx,
+// engine/ui (canvas), scenes/ui_kit.h.
 #pragma once
 
 #include <vector>
