@@ -196,6 +196,8 @@ void buildFire(PlantParts& p) {
     playWhenShown(fire, "fire", true);
     p.plant.FireObj = &fire;
 
+    // The sprinklers: drops thrown out and down from the pipe, in a fine mist that drifts down
+    // more slowly, so that the spray reads as water from across the hall.
     SceneObject& spray = emitter(p.world, "FireFightWater", {-3.2f, 5.3f, 0.8f},
                                  {ParticleBlend::Alpha,
                                   130,
@@ -204,14 +206,30 @@ void buildFire(PlantParts& p) {
                                   0.85f,
                                   {1.5f, 0.1f, 0.5f},
                                   {-0.6f, -1.2f, 0},
-                                  {0.5f, 0.4f, 0.5f},
+                                  {1.1f, 0.5f, 0.9f},
                                   {0, -9.8f, 0},
-                                  0.14f,
-                                  0.4f,
-                                  {0.62f, 0.8f, 1, 0.85f},
-                                  {0.75f, 0.88f, 1, 0.15f},
+                                  0.2f,
+                                  0.5f,
+                                  {0.62f, 0.8f, 1, 0.9f},
+                                  {0.75f, 0.88f, 1, 0.2f},
                                   2})
                              .sceneObject();
+    emitter(spray, "FireFightMist", {0, -0.4f, 0},
+            {ParticleBlend::Alpha,
+             30,
+             0,
+             60,
+             1.6f,
+             {1.4f, 0.2f, 0.6f},
+             {-0.3f, -2.2f, 0},
+             {0.6f, 0.4f, 0.6f},
+             {0, -1.2f, 0},
+             0.7f,
+             2.4f,
+             {0.78f, 0.88f, 1, 0.3f},
+             {0.9f, 0.95f, 1, 0},
+             1,
+             0.4f});
     spray.setActive(false);
     p.plant.FireFightWater = &spray;
 }
