@@ -22,8 +22,8 @@
 #include "frontend/app_icon.h"
 #include "frontend/player_settings.h"
 #include "frontend/stored_language.h"
+#include "game/plant/plant_sounds.h"
 #include "game/settings_keys.h"
-#include "game/sounds/game_sounds.h"
 #include "scenes/menu_scene.h"
 #include "scenes/scenes.h"
 

@@ -2,7 +2,7 @@
 //
 // A scene is a function that builds its objects and components and binds its buttons; building
 // needs no GPU, so tests build the real scenes headless.
-// Depends on: engine/core/scene_manager.h (game/sounds in the .cpp).
+// Depends on: engine/core/scene_manager.h (game/plant/plant_sounds.h in the .cpp).
 #pragma once
 
 #include "engine/core/scene_manager.h"

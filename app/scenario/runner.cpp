@@ -23,7 +23,7 @@
 #include "engine/ui/slider.h"
 #include "frontend/app_icon.h"
 #include "game/plant/plant_field_limits.h"
-#include "game/sounds/game_sounds.h"
+#include "game/plant/plant_sounds.h"
 #include "scenes/scenes.h"
 
 namespace app {

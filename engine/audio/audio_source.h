@@ -1,7 +1,7 @@
 // audio_source.h: a sound played from a scene object.
 //
 // `clip` names a sound of the sound bank (sound_bank.h): one of the recipes the game handed it
-// (the game's are in game/sounds), or "voice:<TextKey>" for a spoken warning whose words are the
+// (the game's are in game/plant), or "voice:<TextKey>" for a spoken warning whose words are the
 // text of that key in the current language, shown as a subtitle while it plays
 // (subtitles.h: for the clip's length at the pitch it started with, and taken down when it
 // stops). With playWhenShown the sound starts from the beginning each time its object is shown

@@ -1,19 +1,30 @@
 // The audio thread's work: one 1024-frame buffer of a resampled clip added onto its bus, per voice
-// (the mixer runs up to 32 voices in 23 ms of audio), the master turning the buses into one
-// stereo buffer, and making the sound bank's sounds.
+// (the mixer runs up to 32 voices in 23 ms of audio) and the master turning the buses into one
+// stereo buffer. The clip is a plain 2 s sine: the cost depends on its length, not on its sound.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <numbers>
 #include <vector>
 
+#include "engine/audio/clip.h"
 #include "engine/audio/master_mix.h"
 #include "engine/audio/voice_mix.h"
-#include "game/sounds/music.h"
-#include "game/sounds/sound_effects.h"
 
 namespace {
 
+// 2 s of a 110 Hz sine at half scale.
+engine::audio::Clip sineClip() {
+    engine::audio::Clip c;
+    c.samples.resize(2 * static_cast<size_t>(c.sampleRate));
+    for (size_t i = 0; i < c.samples.size(); ++i) {
+        c.samples[i] = static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * 110 * double(i) / c.sampleRate));
+    }
+    return c;
+}
+
 void BM_RenderVoiceBuffer(benchmark::State& state) {
-    const engine::audio::Clip hum = game::sounds::makePumpHum();
+    const engine::audio::Clip hum = sineClip();
     const double step = static_cast<double>(state.range(0)) / 100.0;  // pitch
     std::vector<float> bus(1024);
     engine::audio::VoiceCursor cursor;
@@ -26,7 +37,7 @@ void BM_RenderVoiceBuffer(benchmark::State& state) {
 BENCHMARK(BM_RenderVoiceBuffer)->Arg(40)->Arg(100)->Arg(390);  // pitch x 100: the slow pump, plain, nearly the top
 
 void BM_MasterMixBuffer(benchmark::State& state) {
-    const engine::audio::Clip hum = game::sounds::makePumpHum();
+    const engine::audio::Clip hum = sineClip();
     std::vector<float> loud(hum.samples.begin(), hum.samples.begin() + 1024);
     for (float& v : loud) v *= 4;  // over the ceiling, so the limiter works
     std::vector<int16_t> out(1024 * 2);
@@ -39,14 +50,5 @@ void BM_MasterMixBuffer(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 1024);
 }
 BENCHMARK(BM_MasterMixBuffer);
-
-void BM_MakeSound(benchmark::State& state) {
-    using Maker = engine::audio::Clip (*)();
-    const Maker makers[] = {game::sounds::makePumpHum, game::sounds::makeExplosion, game::sounds::makeCalmMusic,
-                            game::sounds::makeTenseMusic};
-    const Maker make = makers[state.range(0)];
-    for (auto _ : state) benchmark::DoNotOptimize(make().samples.data());
-}
-BENCHMARK(BM_MakeSound)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Audio sources: started by showing their object and stopped by hiding it, pitch and volume
 // followed while they play, one-shots that end by themselves on unscaled time, loops, unknown
-// clips, and the same behaviour with or without an output. The clips are the game's sounds.
+// clips, and the same behaviour with or without an output. The clips are the tests' own
+// (test_sounds.h).
 #include "engine/audio/audio_source.h"
 
 #include <gmock/gmock.h>
@@ -11,8 +12,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
-#include "game/sounds/game_sounds.h"
 #include "tests/engine/audio/recording_output.h"
+#include "tests/engine/audio/test_sounds.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ struct SourceTest : ::testing::Test {
     SceneObject* object = nullptr;
     AudioSource* source = nullptr;
 
-    SourceTest() { game::sounds::addGameSounds(engine::audio::SoundBank::of(engine)); }
+    SourceTest() { audio_test::addTestSounds(engine::audio::SoundBank::of(engine)); }
 
     // A scene with one object carrying a source of `clip`; the object starts hidden unless `shown`.
     void load(const std::string& clip, bool shown, bool playWhenShown = true, bool loop = false) {
@@ -57,7 +58,7 @@ struct SourceTest : ::testing::Test {
 };
 
 TEST_F(SourceTest, ShowingTheObjectStartsTheSoundAndHidingItStopsIt) {
-    load("siren", false, true, true);
+    load("tone", false, true, true);
     EXPECT_FALSE(source->isPlaying());
     EXPECT_THAT(out.events, IsEmpty());
 
@@ -69,12 +70,12 @@ TEST_F(SourceTest, ShowingTheObjectStartsTheSoundAndHidingItStopsIt) {
     EXPECT_FALSE(source->isPlaying());
     object->setActive(true);  // a voice line is hidden and shown again to restart it
     EXPECT_EQ(source->time(), 0.0);
-    EXPECT_THAT(out.events, ElementsAre("start siren pitch=1 volume=1 loop", "stop siren pitch=1 volume=1 loop",
-                                        "start siren pitch=1 volume=1 loop"));
+    EXPECT_THAT(out.events, ElementsAre("start tone pitch=1 volume=1 loop", "stop tone pitch=1 volume=1 loop",
+                                        "start tone pitch=1 volume=1 loop"));
 }
 
 TEST_F(SourceTest, WithoutPlayWhenShownOnlyPlayStartsItAndPlayOnAHiddenObjectDoesNothing) {
-    load("click", false, false);
+    load("blip", false, false);
     object->setActive(true);
     EXPECT_FALSE(source->isPlaying());
     source->play();
@@ -83,11 +84,11 @@ TEST_F(SourceTest, WithoutPlayWhenShownOnlyPlayStartsItAndPlayOnAHiddenObjectDoe
     object->setActive(false);
     source->play();
     EXPECT_FALSE(source->isPlaying());
-    EXPECT_THAT(out.events, ElementsAre("start click pitch=1 volume=1", "stop click pitch=1 volume=1"));
+    EXPECT_THAT(out.events, ElementsAre("start blip pitch=1 volume=1", "stop blip pitch=1 volume=1"));
 }
 
 TEST_F(SourceTest, PitchAndVolumeChangesWhilePlayingReachTheOutputHeldInTheirRanges) {
-    load("pump", true, true, true);
+    load("hum", true, true, true);
     engine.frame(0.02);  // nothing changed: nothing sent
     source->pitch = 0.4f + 0.5f * 0.6f;
     source->volume = 0.5f * 0.6f;
@@ -97,8 +98,8 @@ TEST_F(SourceTest, PitchAndVolumeChangesWhilePlayingReachTheOutputHeldInTheirRan
     engine.frame(0.02);
     source->pitch = 0;
     engine.frame(0.02);
-    EXPECT_THAT(out.events, ElementsAre("start pump pitch=1 volume=1 loop", "changed pump pitch=0.7 volume=0.3 loop",
-                                        "changed pump pitch=4 volume=0 loop", "changed pump pitch=0.05 volume=0 loop"));
+    EXPECT_THAT(out.events, ElementsAre("start hum pitch=1 volume=1 loop", "changed hum pitch=0.7 volume=0.3 loop",
+                                        "changed hum pitch=4 volume=0 loop", "changed hum pitch=0.05 volume=0 loop"));
 }
 
 struct Length {
@@ -122,20 +123,19 @@ TEST_P(OneShot, EndsByItselfAfterItsLengthOverPitchEvenWhileTheGameIsPaused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clips, OneShot,
-                         ::testing::Values(Length{"explosion", 1, 3.5}, Length{"explosion", 2, 1.75},
-                                           Length{"click", 1, 0.045}),
+                         ::testing::Values(Length{"long", 1, 3.5}, Length{"long", 2, 1.75}, Length{"blip", 1, 0.045}),
                          [](const auto& p) {
                              return std::string(p.param.clip) + (p.param.pitch == 1 ? "" : "AtDoubleSpeed");
                          });
 
 TEST_F(SourceTest, LoopsAndMusicPlayOnPastTheirEnd) {
-    load("alarm", true, true, true);
+    load("tone", true, true, true);
     EXPECT_EQ(framesUntilSilent(0.1, 50), 50);
-    EXPECT_LT(source->time(), 1.0);  // the alarm is 1 s: its time wrapped round
+    EXPECT_LT(source->time(), 1.0);  // the tone is 1 s: its time wrapped round
 
     source->stop();
     source->loop = false;
-    source->clip = "music_tense";  // music loops whatever the source says
+    source->clip = "music_loop";  // music loops whatever the source says
     source->play();
     EXPECT_TRUE(source->looping());
     EXPECT_EQ(framesUntilSilent(1.0, 40), 40);
@@ -152,10 +152,10 @@ TEST_F(SourceTest, AnUnknownClipPlaysNothingAndIsLoggedOnce) {
 }
 
 TEST_F(SourceTest, DestroyingTheObjectStopsItsSound) {
-    load("fire", true, true, true);
+    load("hum", true, true, true);
     engine.activeScene()->destroy(*object);
     engine.frame(0.02);
-    EXPECT_THAT(out.events, ElementsAre("start fire pitch=1 volume=1 loop", "stop fire pitch=1 volume=1 loop"));
+    EXPECT_THAT(out.events, ElementsAre("start hum pitch=1 volume=1 loop", "stop hum pitch=1 volume=1 loop"));
 }
 
 // The player's bus volumes and the game's mute reach a playing source within the frame, on its
@@ -165,18 +165,18 @@ TEST_F(SourceTest, BusVolumesAndTheMuteReachPlayingSourcesOfTheirBus) {
         const char* clip;
         engine::audio::Bus bus;
     };
-    const Case cases[] = {{"music_calm", engine::audio::Bus::Music},
-                          {"siren", engine::audio::Bus::Effects},
+    const Case cases[] = {{"music_loop", engine::audio::Bus::Music},
+                          {"tone", engine::audio::Bus::Effects},
                           {"voice:Warning", engine::audio::Bus::Voices}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clip);
         EXPECT_EQ(engine::audio::busOf(c.clip), c.bus);
     }
 
-    load("siren", true, true, true);
+    load("tone", true, true, true);
     source->volume = 0.5f;
     auto& buses = engine::audio::SoundBuses::of(engine);
-    buses.setVolume(engine::audio::Bus::Music, 0.1f);  // not the siren's bus: nothing changes
+    buses.setVolume(engine::audio::Bus::Music, 0.1f);  // not the tone's bus: nothing changes
     engine.frame(0.02);
     buses.setVolume(engine::audio::Bus::Effects, 0.5f);
     engine.frame(0.02);
@@ -185,21 +185,21 @@ TEST_F(SourceTest, BusVolumesAndTheMuteReachPlayingSourcesOfTheirBus) {
     buses.setMuted(false);
     buses.setVolume(engine::audio::Bus::Effects, 7.0f);
     engine.frame(0.02);
-    EXPECT_THAT(out.events, ElementsAre("start siren pitch=1 volume=1 loop", "changed siren pitch=1 volume=0.5 loop",
-                                        "changed siren pitch=1 volume=0.25 loop", "changed siren pitch=1 volume=0 loop",
-                                        "changed siren pitch=1 volume=0.5 loop"));
+    EXPECT_THAT(out.events, ElementsAre("start tone pitch=1 volume=1 loop", "changed tone pitch=1 volume=0.5 loop",
+                                        "changed tone pitch=1 volume=0.25 loop", "changed tone pitch=1 volume=0 loop",
+                                        "changed tone pitch=1 volume=0.5 loop"));
 }
 
 // What a source does (playing or not, frame by frame) does not depend on the output.
 TEST(SourceWithoutOutput, BehavesAsWithOne) {
     auto run = [](bool withOutput) {
         Engine e;
-        game::sounds::addGameSounds(engine::audio::SoundBank::of(e));
+        audio_test::addTestSounds(engine::audio::SoundBank::of(e));
         if (withOutput) e.emplaceServiceAs<SoundOutput, audio_test::RecordingOutput>();
         AudioSource* s = nullptr;
         e.scenes().registerScene("sound", [&](Scene& scene) {
             s = &scene.createObject("Speaker").addComponent<AudioSource>();
-            s->clip = "click";
+            s->clip = "blip";
             s->pitch = 0.5f;
         });
         e.scenes().loadScene("sound");

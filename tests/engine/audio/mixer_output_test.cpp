@@ -19,8 +19,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
-#include "game/sounds/game_sounds.h"
 #include "tests/engine/audio/signal.h"
+#include "tests/engine/audio/test_sounds.h"
 
 namespace {
 
@@ -31,14 +31,14 @@ using engine::audio::AudioSource;
 using engine::audio::MasterMix;
 using engine::audio::MixerOutput;
 
-// A game with the game's sounds, `count` sources of `clip` (hidden until shown) and a mixer output.
+// A game with the tests' sounds (test_sounds.h), `count` sources of `clip` (hidden until shown) and a mixer output.
 struct Game {
     Engine engine;
     MixerOutput& out = MixerOutput::attach(engine);
     std::vector<AudioSource*> sources;
 
     Game(const std::string& clip, int count, bool loop = true) {
-        game::sounds::addGameSounds(engine::audio::SoundBank::of(engine));
+        audio_test::addTestSounds(engine::audio::SoundBank::of(engine));
         engine.scenes().registerScene("sound", [&](Scene& s) {
             for (int i = 0; i < count; ++i) {
                 engine::SceneObject& o = s.createObject("Speaker" + std::to_string(i));
@@ -99,22 +99,21 @@ std::vector<std::vector<float>> windows(const std::vector<float>& x, size_t leng
 
 TEST_F(DiskDevice, PlaysAtThePitchAndVolumeOfItsSourceAndFollowsTheirChanges) {
     {
-        Game game("alarm", 1);
+        Game game("tone", 1);
         ASSERT_TRUE(game.out.audible());
-        AudioSource& alarm = *game.sources[0];
-        alarm.sceneObject().setActive(true);
+        AudioSource& tone = *game.sources[0];
+        tone.sceneObject().setActive(true);
         game.play(0.6);
-        alarm.pitch = 2;
+        tone.pitch = 2;
         game.play(0.6);
-        alarm.volume = 0.5f;
+        tone.volume = 0.5f;
         game.play(0.6);
-        alarm.sceneObject().setActive(false);
+        tone.sceneObject().setActive(false);
         game.play(0.3);
     }
-    // The alarm's 880 Hz tone crosses zero 1760 times a second, twice as often an octave up. In
-    // windows of 125 ms (one beep and its gap an octave up) the recording must show the plain
-    // tone, then the octave at full volume, then the octave at half volume, with at most one
-    // window at each change that mixes the two.
+    // The 880 Hz tone crosses zero 1760 times a second, twice as often an octave up. In windows of
+    // 125 ms the recording must show the plain tone, then the octave at full volume, then the
+    // octave at half volume, with at most one window at each change that mixes the two.
     enum Kind { Plain, Octave, Mixed };
     std::vector<Kind> kinds;
     std::vector<double> octaveLoudness;
@@ -137,16 +136,16 @@ TEST_F(DiskDevice, PlaysAtThePitchAndVolumeOfItsSourceAndFollowsTheirChanges) {
 
 TEST_F(DiskDevice, StoppingSilencesAtOnceAndOneShotsHandTheirChannelBack) {
     {
-        Game game("click", 2, false);
-        AudioSource& click = *game.sources[0];
-        click.sceneObject().setActive(true);
+        Game game("blip", 2, false);
+        AudioSource& blip = *game.sources[0];
+        blip.sceneObject().setActive(true);
         EXPECT_EQ(game.out.busyChannels(), 1);
-        game.play(0.2);  // the click is 45 ms
-        EXPECT_FALSE(click.isPlaying());
+        game.play(0.2);  // the blip is 45 ms
+        EXPECT_FALSE(blip.isPlaying());
         EXPECT_EQ(game.out.busyChannels(), 0);
 
         AudioSource& hum = *game.sources[1];
-        hum.clip = "pump";
+        hum.clip = "hum";
         hum.loop = true;
         hum.sceneObject().setActive(true);
         game.play(0.3);
@@ -155,7 +154,7 @@ TEST_F(DiskDevice, StoppingSilencesAtOnceAndOneShotsHandTheirChannelBack) {
         game.play(0.3);
     }
     const std::vector<float> x = recorded();
-    // Two sounds, each of them once: the click, a gap, 0.3 s of hum, then silence to the end.
+    // Two sounds, each of them once: the blip, a gap, 0.3 s of hum, then silence to the end.
     size_t last = x.size();
     while (last > 0 && x[last - 1] == 0) --last;
     EXPECT_GT(x.size() - last, 44100u / 10) << "still sounding after the stop";
@@ -165,7 +164,7 @@ TEST_F(DiskDevice, StoppingSilencesAtOnceAndOneShotsHandTheirChannelBack) {
 
 TEST_F(DiskDevice, WhenEveryChannelIsBusyTheNextSoundIsNotHeardAndThatIsLoggedOnce) {
     engine::LogCapture log;
-    Game game("pump", MixerOutput::kChannels + 2);
+    Game game("hum", MixerOutput::kChannels + 2);
     for (AudioSource* s : game.sources) s->sceneObject().setActive(true);
     EXPECT_EQ(game.out.busyChannels(), MixerOutput::kChannels);
     EXPECT_EQ(log.count("channels are busy"), 1);
@@ -180,7 +179,7 @@ class NoDevice : public ::testing::TestWithParam<const char*> {};
 TEST_P(NoDevice, TheGameRunsSilentSaysSoOnceAndSourcesBehaveAsEver) {
     setenv("SDL_AUDIODRIVER", GetParam(), 1);
     engine::LogCapture log;
-    Game game("click", 3, false);
+    Game game("blip", 3, false);
     EXPECT_FALSE(game.out.audible());
     for (AudioSource* s : game.sources) s->sceneObject().setActive(true);
     EXPECT_TRUE(game.sources[0]->isPlaying());

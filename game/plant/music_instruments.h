@@ -1,4 +1,4 @@
-// instruments.h: the notes and drum hits the music is written with.
+// music_instruments.h: the notes and drum hits the music is written with.
 //
 // Each function renders one note or hit at dsp::kSampleRate, starting at silence and ending at
 // silence, for the music tracks to place on their beat grid (music.cpp). Frequencies are in Hz,

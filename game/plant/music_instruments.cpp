@@ -1,4 +1,4 @@
-#include "game/sounds/instruments.h"
+#include "game/plant/music_instruments.h"
 
 #include <algorithm>
 #include <cmath>

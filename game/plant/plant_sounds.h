@@ -1,7 +1,8 @@
-// game_sounds.h: the game's sounds by the names its scenes and scenarios use.
+// plant_sounds.h: the plant's sounds, the only sounds the game has, by the names its scenes and
+// scenarios use.
 //
 // "pump", "siren", "alarm", "explosion", "fire" and "click" are the plant's effects
-// (sound_effects.h), "music_calm" and "music_tense" its music (music.h). addGameSounds() hands
+// (sound_effects.h), "music_calm" and "music_tense" its music (music.h). addPlantSounds() hands
 // their recipes to an engine's sound bank; the spoken warnings ("voice:<TextKey>") are the
 // bank's own.
 // Depends on: engine/audio/sound_bank.h, sound_effects.h, music.h.
@@ -24,9 +25,9 @@ struct NamedSound {
 inline constexpr uint32_t kSoundsVersion = 1;
 
 // Every sound of the game, in a fixed order.
-std::span<const NamedSound> gameSounds();
+std::span<const NamedSound> plantSounds();
 
 // Adds every sound of the game to `bank`.
-void addGameSounds(engine::audio::SoundBank& bank);
+void addPlantSounds(engine::audio::SoundBank& bank);
 
 }  // namespace game::sounds

@@ -1,10 +1,10 @@
-#include "game/sounds/music.h"
+#include "game/plant/music.h"
 
 #include <cmath>
 #include <vector>
 
 #include "engine/audio/dsp.h"
-#include "game/sounds/instruments.h"
+#include "game/plant/music_instruments.h"
 
 namespace game::sounds {
 

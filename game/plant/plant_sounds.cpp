@@ -1,7 +1,7 @@
-#include "game/sounds/game_sounds.h"
+#include "game/plant/plant_sounds.h"
 
-#include "game/sounds/music.h"
-#include "game/sounds/sound_effects.h"
+#include "game/plant/music.h"
+#include "game/plant/sound_effects.h"
 
 namespace game::sounds {
 
@@ -14,9 +14,9 @@ constexpr NamedSound kSounds[] = {
 
 }  // namespace
 
-std::span<const NamedSound> gameSounds() { return kSounds; }
+std::span<const NamedSound> plantSounds() { return kSounds; }
 
-void addGameSounds(engine::audio::SoundBank& bank) {
+void addPlantSounds(engine::audio::SoundBank& bank) {
     for (const NamedSound& s : kSounds) bank.add(s.name, s.make);
 }
 

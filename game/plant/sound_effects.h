@@ -2,7 +2,7 @@
 //
 // Each function renders one clip at dsp::kSampleRate. The hum of the pump, the siren, the alarm
 // and the fire are loops whose end joins their start; the explosion and the click are one-shots
-// that start and end at silence. game_sounds.h hands them to the engine's sound bank by name.
+// that start and end at silence. plant_sounds.h hands them to the engine's sound bank by name.
 // Depends on: engine/audio (Clip, dsp).
 #pragma once
 

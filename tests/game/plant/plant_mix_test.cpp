@@ -22,7 +22,7 @@
 #include "engine/audio/sound_buses.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
-#include "game/sounds/game_sounds.h"
+#include "game/plant/plant_sounds.h"
 #include "tests/engine/audio/signal.h"
 
 namespace {
@@ -43,7 +43,7 @@ std::vector<int16_t> capture(double seconds, float music, float effects, float v
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     {
         engine::Engine world;
-        game::sounds::addGameSounds(engine::audio::SoundBank::of(world));
+        game::sounds::addPlantSounds(engine::audio::SoundBank::of(world));
         engine::audio::MixerOutput& out = engine::audio::MixerOutput::attach(world);
         EXPECT_TRUE(out.audible());
         SoundBuses& buses = SoundBuses::of(world);

@@ -1,4 +1,4 @@
-#include "game/sounds/sound_effects.h"
+#include "game/plant/sound_effects.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,7 +1,7 @@
 // The game's sounds, played through a sound bank they were handed to: every sound the game names
 // exists, has a sensible length, is audible without clipping, one-shots start and end at silence,
 // loops join their ends, and the two music tracks differ in pace.
-#include "game/sounds/game_sounds.h"
+#include "game/plant/plant_sounds.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ struct GameSoundsTest : ::testing::Test {
         static engine::Localization localization{std::filesystem::temp_directory_path() / "fission-no-tables"};
         static SoundBank bank = [] {
             SoundBank b{localization};
-            game::sounds::addGameSounds(b);
+            game::sounds::addPlantSounds(b);
             return b;
         }();
         return bank;
@@ -101,7 +101,7 @@ TEST_F(GameSoundsTest, TheTenseMusicPulsesFasterThanTheCalmAndTheyAreDifferentMu
 
 TEST_F(GameSoundsTest, TheBankKnowsEveryGameSoundByNameInTheGamesOrder) {
     std::vector<std::string> names;
-    for (const auto& s : game::sounds::gameSounds()) names.emplace_back(s.name);
+    for (const auto& s : game::sounds::plantSounds()) names.emplace_back(s.name);
     EXPECT_EQ(bank.soundNames(), names);
     std::vector<std::string> tested;
     for (const Sound& s : kSounds) tested.emplace_back(s.name);
@@ -115,10 +115,10 @@ TEST(GameSoundsMadeAhead, ComeFromTheWorkerAndTheCacheSampleForSample) {
     engine::Localization localization{folder.path / "no-tables"};
     SoundBank ahead{localization};
     SoundBank::useDiskCache(folder.path / "bank", game::sounds::kSoundsVersion);
-    game::sounds::addGameSounds(ahead);
+    game::sounds::addPlantSounds(ahead);
     ahead.makeInBackground();
     const engine::audio::ClipCache cache(folder.path / "cache", game::sounds::kSoundsVersion);
-    for (const game::sounds::NamedSound& s : game::sounds::gameSounds()) {
+    for (const game::sounds::NamedSound& s : game::sounds::plantSounds()) {
         SCOPED_TRACE(s.name);
         const Clip fresh = s.make();
         ASSERT_TRUE(cache.store(s.name, fresh));
