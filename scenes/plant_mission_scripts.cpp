@@ -2,7 +2,8 @@
 // its opening slides (shown with its script object, so they open when the plant starts the
 // mission), the slides it shows halfway, the dimming layer `Transparent` behind every slide, the
 // cover over the pump slider of mission 2, the advertisement and share buttons that mission 1
-// hides, and the numbers beside the energy and time bars.
+// hides, and the numbers beside the energy and time bars. What each mission attaches and builds
+// is one row of a table (missionRows).
 //
 // Every slide is a SlideDeck (slide_deck.h): the player pages through it and its last page resumes
 // the game. The slides' texts are labels of the scene's label binding (the "Transl..." keys).
@@ -72,8 +73,8 @@ SceneObject& find(engine::Scene& scene, const char* name) {
 }
 
 // A deck of slides under `parent`, shown or hidden as given.
-SceneObject& deck(PlantParts& p, SceneObject& parent, const std::string& name, std::initializer_list<Page> pages,
-                  SceneObject& transparent, bool shown, TextField buttonField = nullptr) {
+SceneObject& deck(PlantParts& p, SceneObject& parent, const std::string& name, const std::vector<Page>& pages,
+                  SceneObject& transparent, bool shown, TextField buttonField) {
     SceneObject& card = panel(parent, name, centred({0, 20}, {1100, 560}), palette::kPanelLight).sceneObject();
     image(card, name + "Stripe", at({0.5f, 1}, {0, 0}, {1100, 14}), {1.0f, 0.72f, 0.2f, 1});
     auto& slides = card.addComponent<game::SlideDeck>();
@@ -159,6 +160,16 @@ T& tutorial(PlantParts& p, SceneObject& object, const Places& at) {
 }
 
 template <class T>
+T& goalTutorial(PlantParts& p, SceneObject& object, const Places& at) {
+    T& s = tutorial<T>(p, object, at);
+    s.ParametrsScript = &p.plant.sceneObject();
+    s.Transparent = &at.transparent;
+    s.Music = &at.music;
+    s.WinPanel = &at.winPanel;
+    return s;
+}
+
+template <class T>
 T& energyMission(PlantParts& p, SceneObject& object, const Places& at) {
     T& s = object.addComponent<T>();
     setOffers(s, p.plant);
@@ -173,100 +184,137 @@ T& energyMission(PlantParts& p, SceneObject& object, const Places& at) {
     return s;
 }
 
+// Attaches a mission's script to its mission object, its fields pointing into the scene.
+using Attach = engine::Component& (*)(PlantParts&, SceneObject& object, const Places&);
+
+template <auto Make>
+engine::Component& attach(PlantParts& p, SceneObject& object, const Places& at) {
+    return Make(p, object, at);
+}
+
+// Mission 1's script sits on `lvl1`, a shown child of its mission object (plant_missions.cpp).
+engine::Component& attachMission1(PlantParts& p, SceneObject&, const Places& at) {
+    auto& s = tutorial<game::lvl1_script>(p, *p.plant.lvl1, at);
+    s.BuyGenerPanel = &at.repairButtons;
+    s.ReplayButton = &find(p.scene, "BadEndReplay");
+    s.NextButton = &find(p.scene, "BadEndNext");
+    s.Transparent = &at.transparent;
+    s.Ads = &at.ads;
+    s.Ads1 = &at.ads1;
+    return s;
+}
+
+engine::Component& attachMission2(PlantParts& p, SceneObject& object, const Places& at) {
+    auto& s = goalTutorial<game::lvl1_script2>(p, object, at);
+    s.BuyGenerPanel = &at.repairButtons;
+    s.NasosSlider = p.plant.PumpControl;
+    s.NasosSliderBlock = &at.pumpCover;
+    return s;
+}
+
+engine::Component& attachMission12(PlantParts& p, SceneObject& object, const Places& at) {
+    auto& s = energyMission<game::lvl1_script12>(p, object, at);
+    s.WinPanel = &at.completedPanel;  // the last mission's win is the end of the game
+    s.Cooling = p.plant.WaterObj;
+    s.BuyGener = &at.repairButtons;
+    return s;
+}
+
+// The class a pointer to member belongs to.
+template <class M>
+struct MemberOf;
+template <class C, class V>
+struct MemberOf<V C::*> {
+    using type = C;
+};
+
+// Hands a deck shown halfway to the script field that shows it.
+using KeepDeck = void (*)(engine::Component& script, SceneObject& deck);
+
+template <auto Field>
+void keepIn(engine::Component& script, SceneObject& deck) {
+    static_cast<typename MemberOf<decltype(Field)>::type&>(script).*Field = &deck;
+}
+
+struct Deck {
+    const char* name;
+    std::vector<Page> pages;
+    TextField button = nullptr;  // the label binding's field for the button's caption, if any
+    KeepDeck keep = nullptr;     // null for the opening deck, shown with the mission object
+};
+
+struct MissionRow {
+    Attach attach;
+    std::vector<Deck> decks;  // built in this order under the mission object
+};
+
+using L = LoadAllText;
+
+// One row per mission, 1 to 12.
+const std::vector<MissionRow>& missionRows() {
+    static const std::vector<MissionRow> rows = {
+        {attachMission1, {{"Mission1Opening", {{&L::Transl1_1, "Transl1_1"}, {&L::Transl1_2, "Transl1_2"}}, &L::Next}}},
+        {attachMission2,
+         {{"Mission2Opening",
+           {{&L::Transl2_1, "Transl2_1"},
+            {&L::Transl2_2, "Transl2_2"},
+            {&L::Transl2_3, "Transl2_3"},
+            {&L::Transl2_4, "Transl2_4"}},
+           &L::Next2},
+          {"Mission2Slide6",
+           {{&L::Transl2_5, "Transl2_5"}, {&L::Transl2_6, "Transl2_6"}},
+           nullptr,
+           keepIn<&game::lvl1_script2::Slide6>}}},
+        {attach<goalTutorial<game::lvl1_script3>>,
+         {{"Mission3Opening", {{&L::Transl3_1, "Transl3_1"}, {&L::Transl3_2, "Transl3_2"}}, &L::Next3},
+          {"Mission3Slide6",
+           {{&L::Transl3_3, "Transl3_3"}, {&L::Transl3_4, "Transl3_4"}},
+           nullptr,
+           keepIn<&game::lvl1_script3::Slide6>}}},
+        {attach<goalTutorial<game::lvl1_script4>>,
+         {{"Mission4Opening", {{&L::Transl4_1, "Transl4_1"}}, &L::ContinueGame1}}},
+        {attach<energyMission<game::lvl1_script5>>,
+         {{"Mission5Opening", {{&L::Transl5_1, "Transl5_1"}}},
+          {"Mission5Slide3",
+           {{&L::Transl5_2, "Transl5_2"}, {&L::Transl5_3, "Transl5_3"}},
+           nullptr,
+           keepIn<&game::lvl1_script5::Slide3>}}},
+        {attach<energyMission<game::lvl1_script6>>, {{"Mission6Opening", {{&L::Transl6_1, "Transl6_1"}}}}},
+        {attach<energyMission<game::lvl1_script7>>, {{"Mission7Opening", {{&L::Transl7_1, "Transl7_1"}}}}},
+        {attach<energyMission<game::lvl1_script8>>, {{"Mission8Opening", {{&L::Transl8_1, "Transl8_1"}}}}},
+        {attach<energyMission<game::lvl1_script9>>, {{"Mission9Opening", {{&L::Transl9_1, "Transl9_1"}}}}},
+        {attach<energyMission<game::lvl1_script10>>, {{"Mission10Opening", {{&L::Transl10_1, "Transl10_1"}}}}},
+        {attach<energyMission<game::lvl1_script11>>,
+         {{"Mission11Opening", {{&L::Transl11_1, "Transl11_1"}}},
+          {"Mission11Slide2", {{&L::Transl11_2, "Transl11_2"}}, nullptr, keepIn<&game::lvl1_script11::Slide2>},
+          {"Mission11Slide3", {{&L::Transl11_3, "Transl11_3"}}, nullptr, keepIn<&game::lvl1_script11::Slide3>}}},
+        {attachMission12,
+         {{"Mission12Opening", {{&L::Transl12_0, "Transl12_0"}, {&L::Transl12_1, "Transl12_1"}}},
+          {"Mission12Slide3",
+           {{&L::Transl12_2, "Transl12_2"}, {&L::Transl12_3, "Transl12_3"}},
+           nullptr,
+           keepIn<&game::lvl1_script12::Slide3>}}},
+    };
+    return rows;
+}
+
 void attachScripts(PlantParts& p, const Places& at) {
     ReactorParametrsSqript& plant = p.plant;
-    SceneObject& dim = at.transparent;
     const std::array<SceneObject*, 12> objects = {
         plant.Scriptlvl1, plant.Scriptlvl2, plant.Scriptlvl3, plant.Scriptlvl4,  plant.Scriptlvl5,  plant.Scriptlvl6,
         plant.Scriptlvl7, plant.Scriptlvl8, plant.Scriptlvl9, plant.Scriptlvl10, plant.Scriptlvl11, plant.Scriptlvl12};
-    auto mission = [&](int n) -> SceneObject& { return *objects[static_cast<size_t>(n - 1)]; };
-
-    auto& m1 = tutorial<game::lvl1_script>(p, *plant.lvl1, at);
-    m1.BuyGenerPanel = &at.repairButtons;
-    m1.ReplayButton = &find(p.scene, "BadEndReplay");
-    m1.NextButton = &find(p.scene, "BadEndNext");
-    m1.Transparent = &dim;
-    m1.Ads = &at.ads;
-    m1.Ads1 = &at.ads1;
-    deck(p, mission(1), "Mission1Opening",
-         {{&LoadAllText::Transl1_1, "Transl1_1"}, {&LoadAllText::Transl1_2, "Transl1_2"}}, dim, true,
-         &LoadAllText::Next);
-
-    auto& m2 = tutorial<game::lvl1_script2>(p, mission(2), at);
-    m2.BuyGenerPanel = &at.repairButtons;
-    m2.ParametrsScript = &plant.sceneObject();
-    m2.Transparent = &dim;
-    m2.NasosSlider = plant.PumpControl;
-    m2.NasosSliderBlock = &at.pumpCover;
-    m2.WinPanel = &at.winPanel;
-    m2.Music = &at.music;
-    deck(p, mission(2), "Mission2Opening",
-         {{&LoadAllText::Transl2_1, "Transl2_1"},
-          {&LoadAllText::Transl2_2, "Transl2_2"},
-          {&LoadAllText::Transl2_3, "Transl2_3"},
-          {&LoadAllText::Transl2_4, "Transl2_4"}},
-         dim, true, &LoadAllText::Next2);
-    m2.Slide6 = &deck(p, mission(2), "Mission2Slide6",
-                      {{&LoadAllText::Transl2_5, "Transl2_5"}, {&LoadAllText::Transl2_6, "Transl2_6"}}, dim, false);
-
-    auto& m3 = tutorial<game::lvl1_script3>(p, mission(3), at);
-    m3.ParametrsScript = &plant.sceneObject();
-    m3.Transparent = &dim;
-    m3.Music = &at.music;
-    m3.WinPanel = &at.winPanel;
-    deck(p, mission(3), "Mission3Opening",
-         {{&LoadAllText::Transl3_1, "Transl3_1"}, {&LoadAllText::Transl3_2, "Transl3_2"}}, dim, true,
-         &LoadAllText::Next3);
-    m3.Slide6 = &deck(p, mission(3), "Mission3Slide6",
-                      {{&LoadAllText::Transl3_3, "Transl3_3"}, {&LoadAllText::Transl3_4, "Transl3_4"}}, dim, false);
-
-    auto& m4 = tutorial<game::lvl1_script4>(p, mission(4), at);
-    m4.ParametrsScript = &plant.sceneObject();
-    m4.Music = &at.music;
-    m4.Transparent = &dim;
-    m4.WinPanel = &at.winPanel;
-    deck(p, mission(4), "Mission4Opening", {{&LoadAllText::Transl4_1, "Transl4_1"}}, dim, true,
-         &LoadAllText::ContinueGame1);
-
-    auto& m5 = energyMission<game::lvl1_script5>(p, mission(5), at);
-    deck(p, mission(5), "Mission5Opening", {{&LoadAllText::Transl5_1, "Transl5_1"}}, dim, true);
-    m5.Slide3 = &deck(p, mission(5), "Mission5Slide3",
-                      {{&LoadAllText::Transl5_2, "Transl5_2"}, {&LoadAllText::Transl5_3, "Transl5_3"}}, dim, false);
-
-    energyMission<game::lvl1_script6>(p, mission(6), at);
-    deck(p, mission(6), "Mission6Opening", {{&LoadAllText::Transl6_1, "Transl6_1"}}, dim, true);
-    energyMission<game::lvl1_script7>(p, mission(7), at);
-    deck(p, mission(7), "Mission7Opening", {{&LoadAllText::Transl7_1, "Transl7_1"}}, dim, true);
-    energyMission<game::lvl1_script8>(p, mission(8), at);
-    deck(p, mission(8), "Mission8Opening", {{&LoadAllText::Transl8_1, "Transl8_1"}}, dim, true);
-    energyMission<game::lvl1_script9>(p, mission(9), at);
-    deck(p, mission(9), "Mission9Opening", {{&LoadAllText::Transl9_1, "Transl9_1"}}, dim, true);
-    energyMission<game::lvl1_script10>(p, mission(10), at);
-    deck(p, mission(10), "Mission10Opening", {{&LoadAllText::Transl10_1, "Transl10_1"}}, dim, true);
-
-    auto& m11 = energyMission<game::lvl1_script11>(p, mission(11), at);
-    deck(p, mission(11), "Mission11Opening", {{&LoadAllText::Transl11_1, "Transl11_1"}}, dim, true);
-    m11.Slide2 = &deck(p, mission(11), "Mission11Slide2", {{&LoadAllText::Transl11_2, "Transl11_2"}}, dim, false);
-    m11.Slide3 = &deck(p, mission(11), "Mission11Slide3", {{&LoadAllText::Transl11_3, "Transl11_3"}}, dim, false);
-
-    auto& m12 = energyMission<game::lvl1_script12>(p, mission(12), at);
-    m12.WinPanel = &at.completedPanel;  // the last mission's win is the end of the game
-    m12.Cooling = plant.WaterObj;
-    m12.BuyGener = &at.repairButtons;
-    find(p.scene, "MissionHud").getComponent<game::MissionReadout>()->missions = {
-        &m5,
-        mission(6).getComponent<game::lvl1_script6>(),
-        mission(7).getComponent<game::lvl1_script7>(),
-        mission(8).getComponent<game::lvl1_script8>(),
-        mission(9).getComponent<game::lvl1_script9>(),
-        mission(10).getComponent<game::lvl1_script10>(),
-        &m11,
-        &m12};
-    deck(p, mission(12), "Mission12Opening",
-         {{&LoadAllText::Transl12_0, "Transl12_0"}, {&LoadAllText::Transl12_1, "Transl12_1"}}, dim, true);
-    m12.Slide3 =
-        &deck(p, mission(12), "Mission12Slide3",
-              {{&LoadAllText::Transl12_2, "Transl12_2"}, {&LoadAllText::Transl12_3, "Transl12_3"}}, dim, false);
+    const std::vector<MissionRow>& rows = missionRows();
+    std::vector<const game::EnergyMissionScript*> energyMissions;  // 5 to 12, for the readout
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SceneObject& object = *objects[i];
+        engine::Component& script = rows[i].attach(p, object, at);
+        for (const Deck& d : rows[i].decks) {
+            SceneObject& card = deck(p, object, d.name, d.pages, at.transparent, !d.keep, d.button);
+            if (d.keep) d.keep(script, card);
+        }
+        if (const auto* m = dynamic_cast<const game::EnergyMissionScript*>(&script)) energyMissions.push_back(m);
+    }
+    find(p.scene, "MissionHud").getComponent<game::MissionReadout>()->missions = std::move(energyMissions);
 }
 
 }  // namespace

@@ -10,16 +10,11 @@
 
 namespace game {
 
-class ReactorParametrsSqript;
-
-class lvl1_script2 : public TutorialScript {
+class lvl1_script2 : public GoalTutorialScript {
 public:
-    SceneObject *BuyGenerPanel = nullptr, *ParametrsScript = nullptr, *Slide6 = nullptr, *Transparent = nullptr,
-                *NasosSlider = nullptr, *NasosSliderBlock = nullptr, *WinPanel = nullptr, *Music = nullptr;
-    bool FindOnce1000 = true;
-    bool FindOnce50 = true;
+    SceneObject *BuyGenerPanel = nullptr, *Slide6 = nullptr, *NasosSlider = nullptr, *NasosSliderBlock = nullptr;
 
-    void Find();
+    void Find() override;
 
     static const engine::ComponentType& staticType();
     const engine::ComponentType& type() const override { return staticType(); }

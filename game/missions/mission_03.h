@@ -10,20 +10,14 @@
 
 namespace game {
 
-class lvl1_script3 : public TutorialScript {
+class lvl1_script3 : public GoalTutorialScript {
 public:
-    SceneObject *ParametrsScript = nullptr, *Slide6 = nullptr, *Transparent = nullptr, *Music = nullptr,
-                *WinPanel = nullptr;
-    bool FindOnce1000 = true;
-    bool FindOnce50 = true;
+    SceneObject* Slide6 = nullptr;
 
-    void Find();
+    void Find() override;
 
     static const engine::ComponentType& staticType();
     const engine::ComponentType& type() const override { return staticType(); }
-
-protected:
-    void start() override;
 };
 
 }  // namespace game

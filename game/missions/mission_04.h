@@ -7,19 +7,12 @@
 
 namespace game {
 
-class lvl1_script4 : public TutorialScript {
+class lvl1_script4 : public GoalTutorialScript {
 public:
-    SceneObject *ParametrsScript = nullptr, *Music = nullptr, *Transparent = nullptr, *WinPanel = nullptr;
-    bool FindOnce1000 = true;
-    bool FindOnce50 = true;  // kept for the scene; mission 4 has one stage
-
-    void Find();
+    void Find() override;
 
     static const engine::ComponentType& staticType();
     const engine::ComponentType& type() const override { return staticType(); }
-
-protected:
-    void start() override;
 };
 
 }  // namespace game

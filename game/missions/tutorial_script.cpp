@@ -2,6 +2,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
+#include "game/missions/mission_win.h"
+#include "game/missions/plant_of.h"
 #include "game/plant/scene_refs.h"
 
 namespace game {
@@ -15,5 +17,21 @@ void TutorialScript::startTutorial() {
     hide(Energy);
     hide(TimeText);
 }
+
+void GoalTutorialScript::start() {
+    startTutorial();
+    show(Transparent);
+    invokeRepeating("Find", 1, 1);
+}
+
+ReactorParametrsSqript* GoalTutorialScript::plant() const { return plantOf(ParametrsScript); }
+
+void GoalTutorialScript::pauseBehind(SceneObject* slide) {
+    engine().clock().setTimeScale(0);
+    show(slide);
+    show(Transparent);
+}
+
+void GoalTutorialScript::win(int n) { winMission(engine(), n, plant(), 0, WinPanel, Music); }
 
 }  // namespace game

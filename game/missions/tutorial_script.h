@@ -2,8 +2,9 @@
 //
 // A tutorial pauses the game behind its opening slides, hides every upgrade offer, locks the
 // upgrade shop and hides the energy and time displays that the later missions use. Missions 2 to 4
-// then check their goal once a second (Find); mission 1 is won when the reactor is lost.
-// Depends on: engine/core.
+// then check their goal once a second (Find, GoalTutorialScript); mission 1 is won when the
+// reactor is lost.
+// Depends on: engine/core (game/plant and mission_win.h in the .cpp).
 #pragma once
 
 #include <string>
@@ -14,6 +15,7 @@
 namespace game {
 
 using engine::SceneObject;
+class ReactorParametrsSqript;
 
 class TutorialScript : public engine::Component {
 public:
@@ -43,6 +45,41 @@ protected:
             .field("UpgradeButton", &T::UpgradeButton)
             .field("Energy", &T::Energy)
             .field("TimeText", &T::TimeText);
+    }
+};
+
+// Missions 2 to 4: a goal checked once a second on the plant of ParametrsScript, in at most two
+// stages (FindOnce1000 guards the first, FindOnce50 the second; mission 4 has one stage and keeps
+// FindOnce50 for the scene), won behind WinPanel with Music silenced.
+class GoalTutorialScript : public TutorialScript {
+public:
+    SceneObject *ParametrsScript = nullptr, *Transparent = nullptr, *Music = nullptr, *WinPanel = nullptr;
+    bool FindOnce1000 = true;
+    bool FindOnce50 = true;
+
+    // The once-a-second goal check.
+    virtual void Find() = 0;
+
+protected:
+    // The tutorial's start-up, the dimming layer shown and Find registered every second.
+    void start() override;
+    // The plant component of ParametrsScript (null when the scene left it unset).
+    ReactorParametrsSqript* plant() const;
+    // The game paused behind `slide` and the dimming layer.
+    void pauseBehind(SceneObject* slide);
+    // The win of mission `n`.
+    void win(int n);
+    // Registers the fields of TutorialScript and the ones above on a class's type.
+    template <class T>
+    static void describeCommon(engine::TypeBuilder<T>& b) {
+        TutorialScript::describeCommon(b);
+        b.field("ParametrsScript", &T::ParametrsScript)
+            .field("Transparent", &T::Transparent)
+            .field("Music", &T::Music)
+            .field("WinPanel", &T::WinPanel)
+            .field("FindOnce1000", &T::FindOnce1000)
+            .field("FindOnce50", &T::FindOnce50)
+            .operation("Find", &T::Find);
     }
 };
 
