@@ -1,9 +1,10 @@
-// The trend chart, the debrief and the plant's effects in a real window under a private Xvfb at
-// 1280x720, photographed by the game's own screenshots and clicked through xdotool. The plant
-// plays its history headless first (fast), then the window opens on it: the chart shows each
+// The trend chart, the debrief, the plant's effects and free play in a real window under a private
+// Xvfb at 1280x720, photographed by the game's own screenshots and clicked through xdotool. The
+// plant plays its history headless first (fast), then the window opens on it: the chart shows each
 // reading's line in its strip, the debrief shows the whole run with an upright mark where each
-// incident happened and saves itself as a picture, and each effect changes the picture where its
-// particles are, in its own colours. FISSION_KEEP_SHOTS=<folder> keeps the pictures.
+// incident happened and saves itself as a picture, each effect changes the picture where its
+// particles are, in its own colours, and free play's tile asks for the risk and the plant names it.
+// FISSION_KEEP_SHOTS=<folder> keeps the pictures.
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
@@ -27,7 +28,9 @@
 #include "engine/ui/interface_system.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "game/missions/free_play.h"
 #include "game/plant/reactor_parametrs_sqript.h"
+#include "scenes/menu_scene.h"
 #include "scenes/scenes.h"
 #include "scenes/trend_chart.h"
 #include "tests/engine/platform/x_display.h"
@@ -96,9 +99,12 @@ protected:
         ::setenv("XDG_DATA_HOME", home.path.c_str(), 1);
         display = std::make_unique<platformtest::XDisplay>(kWidth, kHeight);
         scenes::registerScenes(eng.scenes());
-        eng.scenes().loadScene(scenes::kPlantScene);
-        eng.frame(kStep);
+        eng.settings().setString("PrefsLang", "English");
         folder = home.path / "pictures";
+    }
+    void start(const char* sceneName) {
+        eng.scenes().loadScene(sceneName);
+        eng.frame(kStep);
     }
     void TearDown() override {
         if (const char* keep = std::getenv("FISSION_KEEP_SHOTS"); keep && *keep && fs::exists(folder)) {
@@ -211,6 +217,7 @@ double columnShare(const Picture& p, const Box& plot, int x, Color c) {
 }
 
 TEST_F(PlantPictures, TheChartWhilePlayingAndTheDebriefAfterTheReactorIsLost) {
+    start(scenes::kPlantScene);
     // A history: an earthquake (its alert closed), the valve bought, the generator burnt out and
     // repaired.
     auto& p = plant();
@@ -316,6 +323,7 @@ double change(const Picture& a, const Picture& b, const Box& box) {
 }
 
 TEST_F(PlantPictures, EachEffectShowsWhereItsParticlesAreInItsColours) {
+    start(scenes::kPlantScene);
     openWindow();
     frames(5, 0.1);
     const Picture calm = shoot("calm");
@@ -390,6 +398,41 @@ TEST_F(PlantPictures, EachEffectShowsWhereItsParticlesAreInItsColours) {
         effect.setActive(false);
         frames(1);
     }
+}
+
+TEST_F(PlantPictures, FreePlaysTileAsksForTheRiskAndThePlantSaysWhichItIs) {
+    eng.settings().setInt("lvlunlocked", 13);
+    eng.settings().setInt(game::FreePlay::kBestSetting, 348);
+    start(scenes::kMenuScene);
+    openWindow();
+    if (shown("LangPanel")) object("LangPanel").setActive(false);
+    if (shown("WarnPanel")) click("ContinueButton");
+    click("PlayButton");
+    ASSERT_TRUE(shown("Level13"));
+    EXPECT_EQ(object("FreePlayName").getComponent<engine::ui::Label>()->text, "Free play");
+    const Picture levels = shoot("levels");
+    // The tile's name and its best minute are written on it.
+    const auto light = [](Rgb c) { return c.r + c.g + c.b > 400; };
+    EXPECT_GT(levels.share(boxOf("FreePlayName"), light), 0.03);
+    EXPECT_GT(levels.share(boxOf("FreePlayBestNumber"), light), 0.03);
+
+    click("Level13");
+    ASSERT_TRUE(shown("FreePlayChoice"));
+    const Picture choice = shoot("risk");
+    // The question lies over the level grid: the tile's name is hidden under it.
+    EXPECT_LT(choice.share(boxOf("FreePlayName"), light), 0.01);
+    EXPECT_GT(choice.share(boxOf("RiskHigh"), [](Rgb c) { return c.r > c.g + 40; }), 0.3) << "the red High button";
+
+    click("RiskHigh");
+    frames(3);
+    ASSERT_EQ(eng.activeScene()->name(), scenes::kPlantScene);
+    EXPECT_TRUE(plant().EnableFire);
+    frames(3);
+    ASSERT_TRUE(shown("MissionGoal"));
+    EXPECT_EQ(object("MissionGoalText").getComponent<engine::ui::Label>()->text,
+              "Free play \u00b7 Incident risk: High");
+    const Picture freePlay = shoot("free-play");
+    EXPECT_GT(freePlay.share(boxOf("MissionGoalText"), light), 0.02) << "the goal line is written under the clock";
 }
 
 }  // namespace
