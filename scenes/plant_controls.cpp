@@ -1,10 +1,12 @@
 // plant_controls.cpp: the player's controls on the right of the screen: the control-rods and pump
 // sliders, and the emergency-water panel that the water upgrade adds (its slider opens the water
-// only when pushed all the way up, and a bar shows the reserve).
+// only when pushed all the way up, and a bar shows the reserve). The two main sliders show their
+// value under their names.
 //
 // The plant enables and disables the two main sliders for input in every step. Moving the rods
 // slider plays the rods voice line once (StartSterjni).
 #include "frontend/caption_binder.h"
+#include "frontend/slider_readout.h"
 #include "game/plant/reactor_parametrs_sqript.h"
 #include "scenes/plant_parts.h"
 #include "scenes/ui_kit.h"
@@ -13,14 +15,18 @@ namespace scenes {
 
 namespace {
 
-// A vertical slider with its caption above it.
+// A vertical slider with its caption above it and its value, in percent, between the two.
 engine::ui::Slider& control(PlantParts& p, SceneObject& parent, const char* name, const char* key, Vec2 pos,
                             Color fill) {
     SceneObject& column = element(parent, std::string(name) + "Column", at({0, 1}, pos, {140, 470}));
     p.captions.add(label(column, std::string(name) + "Title", at({0.5f, 1}, {0, 0}, {140, 40}), "", 24).sceneObject(),
                    key);
-    auto& s = slider(column, name, at({0.5f, 0}, {0, 10}, {70, 410}), engine::ui::SliderDirection::BottomToTop, fill);
+    auto& s = slider(column, name, at({0.5f, 0}, {0, 10}, {70, 374}), engine::ui::SliderDirection::BottomToTop, fill);
     s.handleSize = 56;
+    auto& readout = column.addComponent<frontend::SliderReadout>();
+    readout.slider = &s;
+    readout.label =
+        &label(column, std::string(name) + "Value", at({0.5f, 1}, {0, -42}, {140, 36}), "", 24, palette::kDigits);
     return s;
 }
 

@@ -58,7 +58,8 @@ const GaugeLayout kGauges[] = {
      &ReactorParametrsSqript::SignalRadiation, "SignalRadiation", "\u2622", "UnitRadiation"},
 };
 
-constexpr float kDial = 190;  // the dial's diameter
+constexpr float kDial = 190;         // the dial's diameter
+constexpr float kGaugeHeight = 320;  // title, dial, unit, and the generator's state (two lines) under its unit
 
 // A point of the dial at `fraction` of the scale, `radius` of the dial's radius from its centre.
 Vec2 onDial(float fraction, float radius) {
@@ -88,7 +89,7 @@ SceneObject& lamp(PlantParts& p, game::WarningPalette& palette, SceneObject& par
 }
 
 void buildGauge(PlantParts& p, game::WarningPalette& palette, SceneObject& parent, const GaugeLayout& g, Vec2 pos) {
-    SceneObject& gauge = element(parent, g.name, at({0, 1}, pos, {205, 262}));
+    SceneObject& gauge = element(parent, g.name, at({0, 1}, pos, {205, kGaugeHeight}));
     SceneObject& title = label(gauge, g.titleObject, at({0.5f, 1}, {0, -4}, {200, 46}), "", 22).sceneObject();
     p.text.*g.title = &title;
 
@@ -104,8 +105,11 @@ void buildGauge(PlantParts& p, game::WarningPalette& palette, SceneObject& paren
     SceneObject& reading =
         label(dial, g.readingObject, centred({0, -48}, {120, 34}), "0", 28, palette::kDigits).sceneObject();
     p.plant.*g.reading = &reading;
+    // The unit under the dial, clear of its rim (on the face it met the rim once the text had its
+    // smallest size).
     p.captions.add(
-        label(dial, std::string(g.name) + "Unit", centred({0, -78}, {90, 22}), "", 16, palette::kTextDim).sceneObject(),
+        label(gauge, std::string(g.name) + "Unit", at({0.5f, 1}, {0, -246}, {200, 24}), "", 18, palette::kTextDim)
+            .sceneObject(),
         g.unitKey);
 
     SceneObject& needle =
@@ -144,18 +148,18 @@ void buildAlarm(PlantParts& p, game::WarningPalette& palette) {
 }  // namespace
 
 void buildGauges(PlantParts& p) {
-    SceneObject& board = panel(p.hud, "GaugeBoard", at({0, 1}, {8, -96}, {440, 560})).sceneObject();
+    SceneObject& board = panel(p.hud, "GaugeBoard", at({0, 1}, {8, -96}, {440, 2 * kGaugeHeight + 22})).sceneObject();
     auto& palette = board.addComponent<game::WarningPalette>();
     for (size_t i = 0; i < std::size(kGauges); ++i) {
         const size_t rowIndex = i / 2;
         const float column = static_cast<float>(i % 2), row = static_cast<float>(rowIndex);
-        buildGauge(p, palette, board, kGauges[i], {12 + 212 * column, -8 - 272 * row});
+        buildGauge(p, palette, board, kGauges[i], {12 + 212 * column, -8 - (kGaugeHeight + 6) * row});
     }
     buildAlarm(p, palette);
 
-    // The generator's state in words, under its gauge.
+    // The generator's state in words, under its unit.
     SceneObject& generator = *p.scene.find("GeneratorGauge");
-    auto& words = label(generator, "GeneratorState", at({0.5f, 0}, {0, -2}, {204, 22}), "", 16, palette::kText);
+    auto& words = label(generator, "GeneratorState", at({0.5f, 0}, {0, 2}, {204, 48}), "", 18, palette::kText);
     auto& state = generator.addComponent<game::GeneratorStateText>();
     state.plant = &p.plant;
     state.words = &words.sceneObject();

@@ -50,7 +50,7 @@ const Offer kOffers[] = {
      "150", 2, 1},
 };
 
-constexpr Vec2 kEntry{320, 164};  // room for a two-line name over four lines of description at 14 px
+constexpr Vec2 kEntry{400, 186};  // room for a two-line name over five lines of description at 14 px
 
 // The dialog, over a dimmed shop: "No" closes it; `Yes` buys and closes it.
 SceneObject& buildDialog(PlantParts& p) {
@@ -80,7 +80,7 @@ void buildEntry(PlantParts& p, SceneObject& shop, SceneObject& dialog, const Off
                    -150 - (kEntry.y + 12) * static_cast<float>(o.slot)};
     auto& entry = button(shop, o.entryName, at({0, 1}, pos, kEntry), palette::kButton, nullptr);
     SceneObject& e = entry.sceneObject();
-    auto& name = label(e, std::string(o.entryName) + "Name", at({0, 1}, {12, -4}, {210, 54}), "", 24, palette::kText,
+    auto& name = label(e, std::string(o.entryName) + "Name", at({0, 1}, {12, -4}, {290, 54}), "", 24, palette::kText,
                        engine::ui::TextAlign::Left);
     p.captions.add(name.sceneObject(), o.nameKey);
     auto* chosen = dialog.scene().find("ConfirmUpgradeName")->getComponent<engine::ui::Label>();
@@ -93,14 +93,14 @@ void buildEntry(PlantParts& p, SceneObject& shop, SceneObject& dialog, const Off
     label(e, std::string(o.entryName) + "Price", at({1, 1}, {-12, -6}, {90, 36}), o.price, 24, {1, 0.85f, 0.3f, 1},
           engine::ui::TextAlign::Right);
     p.text.*o.description =
-        &label(e, o.descriptionName, at({0.5f, 0}, {0, 4}, {300, 100}), "", 21, palette::kText).sceneObject();
+        &label(e, o.descriptionName, at({0.5f, 0}, {0, 4}, {380, 124}), "", 21, palette::kText).sceneObject();
     plant.*o.entry = &e;
 }
 
 }  // namespace
 
 void buildShop(PlantParts& p) {
-    SceneObject& shop = panel(p.popups, "ShopPanel", centred({0, -10}, {1060, 880}), palette::kPanel).sceneObject();
+    SceneObject& shop = panel(p.popups, "ShopPanel", centred({0, -10}, {1300, 950}), palette::kPanel).sceneObject();
     p.text.Upgrades = &label(shop, "Upgrades", at({0.5f, 1}, {0, -14}, {700, 60}), "", 40).sceneObject();
     const std::pair<SceneObject * LoadAllText::*, const char*> groups[] = {
         {&LoadAllText::Safe, "Safe"}, {&LoadAllText::Effective, "Effective"}, {&LoadAllText::Others, "Others"}};

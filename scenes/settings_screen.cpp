@@ -4,12 +4,12 @@
 #include <array>
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "frontend/caption_binder.h"
 #include "frontend/player_settings.h"
+#include "frontend/slider_readout.h"
 #include "frontend/stored_language.h"
 
 namespace scenes {
@@ -29,12 +29,6 @@ constexpr const char* kLanguageNames[] = {"English", "Русский", "Deutsch"
 // Keeps the value texts and switch captions of the screen in step with the settings store.
 class SettingsTexts : public engine::Component {
 public:
-    struct Volume {
-        std::string_view key;
-        Slider* slider;
-        Label* value;
-    };
-    std::vector<Volume> volumes;
     Label* subtitles = nullptr;
     Label* display = nullptr;
     Label* scale = nullptr;
@@ -47,9 +41,6 @@ protected:
         const auto& store = game.settings();
         auto& words = game.localization();
         const std::string percent = words.text("UnitPercent");
-        for (const Volume& v : volumes) {
-            v.value->text = std::to_string(frontend::playerSetting(store, v.key)) + " " + percent;
-        }
         subtitles->text = words.text(frontend::playerSetting(store, keys::kSubtitles) ? "On" : "Off");
         display->text = words.text(frontend::playerSetting(store, keys::kFullscreen) ? "Fullscreen" : "Windowed");
         const int s = frontend::playerSetting(store, keys::kInterfaceScale);
@@ -110,9 +101,10 @@ SceneObject& buildSettingsScreen(SceneObject& parent, frontend::CaptionBinder& c
             game.settings().setInt(key, static_cast<int>(std::lround(v * 100.0f)));
             frontend::applyPlayerSettings(game);
         });
-        Label& value = label(card, std::string(name) + "Value", at({0, 1}, {860, place.pos.y}, {140, 70}), "", 34,
-                             palette::kText, TextAlign::Right);
-        texts.volumes.push_back({key, &s, &value});
+        auto& readout = s.sceneObject().addComponent<frontend::SliderReadout>();
+        readout.slider = &s;
+        readout.label = &label(card, std::string(name) + "Value", at({0, 1}, {860, place.pos.y}, {140, 70}), "", 34,
+                               palette::kText, TextAlign::Right);
     }
 
     auto switchButton = [&](const char* name, std::function<void()> action) -> Label& {

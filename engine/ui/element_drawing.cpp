@@ -71,9 +71,11 @@ void drawPlot(DrawWriter& out, const Plot& plot, const LaidOutElement& e) {
 
 }  // namespace
 
-void drawElements(DrawList& list, const std::vector<LaidOutElement>& elements, TextRenderer& text) {
+void drawElements(DrawList& list, const std::vector<LaidOutElement>& elements, TextRenderer& text,
+                  std::vector<DrawnText>& texts) {
     DrawWriter out(list);
-    for (const LaidOutElement& e : elements) {
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const LaidOutElement& e = elements[i];
         const SceneObject& o = *e.object;
         if (const Image* image = enabledComponent<Image>(o)) {
             Color c = image->color;
@@ -82,7 +84,13 @@ void drawElements(DrawList& list, const std::vector<LaidOutElement>& elements, T
         }
         if (const Slider* s = enabledComponent<Slider>(o)) drawSlider(out, *s, e);
         if (const Plot* plot = enabledComponent<Plot>(o)) drawPlot(out, *plot, e);
-        if (const Label* l = enabledComponent<Label>(o)) text.drawLabel(out, *l, e);
+        if (const Label* l = enabledComponent<Label>(o)) {
+            if (auto drawn = text.drawLabel(out, *l, e)) {
+                drawn->object = &o;
+                drawn->drawOrder = static_cast<int>(i);
+                texts.push_back(*drawn);
+            }
+        }
     }
 }
 

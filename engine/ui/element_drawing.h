@@ -11,12 +11,14 @@
 
 #include "engine/ui/draw_list.h"
 #include "engine/ui/element_layout.h"
+#include "engine/ui/interface_system.h"
 
 namespace engine::ui {
 
 class TextRenderer;
 
-// Appends the quads of every element to the list.
-void drawElements(DrawList& list, const std::vector<LaidOutElement>& elements, TextRenderer& text);
+// Appends the quads of every element to the list, and what each label drew to `texts`.
+void drawElements(DrawList& list, const std::vector<LaidOutElement>& elements, TextRenderer& text,
+                  std::vector<DrawnText>& texts);
 
 }  // namespace engine::ui

@@ -8,6 +8,7 @@
 #include "engine/ui/draw_writer.h"
 #include "engine/ui/element_drawing.h"
 #include "engine/ui/element_layout.h"
+#include "engine/ui/image.h"
 #include "engine/ui/keyboard_focus.h"
 #include "engine/ui/pointer_dispatcher.h"
 #include "engine/ui/text_renderer.h"
@@ -86,7 +87,8 @@ const DrawList& InterfaceSystem::draw(Scene& scene, Vec2 viewportPixels) {
     for (int attempt = 0; attempt < 3; ++attempt) {
         const uint64_t generation = m_text->atlasGeneration();
         m_drawList.clear();
-        drawElements(m_drawList, elements, *m_text);
+        m_drawnTexts.clear();
+        drawElements(m_drawList, elements, *m_text, m_drawnTexts);
         if (const auto focused = m_focus->focusedIndex(elements)) {
             drawFocusRing(m_drawList, elements[static_cast<size_t>(*focused)], viewportPixels);
         }
@@ -94,6 +96,31 @@ const DrawList& InterfaceSystem::draw(Scene& scene, Vec2 viewportPixels) {
     }
     m_text->finishFrame();
     return m_drawList;
+}
+
+std::vector<DrawnText> InterfaceSystem::drawnTexts(Scene& scene, Vec2 viewportPixels) const {
+    const auto elements = layoutScene(scene, viewportPixels);
+    // What lies over a text: elements drawn after it that take the pointer or are mostly opaque.
+    std::vector<WindowRect> over(elements.size());
+    std::vector<bool> hides(elements.size());
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const Image* image = elements[i].object->getComponent<Image>();
+        hides[i] = elements[i].takesPointer || (image && image->isActiveAndEnabled() && image->color.a >= 0.5f);
+        Vec2 c[4];
+        elements[i].windowCorners(c);
+        const Vec2 lo = glm::min(glm::min(c[0], c[1]), glm::min(c[2], c[3]));
+        const Vec2 hi = glm::max(glm::max(c[0], c[1]), glm::max(c[2], c[3]));
+        over[i] = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    }
+    std::vector<DrawnText> out = m_drawnTexts;
+    for (DrawnText& t : out) {
+        for (size_t i = static_cast<size_t>(t.drawOrder) + 1; i < elements.size() && !t.covered; ++i) {
+            const WindowRect& r = over[i];
+            t.covered = hides[i] && r.x < t.ink.x + t.ink.width && t.ink.x < r.x + r.width &&
+                        r.y < t.ink.y + t.ink.height && t.ink.y < r.y + r.height;
+        }
+    }
+    return out;
 }
 
 SceneObject* InterfaceSystem::elementAt(Scene& scene, Vec2 position, Vec2 viewportPixels) const {

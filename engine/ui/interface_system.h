@@ -50,6 +50,18 @@ struct WindowRect {
     Vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
 };
 
+// A label as the last draw() drew it: the pixel size its glyphs were rasterised at (the label's
+// size after the interface scale, shrinking to fit and the floor), the window box its glyphs
+// cover, and whether something drawn after the label lies over part of that box: an element
+// that takes the pointer or a mostly opaque image (a dialog's backdrop over the page below).
+struct DrawnText {
+    const SceneObject* object = nullptr;
+    int pixelSize = 0;
+    WindowRect ink;
+    int drawOrder = 0;  // the element's place in the drawing order
+    bool covered = false;
+};
+
 class TextRenderer;
 class PointerDispatcher;
 class KeyboardFocus;
@@ -89,6 +101,11 @@ public:
     // or not on a shown canvas. Window tests aim real clicks with it.
     std::optional<WindowRect> elementBounds(Scene& scene, const SceneObject& element, Vec2 viewportPixels) const;
 
+    // The labels the last draw() drew text for, in drawing order, with `covered` worked out
+    // against the scene as it is laid out now (call it before anything moves). For checks of
+    // what the player can read: sizes, and with a picture of the frame, contrast.
+    std::vector<DrawnText> drawnTexts(Scene& scene, Vec2 viewportPixels) const;
+
     // Every label's text at its size times `scale`, and never smaller than `minPixels` window
     // pixels (a shrunk-to-fit text stops there). 1 and 1 until set.
     void setTextSize(float scale, int minPixels);
@@ -104,6 +121,7 @@ private:
     std::unique_ptr<KeyboardFocus> m_focus;
     Vec2 m_lastPointer{-1, -1};
     DrawList m_drawList;
+    std::vector<DrawnText> m_drawnTexts;
 };
 
 }  // namespace engine::ui

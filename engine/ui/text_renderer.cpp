@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "engine/ui/text_layout.h"
 #include "engine/ui/utf8.h"
@@ -45,24 +46,25 @@ void TextRenderer::finishFrame() {
     ++m_frame;
 }
 
-void TextRenderer::drawLabel(DrawWriter& out, const Label& label, const LaidOutElement& e) {
-    if (label.text.empty()) return;
+std::optional<DrawnText> TextRenderer::drawLabel(DrawWriter& out, const Label& label, const LaidOutElement& e) {
+    if (label.text.empty()) return std::nullopt;
     Font* f = font();
-    if (!f) return;
+    if (!f) return std::nullopt;
     // Window pixels per unit of the element's frame, along its two axes.
     const float kx = glm::length(e.toWindow.xAxis);
     const float ky = glm::length(e.toWindow.yAxis);
-    if (!(kx > 0) || !(ky > 0)) return;
+    if (!(kx > 0) || !(ky > 0)) return std::nullopt;
     int pixelSize = static_cast<int>(std::lround(label.fontSize * ky * m_scale));
-    if (pixelSize < 1) return;
+    if (pixelSize < 1) return std::nullopt;
     pixelSize = std::max(pixelSize, m_minPixels);
 
     const TextBlock& block = layout(*f, label, e.size() * ky, pixelSize);  // the box in glyph pixels
-    if (block.glyphs.empty()) return;
+    if (block.glyphs.empty()) return std::nullopt;
     if (!m_atlas) m_atlas = std::make_unique<GlyphAtlas>();
 
     const bool snap = e.toWindow.axisAligned();
     const float invK = 1.0f / ky;  // glyph pixels to units of the element's frame
+    Vec2 inkLo{std::numeric_limits<float>::max()}, inkHi{std::numeric_limits<float>::lowest()};
     for (const PlacedGlyph& g : block.glyphs) {
         const GlyphAtlas::Entry* entry = m_atlas->glyph(*f, g.glyphIndex, block.pixelSize);
         if (!entry || entry->width == 0) continue;
@@ -80,7 +82,16 @@ void TextRenderer::drawLabel(DrawWriter& out, const Label& label, const LaidOutE
         const Vec2 uv0{static_cast<float>(entry->x) / w, static_cast<float>(entry->y) / h};
         const Vec2 uv1{static_cast<float>(entry->x + entry->width) / w, static_cast<float>(entry->y + entry->rows) / h};
         out.quad(corners, uv0, uv1, label.color, &m_atlas->texture());
+        for (const Vec2& c : corners) {
+            inkLo = glm::min(inkLo, c);
+            inkHi = glm::max(inkHi, c);
+        }
     }
+    if (!(inkLo.x <= inkHi.x)) return std::nullopt;  // only blank glyphs
+    DrawnText drawn;
+    drawn.pixelSize = block.pixelSize;
+    drawn.ink = {inkLo.x, inkLo.y, inkHi.x - inkLo.x, inkHi.y - inkLo.y};
+    return drawn;
 }
 
 }  // namespace engine::ui

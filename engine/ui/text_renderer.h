@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -40,8 +41,9 @@ public:
         m_minPixels = std::max(minPixels, 1);
     }
 
-    // Appends the glyph quads of the label on element `e`.
-    void drawLabel(DrawWriter& out, const Label& label, const LaidOutElement& e);
+    // Appends the glyph quads of the label on element `e`; returns their pixel size and the
+    // window box they cover, or nothing when no glyph was drawn.
+    std::optional<DrawnText> drawLabel(DrawWriter& out, const Label& label, const LaidOutElement& e);
     // Ends a frame's drawing: marks the atlas for upload when glyphs were added and drops the
     // layouts that were not used.
     void finishFrame();

@@ -145,6 +145,33 @@ TEST(PlantScenePanels, MovingTheRodsSliderPlaysTheRodsLineOnce) {
     EXPECT_TRUE(s.shown("VoiceOnceSterjni"));
 }
 
+// The rods and the pump show their value in the frame they move, whoever moves them: the player
+// (drag, keys) or code (a scenario, the plant).
+TEST(PlantScenePanels, TheRodsAndPumpShowTheirValueAsTheyMove) {
+    PlantScene s;
+    s.pause();
+    struct Case {
+        const char* slider;
+        float value;
+        bool byPlayer;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"SterjniControl", 0.6f, true, "60 %"}, Case{"SterjniControl", 0.0f, false, "0 %"},
+                          Case{"PumpControl", 1.0f, true, "100 %"}, Case{"PumpControl", 0.334f, false, "33 %"},
+                          Case{"PumpControl", 0.996f, false, "100 %"}}) {
+        SCOPED_TRACE(std::string(c.slider) + " " + c.shown);
+        auto& slider = s.slider(c.slider);
+        if (c.byPlayer) {
+            slider.setValueAsPlayer(c.value);
+        } else {
+            slider.setValue(c.value);
+        }
+        s.engine.frame(PlantScene::kFrame);
+        EXPECT_EQ(s.text(std::string(c.slider) + "Value"), c.shown);
+    }
+    EXPECT_EQ(s.text("SterjniControlValue"), "0 %") << "each slider has its own readout";
+}
+
 // The groups of the instrument panel that are on screen together must not cover one another.
 TEST(PlantScenePanels, ASpokenWarningShowsItsWordsAsASubtitle) {
     PlantScene s;

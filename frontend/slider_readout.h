@@ -1,0 +1,33 @@
+// slider_readout.h: the value of a slider in words beside it ("60 %"), kept in step as it moves.
+//
+// Put it on any object; it writes its slider's value, 0 to 100 in whole steps, and the unit's text
+// from the string tables into its label after every frame's updates, so a drag, a key, a script
+// or the plant itself moving the slider shows at once, in the player's language.
+// Depends on: engine/core/component.h, engine/ui (label, slider).
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+
+namespace engine::ui {
+class Label;
+class Slider;
+}  // namespace engine::ui
+
+namespace frontend {
+
+class SliderReadout : public engine::Component {
+public:
+    const engine::ui::Slider* slider = nullptr;
+    engine::ui::Label* label = nullptr;
+    std::string unitKey = "UnitPercent";
+
+    // The words for a slider value (0..1) in this unit: "60 %".
+    static std::string text(float value, const std::string& unit);
+
+protected:
+    void lateUpdate() override;
+};
+
+}  // namespace frontend
