@@ -1,15 +1,12 @@
 #include "app/scenario/replay_recorder.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 
 #include "app/scenario/trace.h"
+#include "engine/core/file_io.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
@@ -27,29 +24,6 @@ namespace {
 constexpr double kEpsilon = 1e-9;  // as the runner compares frame times
 constexpr const char* kSuffix = ".json";
 constexpr const char* kTraceSuffix = ".trace.jsonl";
-
-// Writes `text` to `path` whole or not at all (a temporary file, synced, then renamed). Returns
-// what went wrong, or "".
-std::string writeWhole(const fs::path& path, const std::string& text) {
-    const fs::path tmp = path.string() + ".tmp";
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) return std::strerror(errno);
-    int err = 0;
-    for (size_t done = 0; done < text.size() && err == 0;) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno != EINTR) err = errno;
-        if (n > 0) done += static_cast<size_t>(n);
-    }
-    if (err == 0 && ::fsync(fd) != 0) err = errno;
-    if (::close(fd) != 0 && err == 0) err = errno;
-    if (err == 0 && std::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
-    if (err != 0) {
-        std::error_code ignored;
-        fs::remove(tmp, ignored);
-        return std::strerror(err);
-    }
-    return {};
-}
 
 // Frame lengths with runs of one length as [length, count].
 json compressedFrames(const std::vector<double>& frames) {
@@ -90,8 +64,14 @@ std::string stamp() {
     return text;
 }
 
+// The trace plan of replays, made once.
+const TracePlan& plan() {
+    static const TracePlan p = ReplayRecorder::tracePlan();
+    return p;
+}
+
 bool isReplayName(const std::string& name) {
-    return name.size() > 20 && name.find("_mission-") == 19 && name.ends_with(kSuffix) && !name.ends_with(".tmp");
+    return name.size() > 20 && name.find("_mission-") == 19 && name.ends_with(kSuffix);
 }
 
 }  // namespace
@@ -186,16 +166,19 @@ void ReplayRecorder::frameEnded() {
     } else if (shown(*m_scene, "BadEnd")) {
         r.result = r.mission == 1 ? "won" : "lost";  // the first lesson is won by losing the reactor
     }
-    static const TracePlan plan = tracePlan();
-    if (r.t + kEpsilon >= r.nextTrace) {
-        r.traceLines.push_back(traceLine(plan, m_engine, r.t));
-        while (r.nextTrace <= r.t + kEpsilon) r.nextTrace += plan.every;
-        r.finalLine.clear();
-    } else {
-        r.finalLine = traceLine(plan, m_engine, r.t);
+    r.untracedEnd = r.t + kEpsilon < r.nextTrace;
+    if (!r.untracedEnd) {
+        r.traceLines.push_back(traceLine(plan(), m_engine, r.t));
+        while (r.nextTrace <= r.t + kEpsilon) r.nextTrace += plan().every;
     }
     // Once an end panel shows, only its own buttons act: the mission is over, and so is its replay.
     if (r.result != "unfinished") finish();
+}
+
+void ReplayRecorder::sceneEnding(engine::Scene& scene) {
+    if (&scene != m_scene) return;
+    finish();
+    m_scene = nullptr;  // the next scene may be built where this one was
 }
 
 void ReplayRecorder::finish() {
@@ -203,6 +186,10 @@ void ReplayRecorder::finish() {
     m_engine.random().logDraws(nullptr);
     Recording r = std::move(*m_recording);
     m_recording.reset();
+    // The trace ends with the state the play ended in, read while the scene is still there.
+    if (r.untracedEnd && m_scene && m_engine.activeScene() == m_scene) {
+        r.traceLines.push_back(traceLine(plan(), m_engine, r.t));
+    }
     if (!r.frames.empty()) write(r);
 }
 
@@ -220,7 +207,6 @@ void ReplayRecorder::write(Recording& r) {
         {"trace", planJson(tracePlan())}};
     std::string trace;
     for (const std::string& line : r.traceLines) trace += line + "\n";
-    if (!r.finalLine.empty()) trace += r.finalLine + "\n";
 
     std::error_code ec;
     fs::create_directories(m_options.folder, ec);
@@ -232,11 +218,13 @@ void ReplayRecorder::write(Recording& r) {
     const fs::path file = m_options.folder / (name + kSuffix);
     const fs::path traceFile = m_options.folder / (name + kTraceSuffix);
 
-    std::string why = ec ? ec.message() : writeWhole(traceFile, trace);
-    if (why.empty()) why = writeWhole(file, doc.dump(1) + "\n");
+    using Links = engine::OutputFile::Links;
+    std::string why = ec ? "cannot write " + file.string() + " (" + ec.message() + ")"
+                         : engine::writeWholeFile(traceFile, trace, Links::Refuse);
+    if (why.empty()) why = engine::writeWholeFile(file, doc.dump(1) + "\n", Links::Refuse);
     if (!why.empty()) {
         fs::remove(traceFile, ec);
-        engine::logMessage("replay: " + file.string() + " could not be written (" + why + "); the replay is dropped");
+        engine::logMessage("replay: " + why + "; the replay is dropped");
         return;
     }
     m_lastReplay = file;

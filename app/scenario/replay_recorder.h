@@ -35,8 +35,8 @@ struct ReplayRecording {
     std::vector<double> frames;
     nlohmann::json actions = nlohmann::json::array();
     std::vector<std::string> traceLines;
-    std::string finalLine;  // the trace after the latest frame, if it was not a traced one
-    double t = 0;           // the current frame's time since the scene began
+    bool untracedEnd = false;  // the latest frame ended without a trace line: the end writes one
+    double t = 0;              // the current frame's time since the scene began
     double nextTrace = 0;
     int mission = 0;
     std::string result = "unfinished";
@@ -70,6 +70,7 @@ public:
 
     void frameBegun(const engine::GameClock& before, double dt) override;
     void frameEnded() override;
+    void sceneEnding(engine::Scene& scene) override;
     void pressed(engine::SceneObject& button) override;
     void slid(engine::SceneObject& slider, float value) override;
 

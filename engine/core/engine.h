@@ -36,12 +36,15 @@ class Scene;
 
 // Something that watches every frame as a whole (the replay recorder): told when a frame has begun
 // (after a pending scene load, before input) with the clock as it stood before the frame, and
-// when it has ended (after drawing and the frame's destructions).
+// when it has ended (after drawing and the frame's destructions); and told when the running scene
+// is about to be destroyed (replaced by a load, or unloaded when the engine goes), while it is
+// still as the last frame left it.
 class FrameObserver {
 public:
     virtual ~FrameObserver() = default;
     virtual void frameBegun(const GameClock& before, double dt) = 0;
     virtual void frameEnded() = 0;
+    virtual void sceneEnding(Scene& /*scene*/) {}
 };
 
 struct EngineOptions {
@@ -83,6 +86,11 @@ public:
     // Observers are not owned; one must be removed before it is destroyed.
     void addFrameObserver(FrameObserver& observer) { m_frameObservers.push_back(&observer); }
     void removeFrameObserver(FrameObserver& observer) { std::erase(m_frameObservers, &observer); }
+    // Tells the observers that `scene` is about to be destroyed (before a load replaces it, and by
+    // the scene manager's unload).
+    void sceneEnding(Scene& scene) {
+        for (FrameObserver* o : m_frameObservers) o->sceneEnding(scene);
+    }
 
     void requestQuit() { m_quit = true; }
     bool quitRequested() const { return m_quit; }

@@ -1,5 +1,6 @@
 #include "engine/core/scene_manager.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 
@@ -75,8 +76,14 @@ bool SceneManager::applyPending() {
     return false;
 }
 
+Scene* SceneManager::replacedByPending() const {
+    const bool replaces = !m_pending.empty() || (m_async && m_prepared);
+    return replaces ? m_active.get() : nullptr;
+}
+
 void SceneManager::unload() {
     m_prepared.reset();
+    if (m_active) m_engine.sceneEnding(*m_active);
     m_active.reset();
 }
 

@@ -5,7 +5,9 @@
 // and activated. A plain load takes effect at the start of the next frame. A background load
 // builds the new scene in the next frame while the old one still runs (progress 0.9) and switches
 // to it in the frame after that (progress 1).
-// Depends on: scene.h.
+// The engine's frame observers hear of the old scene's end before it is destroyed: the engine
+// tells them before a frame's load replaces it, and unload() before it destroys it.
+// Depends on: scene.h (engine.h in the .cpp).
 #pragma once
 
 #include <functional>
@@ -55,7 +57,9 @@ public:
     // Called by the Engine at the start of each frame: carries out pending loads. Returns true
     // when a new scene became active.
     bool applyPending();
-    // Destroys the running scene (at quit).
+    // The running scene, when the next applyPending() replaces it; null otherwise.
+    Scene* replacedByPending() const;
+    // Destroys the running scene (at quit), after telling the engine's frame observers.
     void unload();
 
 private:

@@ -298,6 +298,41 @@ TEST(Replay, TheEndPanelOffersTheReplayOnceTheMissionEnds) {
     EXPECT_EQ(replayed(viewer.watched[0]), readFile(traceName(viewer.watched[0])));
 }
 
+// The plant loaded again while a play runs (as the pause menu's restart does): each play gets a
+// replay of its own, the first written when its scene is replaced, the second when the engine
+// goes (as when the window closes), and each is reproduced by its run down to its last line,
+// which falls between two traced seconds.
+TEST(Replay, EachLoadOfThePlantIsAPlayOfItsOwn) {
+    TempFolder replays;
+    {
+        engine::Engine game({.seed = 5});
+        scenes::registerScenes(game.scenes());
+        game.emplaceService<engine::platform::Input>();
+        app::ReplayRecorder::attach(game, {.folder = replays.path});
+        game.settings().setInt("nextlevel", 5);
+        game.settings().setInt("lvlunlocked", 5);
+        for (int play = 0; play < 2; ++play) {
+            game.scenes().loadScene(scenes::kPlantScene);
+            for (int f = 0; f < 157; ++f) {  // the last frame at 3.12 s
+                game.beginFrame(0.02);
+                if (f == 5 + play) {  // the opening slide closed, so that the plant runs
+                    game.activeScene()->find("Mission5OpeningButton")->getComponent<engine::ui::Button>()->press();
+                }
+                game.endFrame();
+            }
+        }
+    }
+    const std::vector<fs::path> written = replaysIn(replays.path);
+    ASSERT_EQ(written.size(), 2u);
+    for (const fs::path& replay : written) {
+        SCOPED_TRACE(replay.filename().string());
+        const std::string played = readFile(traceName(replay));
+        EXPECT_EQ(std::count(played.begin(), played.end(), '\n'), 5) << "seconds 0 to 3 and the end:\n" << played;
+        EXPECT_NE(played.find("{\"t\": 3.12, "), std::string::npos) << played;
+        EXPECT_EQ(replayed(replay), played);
+    }
+}
+
 // Headless runs keep no viewer: the button never shows.
 TEST(Replay, WithoutAViewerTheEndPanelOffersNoReplay) {
     std::ostringstream trace;

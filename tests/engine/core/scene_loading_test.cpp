@@ -1,5 +1,9 @@
-// Scenes by name: plain and background loads, and the old scene going away completely.
+// Scenes by name: plain and background loads, the old scene going away completely, and frame
+// observers told of its end while it is still whole and the clock as its last frame left it.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -84,6 +88,56 @@ TEST_F(SceneLoadingTest, SceneTimeCountsFromItsFirstFrame) {
     EXPECT_EQ(engine.activeScene()->timeSinceLoad(), 0.0);
     engine.frame(0.5);
     EXPECT_EQ(engine.activeScene()->timeSinceLoad(), 0.5);
+}
+
+// Writes down each scene it hears end, with what of it was still there at that moment and the
+// game time then.
+struct EndWatcher : engine::FrameObserver {
+    Engine* engine = nullptr;
+    const int* destroyed = nullptr;
+    std::vector<std::string> heard;
+    void frameBegun(const engine::GameClock&, double) override {}
+    void frameEnded() override {}
+    void sceneEnding(Scene& scene) override {
+        const bool whole = scene.find(scene.name() + "0") && scene.find(scene.name() + "2");
+        heard.push_back(scene.name() + (whole ? " whole" : " broken") + ", " + std::to_string(*destroyed) +
+                        " destroyed, at " + std::to_string(engine->clock().gameTime()));
+    }
+};
+
+TEST_F(SceneLoadingTest, ObserversHearTheOldSceneEndWhileItIsWholeOnEveryWayItGoes) {
+    EndWatcher watcher;
+    watcher.destroyed = &destroyed;
+    {
+        Engine local;
+        for (const char* name : {"Main Menu", "lvl1_2"}) {
+            local.scenes().registerScene(name, [this, name](Scene& s) {
+                for (int i = 0; i < 3; ++i)
+                    s.createObject(std::string(name) + std::to_string(i)).addComponent<Counted>(destroyed);
+            });
+        }
+        watcher.engine = &local;
+        local.addFrameObserver(watcher);
+        local.frame(0.02);  // no scene yet: nothing ends
+        local.scenes().loadScene("Main Menu");
+        local.frame(0.02);
+        local.scenes().loadScene("lvl1_2");  // a plain load
+        local.frame(0.02);
+        ASSERT_EQ(watcher.heard.size(), 1u);
+        auto op = local.scenes().loadSceneAsync("Main Menu");  // a background load
+        local.frame(0.02);
+        EXPECT_EQ(watcher.heard.size(), 1u) << "heard while the new scene was only being built";
+        local.frame(0.02);
+        ASSERT_TRUE(op->isDone());
+        local.scenes().loadScene("Main Menu");  // the same scene again
+        local.frame(0.02);
+        // The engine goes: its scene is unloaded before its services and observers.
+    }
+    // Each at the time its last frame left (a load's frame has not moved the clock yet).
+    EXPECT_EQ(watcher.heard,
+              (std::vector<std::string>{
+                  "Main Menu whole, 0 destroyed, at 0.040000", "lvl1_2 whole, 3 destroyed, at 0.080000",
+                  "Main Menu whole, 6 destroyed, at 0.100000", "Main Menu whole, 9 destroyed, at 0.120000"}));
 }
 
 }  // namespace
