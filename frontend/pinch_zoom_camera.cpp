@@ -25,14 +25,19 @@ float limit(float v, float lower, float upper) {
 void CameraHandler::update() {
     engine::Transform& t = transform();
     const auto* input = engine().service<engine::platform::Input>();
-    if (input && input->touchCount() == 2) {
+    const bool pinch = input && input->touchCount() == 2;
+    const bool wheel = input && input->scroll.y != 0;
+    // Kept inside the box once, a root camera that nothing moved since stays where it is (keeping
+    // it there again would give the same place).
+    if (!pinch && !wheel && m_kept && !t.parent() && t.localPosition() == m_keptAt) return;
+    if (pinch) {
         const engine::platform::Touch& a = input->touch(0);
         const engine::platform::Touch& b = input->touch(1);
         const float previous = glm::length((a.position - a.deltaPosition) - (b.position - b.deltaPosition));
         const float current = glm::length(a.position - b.position);
         t.translate({0.0f, 0.0f, (current - previous) * scale});
     }
-    if (input && input->scroll.y != 0) t.translate({0.0f, 0.0f, input->scroll.y * wheelStep});
+    if (wheel) t.translate({0.0f, 0.0f, input->scroll.y * wheelStep});
 
     engine::Vec3 p = t.position();
     p.z = std::clamp(p.z, kFarthestZ, kNearestZ);
@@ -42,6 +47,8 @@ void CameraHandler::update() {
     p.x = limit(p.x, (d * 5.0f) / 9.0f + kCentreX, kCentreX - (d * 5.0f) / 9.0f);
     p.y = limit(p.y, (d * 7.7f) / 9.0f + kCentreY, (d * -2.5f) / 9.0f + kCentreY);
     t.setPosition(p);
+    m_kept = true;
+    m_keptAt = t.localPosition();
 }
 
 const engine::ComponentType& CameraHandler::type() const {

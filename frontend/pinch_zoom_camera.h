@@ -11,6 +11,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 
 namespace frontend {
 
@@ -29,6 +30,10 @@ public:
 
 protected:
     void update() override;
+
+private:
+    bool m_kept = false;  // kept inside the box at least once, at m_keptAt (local)
+    engine::Vec3 m_keptAt{0, 0, 0};
 };
 
 }  // namespace frontend

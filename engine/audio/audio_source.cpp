@@ -62,8 +62,9 @@ void AudioSource::onDisable() { stop(); }
 void AudioSource::update() {
     if (!m_playing) return;
     const GameClock& clock = engine().clock();
+    const float pitchNow = appliedPitch();
     // The frame in which the sound started was already under way: its time is not the clip's.
-    if (clock.frameCount() != m_startFrame) m_time += static_cast<double>(clock.unscaledDeltaTime()) * appliedPitch();
+    if (clock.frameCount() != m_startFrame) m_time += static_cast<double>(clock.unscaledDeltaTime()) * pitchNow;
     const double length = m_clip->seconds();
     if (m_time >= length) {
         if (!looping()) {
@@ -72,9 +73,10 @@ void AudioSource::update() {
         }
         m_time = length > 0 ? std::fmod(m_time, length) : 0.0;
     }
-    if (appliedPitch() != m_sentPitch || appliedVolume() != m_sentVolume) {
-        m_sentPitch = appliedPitch();
-        m_sentVolume = appliedVolume();
+    const float volumeNow = appliedVolume();
+    if (pitchNow != m_sentPitch || volumeNow != m_sentVolume) {
+        m_sentPitch = pitchNow;
+        m_sentVolume = volumeNow;
         if (SoundOutput* out = engine().service<SoundOutput>()) out->changed(*this);
     }
 }

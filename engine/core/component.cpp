@@ -16,9 +16,6 @@ const ComponentType& Component::type() const {
 
 Transform& Component::transform() const { return m_object->transform(); }
 Scene& Component::scene() const { return m_object->scene(); }
-Engine& Component::engine() const { return m_object->scene().engine(); }
-
-bool Component::isActiveAndEnabled() const { return m_enabledInScene && !m_destroyed; }
 
 void Component::setEnabled(bool enabled) {
     if (enabled == m_enabled) return;

@@ -41,12 +41,13 @@ public:
     SceneObject& sceneObject() const { return *m_object; }
     Transform& transform() const;
     Scene& scene() const;
-    Engine& engine() const;
+    // Asked every frame by most components: kept when the component is attached.
+    Engine& engine() const { return *m_engine; }
 
     bool enabled() const { return m_enabled; }
     void setEnabled(bool enabled);
     // Enabled, on an object that is active in the hierarchy, and not destroyed.
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const { return m_enabledInScene && !m_destroyed; }
 
     // Calls the operation `name` of this component's type first after `delay` seconds of game
     // time, then every `interval` seconds; the k-th call is due at registration + delay +
@@ -67,6 +68,7 @@ private:
     friend class Scene;
 
     SceneObject* m_object = nullptr;
+    Engine* m_engine = nullptr;  // m_object's scene's
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;

@@ -112,12 +112,17 @@ void Scene::runStarts() {
 }
 
 void Scene::runUpdates() {
+    bool left = false;  // a component left the list: the gaps are closed once, at the end
     for (size_t i = 0; i < m_updaters.size(); ++i) {
         Component* c = m_updaters[i];
-        if (!c) continue;
+        if (!c) {
+            left = true;
+            continue;
+        }
         if (!c->isActiveAndEnabled()) {
             c->m_inUpdateList = false;
             m_updaters[i] = nullptr;
+            left = true;
             continue;
         }
         if (!c->m_started) {
@@ -129,9 +134,10 @@ void Scene::runUpdates() {
         if (!c->m_wantsUpdate) {
             c->m_inUpdateList = false;
             m_updaters[i] = nullptr;
+            left = true;
         }
     }
-    std::erase(m_updaters, nullptr);
+    if (left) std::erase(m_updaters, nullptr);
 }
 
 void Scene::runLateUpdates() {

@@ -54,6 +54,7 @@ void SceneObject::propagateActivity(bool nowActive) {
 void SceneObject::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.m_object = this;
+    c.m_engine = &m_scene.engine();
     m_components.push_back(std::move(component));
     if (m_scene.building() || m_destroyPending || !activeInHierarchy()) return;
     c.m_awoken = true;

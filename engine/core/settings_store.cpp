@@ -86,12 +86,14 @@ void SettingsStore::setInt(std::string_view key, int32_t value) {
     if (!added && it->second == Entry(value)) return;  // unchanged: nothing new to write
     it->second = Entry(value);
     m_dirty = true;
+    ++m_revision;
 }
 
 void SettingsStore::setString(std::string_view key, std::string value) {
     m_reportedKeys.erase(std::string(key));
     m_entries.insert_or_assign(std::string(key), Entry(std::move(value)));
     m_dirty = true;
+    ++m_revision;
 }
 
 bool SettingsStore::hasKey(std::string_view key) const { return m_entries.find(key) != m_entries.end(); }
@@ -141,6 +143,7 @@ void SettingsStore::load() {
         return;
     }
     m_entries = read.entries;
+    ++m_revision;
     const std::string& badKeys = read.badKeys;
     if (!badKeys.empty()) {
         keepAside("has values that are neither 32-bit integers nor strings (" + badKeys +

@@ -45,6 +45,9 @@ public:
     void setString(std::string_view key, std::string value);
     bool hasKey(std::string_view key) const;
     const Entries& entries() const { return m_entries; }
+    // Counts the changes of any value, so that a reader can tell cheaply whether anything changed
+    // since it last looked.
+    uint64_t revision() const { return m_revision; }
 
     // Writes the store if it changed since the last successful write. False when it could not be
     // written (reported once per store); the values stay in memory.
@@ -61,6 +64,7 @@ private:
     std::filesystem::path m_folder;
     Entries m_entries;
     mutable std::set<std::string, std::less<>> m_reportedKeys;  // string keys already logged as no integer
+    uint64_t m_revision = 0;
     bool m_dirty = false;
     bool m_memoryOnly = false;     // persistence switched off to protect a file we could not move aside
     bool m_reportedWrite = false;  // the unwritable folder has been reported

@@ -44,6 +44,7 @@ Vec3 eulerFromQuat(Quat q) {
 
 void Transform::setLocalRotation(Quat q) {
     m_localRotation = q;
+    m_rotationFromHint = false;
     m_eulerHintValid = false;
 }
 
@@ -52,26 +53,26 @@ Vec3 Transform::localEulerAngles() const { return m_eulerHintValid ? m_eulerHint
 void Transform::setLocalEulerAngles(Vec3 degrees) {
     // The rotation was made from these very angles: making it again would give the same one.
     if (m_eulerHintValid && degrees == m_eulerHint) return;
-    m_localRotation = quatFromEuler(degrees);
     m_eulerHint = degrees;
     m_eulerHintValid = true;
+    m_rotationFromHint = true;
 }
 
 Vec3 Transform::transformPoint(Vec3 p) const {
-    const Vec3 inParent = m_localPosition + m_localRotation * (m_localScale * p);
+    const Vec3 inParent = m_localPosition + rotationNow() * (m_localScale * p);
     return m_parent ? m_parent->transformPoint(inParent) : inParent;
 }
 
 Vec3 Transform::inverseTransformPoint(Vec3 w) const {
     const Vec3 inParent = m_parent ? m_parent->inverseTransformPoint(w) : w;
-    return (glm::inverse(m_localRotation) * (inParent - m_localPosition)) / m_localScale;
+    return (glm::inverse(rotationNow()) * (inParent - m_localPosition)) / m_localScale;
 }
 
 Vec3 Transform::position() const { return m_parent ? m_parent->transformPoint(m_localPosition) : m_localPosition; }
 
 void Transform::setPosition(Vec3 world) { m_localPosition = m_parent ? m_parent->inverseTransformPoint(world) : world; }
 
-Quat Transform::rotation() const { return m_parent ? m_parent->rotation() * m_localRotation : m_localRotation; }
+Quat Transform::rotation() const { return m_parent ? m_parent->rotation() * rotationNow() : rotationNow(); }
 
 void Transform::setRotation(Quat world) {
     setLocalRotation(m_parent ? glm::inverse(m_parent->rotation()) * world : world);
@@ -79,10 +80,12 @@ void Transform::setRotation(Quat world) {
 
 Vec3 Transform::lossyScale() const { return m_parent ? m_parent->lossyScale() * m_localScale : m_localScale; }
 
+Quat axisTurn(Vec3 axis, float degrees) { return glm::angleAxis(glm::radians(degrees), glm::normalize(axis)); }
+
 void Transform::rotate(Vec3 axis, float degrees, Space space) {
-    const Quat turn = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+    const Quat turn = axisTurn(axis, degrees);
     if (space == Space::Self) {
-        setLocalRotation(m_localRotation * turn);
+        setLocalRotation(rotationNow() * turn);
     } else {
         setRotation(turn * rotation());
     }
@@ -93,7 +96,7 @@ void Transform::translate(Vec3 delta, Space space) {
 }
 
 Mat4 Transform::localToWorldMatrix() const {
-    Mat4 local = glm::translate(Mat4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation) *
+    Mat4 local = glm::translate(Mat4(1.0f), m_localPosition) * glm::mat4_cast(rotationNow()) *
                  glm::scale(Mat4(1.0f), m_localScale);
     return m_parent ? m_parent->localToWorldMatrix() * local : local;
 }

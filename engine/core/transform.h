@@ -3,8 +3,9 @@
 // A transform holds a local position, rotation and scale relative to its parent (or to the world
 // for a root object) and the parent/children links of the scene hierarchy. World values are
 // derived through the parent chain on request; nothing is cached, so a write is always seen by
-// the next read. Euler angles are in degrees and compose as z, then x, then y (about fixed axes).
-// Depends on: math.h.
+// the next read. A rotation set from Euler angles is made from them when it is first read (a
+// needle that turns every frame but is never drawn costs no trigonometry). Euler angles are in degrees and compose as
+// z, then x, then y (about fixed axes). Depends on: math.h.
 #pragma once
 
 #include <vector>
@@ -14,6 +15,13 @@
 namespace engine {
 
 class SceneObject;
+
+// The turn that rotate(axis, degrees) applies.
+Quat axisTurn(Vec3 axis, float degrees);
+
+// Rotation from Euler angles in degrees (z, then x, then y about fixed axes) and back.
+Quat quatFromEuler(Vec3 degrees);
+Vec3 eulerFromQuat(Quat q);
 
 enum class Space { Self, World };
 
@@ -28,7 +36,7 @@ public:
     // Local placement.
     Vec3 localPosition() const { return m_localPosition; }
     void setLocalPosition(Vec3 p) { m_localPosition = p; }
-    Quat localRotation() const { return m_localRotation; }
+    Quat localRotation() const { return rotationNow(); }
     void setLocalRotation(Quat q);
     // The angles last set, or angles in [0, 360) derived from the rotation when it was changed
     // by other means.
@@ -71,19 +79,23 @@ private:
     friend class SceneObject;
     friend class Scene;
     void detachFromParent();
+    const Quat& rotationNow() const {
+        if (m_rotationFromHint) {
+            m_localRotation = quatFromEuler(m_eulerHint);
+            m_rotationFromHint = false;
+        }
+        return m_localRotation;
+    }
 
     SceneObject& m_owner;
     Vec3 m_localPosition{0, 0, 0};
-    Quat m_localRotation{1, 0, 0, 0};
+    mutable Quat m_localRotation{1, 0, 0, 0};  // stale while m_rotationFromHint
     Vec3 m_localScale{1, 1, 1};
     Vec3 m_eulerHint{0, 0, 0};
     bool m_eulerHintValid = true;
+    mutable bool m_rotationFromHint = false;  // the rotation is still to be made from m_eulerHint
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
 };
-
-// Rotation from Euler angles in degrees (z, then x, then y about fixed axes) and back.
-Quat quatFromEuler(Vec3 degrees);
-Vec3 eulerFromQuat(Quat q);
 
 }  // namespace engine

@@ -43,19 +43,19 @@ std::string MissionGoalLine::goalText(int level) {
     return {};
 }
 
-void MissionGoalLine::start() {
-    for (const auto& object : scene().objects()) {
-        if (const auto* deck = object->getComponent<SlideDeck>()) m_decks.push_back(deck);
-    }
-}
-
 void MissionGoalLine::update() {
-    bool slideOpen = false;
-    for (const SlideDeck* deck : m_decks) slideOpen = slideOpen || deck->isActiveAndEnabled();
-    // Read once the mission has started (its script sets its goal when it starts).
-    if (m_goal.empty()) m_goal = goalText(engine().settings().getInt(settings_keys::kNextLevel));
+    const bool slideOpen = SlideDeck::openCount(engine()) > 0;
+    // Read once the mission has started (its script sets its goal when it starts). A plant
+    // without a mission has none until the mission number changes.
+    const engine::SettingsStore& settings = engine().settings();
+    if (m_goal.empty() && !(m_noMission && m_checkedRevision == settings.revision())) {
+        const int level = settings.getInt(settings_keys::kNextLevel);
+        m_goal = goalText(level);
+        m_noMission = (level < 1 || level > 12) && level != FreePlay::kLevel;
+        m_checkedRevision = settings.revision();
+    }
     const bool shown = !slideOpen && !m_goal.empty();
-    if (Line && shown) Line->text = m_goal;
+    if (Line && shown && Line->text != m_goal) Line->text = m_goal;
     if (Box && Box->activeSelf() != shown) Box->setActive(shown);
 }
 

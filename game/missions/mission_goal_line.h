@@ -8,8 +8,8 @@
 // Depends on: engine/core, engine/ui/label.h, slide_deck.h, energy_mission_script.h.
 #pragma once
 
+#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "engine/core/component.h"
 
@@ -18,8 +18,6 @@ class Label;
 }
 
 namespace game {
-
-class SlideDeck;
 
 class MissionGoalLine : public engine::Component {
 public:
@@ -30,12 +28,12 @@ public:
     std::string goalText(int level);
 
 protected:
-    void start() override;
     void update() override;
 
 private:
-    std::vector<const SlideDeck*> m_decks;
     std::string m_goal;
+    bool m_noMission = false;        // the mission number last read has no goal at all
+    uint64_t m_checkedRevision = 0;  // the settings' revision when it was read
 };
 
 }  // namespace game

@@ -7,6 +7,28 @@
 
 namespace game {
 
+namespace {
+struct OpenDecks {
+    int count = 0;
+};
+OpenDecks& openDecks(engine::Engine& engine) {
+    if (auto* open = engine.service<OpenDecks>()) return *open;
+    return engine.emplaceService<OpenDecks>();
+}
+}  // namespace
+
+int SlideDeck::openCount(engine::Engine& engine) {
+    const auto* open = engine.service<OpenDecks>();
+    return open ? open->count : 0;
+}
+
+void SlideDeck::onEnable() {
+    ++openDecks(engine()).count;
+    open(0);
+}
+
+void SlideDeck::onDisable() { --openDecks(engine()).count; }
+
 void SlideDeck::open(int page) {
     m_page = page;
     for (size_t i = 0; i < pages.size(); ++i) pages[i]->setActive(static_cast<int>(i) == page);

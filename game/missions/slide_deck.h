@@ -30,9 +30,12 @@ public:
     // The button's press: the next page, or the end of the deck.
     void Advance();
     int page() const { return m_page; }
+    // How many decks are shown in the engine's scene: what the goal line asks every frame.
+    static int openCount(engine::Engine& engine);
 
 protected:
-    void onEnable() override { open(0); }
+    void onEnable() override;
+    void onDisable() override;
 
 private:
     void open(int page);

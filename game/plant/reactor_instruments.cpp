@@ -32,10 +32,13 @@ void blink(SceneObject* light, bool& lit, bool condition) {
 
 void ReactorParametrsSqript::turnNeedles() {
     // 0 points at 114 degrees and the limit at -110; beyond the limit the needle keeps turning.
-    setNeedle(StrelkaTempReactor, (TempReactor / MaxReactorTemp) * -224 + 114);
-    setNeedle(StrelkaTempGenerat, (TempGenerat / MaxGeneratorTemp) * -224 + 114);
-    setNeedle(StrelkaPressure, (Pressure / MaxPressure) * -224 + 114);
-    setNeedle(StrelkaRadiation, (Radiation / -10) * 224 + 114);
+    const Needles now{{StrelkaTempReactor, StrelkaTempGenerat, StrelkaPressure, StrelkaRadiation},
+                      {(TempReactor / MaxReactorTemp) * -224 + 114, (TempGenerat / MaxGeneratorTemp) * -224 + 114,
+                       (Pressure / MaxPressure) * -224 + 114, (Radiation / -10) * 224 + 114}};
+    // The values move in the steps; in the frames between, every needle already points there.
+    if (now == m_needles) return;
+    for (size_t i = 0; i < now.objects.size(); ++i) setNeedle(now.objects[i], now.degrees[i]);
+    m_needles = now;
 }
 
 void ReactorParametrsSqript::showDisplays() {

@@ -20,9 +20,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "game/plant/plant_recorder.h"
 #include "game/plant/scene_refs.h"
 
@@ -204,9 +206,33 @@ private:
         ReadoutCount
     };
     std::array<NumberLabel, ReadoutCount> m_readouts;
-    // The pump's hum, looked up when Nasos changes.
-    const SceneObject* m_humOf = nullptr;
-    engine::audio::AudioSource* m_hum = nullptr;
+    // The needles as last turned, and where to.
+    struct Needles {
+        std::array<SceneObject*, 4> objects{};
+        std::array<float, 4> degrees{};
+        bool operator==(const Needles&) const = default;
+    };
+    std::optional<Needles> m_needles;
+    // What the rods' next height depends on, compared bit for bit: their local place, their
+    // target and their parent's placement (a parent with a parent of its own is not kept: such
+    // rods are always worked out).
+    struct RodsInputs {
+        float values[14];
+        const engine::Transform* parent;
+        bool same(const RodsInputs& other) const;
+    };
+    static bool readRodsInputs(const engine::Transform& rods, float target, RodsInputs& out);
+    // The inputs of a frame that left the rods where they were: while the next frame's are the
+    // same, it would leave them there too.
+    RodsInputs m_rodsSettled{};
+    bool m_rodsAreSettled = false;
+    // The pump's turn per frame, made again only when its angle changes.
+    float m_pumpDegrees = 0;
+    engine::Quat m_pumpTurn{1, 0, 0, 0};
+    bool m_pumpTurnMade = false;
+    // The pump's hum and the three sliders the step reads.
+    ComponentOf<engine::audio::AudioSource> m_hum;
+    ComponentOf<engine::ui::Slider> m_rods, m_pump, m_water;
 
     float Kcolor = 0;
     int32_t m_mission = 0;

@@ -3,10 +3,14 @@
 //
 // Every quantity is a 32-bit float and every expression keeps the grouping written here; the build
 // forbids fused multiply-adds, so a step gives the same bits on every machine.
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
+#include "engine/core/transform.h"
 #include "game/plant/reactor_parametrs_sqript.h"
 #include "game/plant/scene_refs.h"
 
@@ -23,18 +27,21 @@ void ReactorParametrsSqript::ParametrsShow() {
     }
 
     // 2. Rods; during an earthquake the rods upgrade drives them in, which the next step reads.
-    KSterj = sliderValue(SterjniControl);
+    engine::ui::Slider* rodsSlider = m_rods.of(SterjniControl);
+    engine::ui::Slider* pumpSlider = m_pump.of(PumpControl);
+    KSterj = rodsSlider ? rodsSlider->value() : 0.0f;
     if (Earthquakelogic && RodsSafelogic && !SelfLogic) {
-        if (engine::ui::Slider* rods = sliderOf(SterjniControl)) rods->setValue(rods->value() - 0.01f);
+        if (rodsSlider) rodsSlider->setValue(rodsSlider->value() - 0.01f);
     }
 
     // 3. Pump.
-    KPump = sliderValue(PumpControl);
+    KPump = pumpSlider ? pumpSlider->value() : 0.0f;
     if (Earthquakelogic && !SelfLogic) KPump = 0;
     if (Fusushima == 1) KPump = 0;
 
     // 4. Emergency water: only fully open, and only while more than 5 is left.
-    if (sliderValue(WaterSlider) == 1.0f && AvarWater > 5) {
+    const engine::ui::Slider* water = m_water.of(WaterSlider);
+    if (water && water->value() == 1.0f && AvarWater > 5) {
         AvarWater = AvarWater - 1.1f;
         TempFuel = TempFuel - 30;
     }
@@ -92,8 +99,8 @@ void ReactorParametrsSqript::ParametrsShow() {
 
     // 10. The controls answer only with a fit worker and outside earthquakes and the missions' events.
     const bool controls = WorkerLogic && (!Earthquakelogic || SelfLogic) && Fusushima != 1 && Chern != 1;
-    if (engine::ui::Slider* rods = sliderOf(SterjniControl)) rods->interactable = controls;
-    if (engine::ui::Slider* pump = sliderOf(PumpControl)) pump->interactable = controls;
+    if (rodsSlider) rodsSlider->interactable = controls;
+    if (pumpSlider) pumpSlider->interactable = controls;
 
     // 11. The generator.
     if (TempGenerat > MaxGeneratorTemp + 1) KillGenerat();
@@ -121,22 +128,52 @@ void ReactorParametrsSqript::MoneyShow() {
     Recorder.addSecond(Power, income);
 }
 
+bool ReactorParametrsSqript::RodsInputs::same(const RodsInputs& other) const {
+    return parent == other.parent && std::memcmp(values, other.values, sizeof values) == 0;
+}
+
+bool ReactorParametrsSqript::readRodsInputs(const engine::Transform& rods, float target, RodsInputs& out) {
+    const engine::Transform* parent = rods.parent();
+    if (parent && parent->parent()) return false;
+    out.parent = parent;
+    const engine::Vec3 local = rods.localPosition();
+    const engine::Vec3 p = parent ? parent->localPosition() : engine::Vec3{0, 0, 0};
+    const engine::Quat q = parent ? parent->localRotation() : engine::Quat{1, 0, 0, 0};
+    const engine::Vec3 s = parent ? parent->localScale() : engine::Vec3{1, 1, 1};
+    const float values[] = {local.x, local.y, local.z, target, p.x, p.y, p.z, q.w, q.x, q.y, q.z, s.x, s.y, s.z};
+    static_assert(sizeof values == sizeof out.values);
+    std::memcpy(out.values, values, sizeof values);
+    return true;
+}
+
 void ReactorParametrsSqript::update() {
-    // The rods close 4 % of the gap to their height each frame (not scaled by frame time).
+    // The rods close 4 % of the gap to their height each frame (not scaled by frame time), through
+    // their world place; once a frame leaves them where they were, the next ones would too.
     if (Sterjni) {
-        engine::Vec3 p = Sterjni->transform().position();
-        p.y = p.y + (KSterj * 1.32f - p.y) * 0.04f;
-        Sterjni->transform().setPosition(p);
+        engine::Transform& rods = Sterjni->transform();
+        RodsInputs before, after;
+        const bool kept = readRodsInputs(rods, KSterj, before);
+        if (!(kept && m_rodsAreSettled && before.same(m_rodsSettled))) {
+            engine::Vec3 p = rods.position();
+            p.y = p.y + (KSterj * 1.32f - p.y) * 0.04f;
+            rods.setPosition(p);
+            m_rodsAreSettled = kept && readRodsInputs(rods, KSterj, after) && after.same(before);
+            if (m_rodsAreSettled) m_rodsSettled = after;
+        }
     }
     if (Nasos) {
-        Nasos->transform().rotate({0, 0, 1}, KPump * 10);
-        if (Nasos != m_humOf) {
-            m_humOf = Nasos;
-            m_hum = Nasos->getComponent<engine::audio::AudioSource>();
+        // As rotate({0, 0, 1}, KPump * 10), with the turn kept while the pump's speed holds.
+        const float degrees = KPump * 10;
+        if (!m_pumpTurnMade || std::bit_cast<uint32_t>(degrees) != std::bit_cast<uint32_t>(m_pumpDegrees)) {
+            m_pumpTurn = engine::axisTurn({0, 0, 1}, degrees);
+            m_pumpDegrees = degrees;
+            m_pumpTurnMade = true;
         }
-        if (m_hum) {
-            m_hum->pitch = 0.4f + 0.5f * KPump;
-            m_hum->volume = 0.5f * KPump;
+        engine::Transform& pump = Nasos->transform();
+        pump.setLocalRotation(pump.localRotation() * m_pumpTurn);
+        if (engine::audio::AudioSource* hum = m_hum.of(Nasos)) {
+            hum->pitch = 0.4f + 0.5f * KPump;
+            hum->volume = 0.5f * KPump;
         }
     }
     turnNeedles();

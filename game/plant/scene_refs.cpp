@@ -1,6 +1,8 @@
 #include "game/plant/scene_refs.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace game {
@@ -10,6 +12,11 @@ std::string integerText(float value) {
     // turns a negative zero (a value just below 0) into "0".
     const double whole = static_cast<double>(std::trunc(value)) + 0.0;
     char buffer[64];
+    // A whole number that fits 64 bits is written as that integer, the digits "%.0f" would give.
+    if (std::fabs(whole) < 9.0e18) {
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<int64_t>(whole)).ptr;
+        return {buffer, end};
+    }
     std::snprintf(buffer, sizeof buffer, "%.0f", whole);
     return buffer;
 }

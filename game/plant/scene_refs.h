@@ -35,6 +35,24 @@ inline float sliderValue(const engine::SceneObject* object) {
     return slider ? slider->value() : 0.0f;
 }
 
+// An object's component of type T, looked up again only when the object changes: for what the
+// plant reads every step or frame (a look-up walks the object's components).
+template <class T>
+class ComponentOf {
+public:
+    T* of(const engine::SceneObject* object) {
+        if (object != m_object) {
+            m_object = object;
+            m_component = object ? object->getComponent<T>() : nullptr;
+        }
+        return m_component;
+    }
+
+private:
+    const engine::SceneObject* m_object = nullptr;
+    T* m_component = nullptr;
+};
+
 // The number as the player sees it: its integer part, truncated toward zero, in decimal digits.
 std::string integerText(float value);
 

@@ -74,6 +74,49 @@ TEST_F(TransformTest, TheSameEulerAnglesAgainOnlyMatterAfterTheRotationChangedOt
     EXPECT_EQ(needle.localRotation(), made);
 }
 
+// A rotation set from angles is made when first read: whichever read comes first, and whatever
+// was set before it unread, the result is the rotation of the last angles, bit for bit.
+TEST_F(TransformTest, AnglesSetUnreadGiveTheLastAnglesRotationToEveryRead) {
+    const Vec3 first{5, 6, 7}, last{30, -45, 200};
+    const Quat made = engine::quatFromEuler(last);
+    const Vec3 point{1, 2, 3};
+    auto& reference = scene.createObject("reference").transform();
+    reference.setLocalRotation(made);
+    for (int read = 0; read < 5; ++read) {
+        SCOPED_TRACE(read);
+        auto& parent = scene.createObject("dial").transform();
+        auto& child = scene.createObject("mark").transform();
+        child.setParent(&parent, false);
+        child.setLocalPosition(point);
+        parent.setLocalEulerAngles(first);
+        parent.setLocalEulerAngles(last);
+        switch (read) {
+            case 0:
+                EXPECT_EQ(parent.localRotation(), made);
+                break;
+            case 1:
+                EXPECT_EQ(child.rotation(), made);
+                break;
+            case 2:
+                EXPECT_EQ(child.position(), reference.transformPoint(point));
+                break;
+            case 3:
+                EXPECT_EQ(parent.inverseTransformPoint(point), reference.inverseTransformPoint(point));
+                break;
+            case 4:
+                EXPECT_EQ(parent.localToWorldMatrix(), reference.localToWorldMatrix());
+                break;
+        }
+        EXPECT_EQ(parent.localEulerAngles(), last);
+        // A turn applies to the rotation of those angles, and a rotation set afterwards replaces it.
+        parent.rotate({0, 1, 0}, 20);
+        EXPECT_EQ(parent.localRotation(), made * engine::axisTurn({0, 1, 0}, 20));
+        parent.setLocalEulerAngles(first);
+        parent.setLocalRotation(made);
+        EXPECT_EQ(parent.localRotation(), made);
+    }
+}
+
 TEST_F(TransformTest, RotateAboutOwnAxisAccumulates) {
     auto& pump = scene.createObject("pump").transform();
     pump.setLocalEulerAngles({90, 0, 0});

@@ -2,7 +2,12 @@
 // blinking warning lights, the alarm's hysteresis, the spoken warnings and the music.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
 #include "engine/audio/audio_source.h"
+#include "game/plant/scene_refs.h"
 #include "tests/game/plant/plant_fixture.h"
 
 namespace {
@@ -34,6 +39,19 @@ TEST_F(InstrumentTest, LabelsShowTheWholePartTruncatedTowardZero) {
 
 // A readout whose whole part stays is not written again, but one that something else rewrote is
 // put right at the next showing, and a new whole part shows at once.
+// The digits are written without printf where the whole part fits 64 bits; they must be the ones
+// printf gives, on both sides of that bound and for values no integer holds.
+TEST(IntegerText, GivesPrintfsDigitsOfTheWholePartForEveryMagnitude) {
+    for (const float v :
+         {0.0f, -0.0f, -0.99f, 7.5f, -7.5f, 16777216.0f, 1e10f, -1e10f, 8.99e18f, -8.99e18f, 9.01e18f, -9.01e18f,
+          9.3e18f, 1e30f, -3.4e38f, std::numeric_limits<float>::max(), std::numeric_limits<float>::infinity(),
+          -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%.0f", static_cast<double>(std::trunc(v)) + 0.0);
+        EXPECT_EQ(game::integerText(v), expected) << v;
+    }
+}
+
 TEST_F(InstrumentTest, ALabelIsWrittenAgainWhenItsNumberOrItsTextChanged) {
     auto& money = s.object("MoneyText").getComponent<engine::ui::Label>()->text;
     p.Money = 41.2f;
