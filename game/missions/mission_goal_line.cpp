@@ -22,7 +22,8 @@ void replaceAll(std::string& text, const std::string& what, const std::string& w
 
 std::string MissionGoalLine::goalText(int level) {
     engine::Localization& words = engine().localization();
-    if (level >= 1 && level <= 4) return words.text("Goal" + std::to_string(level));
+    // The tutorials and the two missions that are not won by energy have a goal text of their own.
+    if ((level >= 1 && level <= 4) || level == 11 || level == 12) return words.text("Goal" + std::to_string(level));
     if (level == FreePlay::kLevel) {
         const FreePlay* freePlay = scene().findComponent<FreePlay>();
         const FreePlay::Risk risk = freePlay ? freePlay->risk() : FreePlay::Risk::None;

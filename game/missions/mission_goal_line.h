@@ -2,9 +2,10 @@
 // still sees what to aim at after the mission's slides are closed.
 //
 // The line is hidden while a slide deck is open, and in a plant without a mission. Missions 1 to
-// 4 have a goal text each ("Goal1" ... "Goal4"); missions 5 to 12 show "GoalEnergy" with the
-// running mission's energy goal and time limit put in for {energy} and {seconds}, as its bars
-// count them. Free play (level 13) shows its name and the incident risk chosen for it.
+// 4, 11 and 12 have a goal text each ("Goal1" ... "Goal4", "Goal11", "Goal12": mission 11 is won
+// by cooling after the pump is lost, mission 12 by its test); missions 5 to 10 show "GoalEnergy"
+// with the running mission's energy goal and time limit put in for {energy} and {seconds}, as its
+// bars count them. Free play (level 13) shows its name and the incident risk chosen for it.
 // Depends on: engine/core, engine/ui/label.h, slide_deck.h, energy_mission_script.h.
 #pragma once
 

@@ -22,7 +22,12 @@ TEST(MissionGoalLine, ShownOnceTheSlidesCloseWithTheMissionsOwnGoal) {
          {GoalCase{2, "Mission2OpeningButton", "Goal: heat the reactor above 1000 degrees, then cool it below 50."},
           GoalCase{4, "Mission4OpeningButton", "Goal: earn more than 700."},
           GoalCase{7, "Mission7OpeningButton", "Goal: deliver 3400 units of energy within 450 seconds."},
-          GoalCase{10, "Mission10OpeningButton", "Goal: deliver 18000 units of energy within 1140 seconds."}}) {
+          GoalCase{10, "Mission10OpeningButton", "Goal: deliver 18000 units of energy within 1140 seconds."},
+          // Not won by energy: their own goal, not the energy figure their scripts also set.
+          GoalCase{11, "Mission11OpeningButton",
+                   "Goal: once the pump is lost, cool the reactor and the generator below 100."},
+          GoalCase{12, "Mission12OpeningButton",
+                   "Goal: above 2300 with the rods at the top, then cool the reactor below 300."}}) {
         SCOPED_TRACE(c.level);
         PlantScene s(c.level);
         s.run(0.1);
