@@ -4,7 +4,6 @@
 // start at zero, damaged and foreign replays, a full disk and the fifty kept.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <stdlib.h>
 #include <sys/resource.h>
 
 #include <filesystem>
@@ -28,20 +27,12 @@
 #include "frontend/watch_replay.h"
 #include "scenes/menu_scene.h"
 #include "scenes/scenes.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
-
-struct TempFolder {
-    fs::path path;
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "fission-replay-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() { fs::remove_all(path); }
-};
 
 std::string readFile(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -82,7 +73,7 @@ TEST(Replay, EveryMissionScenarioPlayedIsReproducedByItsReplay) {
     for (const Case& c : {Case{"mission2_win.json", "won"}, Case{"mission4_win.json", "won"},
                           Case{"mission5_win.json", "won"}, Case{"mission6_timeout.json", "timeout"}}) {
         SCOPED_TRACE(c.file);
-        TempFolder replays;
+        test_support::TempFolder replays;
         app::RunSettings settings;
         settings.replayFolder = replays.path;
         const std::string text = readFile(engine::dataDir() / "assets" / "scenarios" / c.file);
@@ -102,7 +93,7 @@ TEST(Replay, EveryMissionScenarioPlayedIsReproducedByItsReplay) {
 // plant, frames of changing length, presses, slides, touches and wheel turns through the player's
 // own paths.
 TEST(Replay, APlayWithVaryingFramesAndALateStartIsReproducedExactly) {
-    TempFolder replays;
+    test_support::TempFolder replays;
     {
         engine::Engine game({.seed = 977});
         scenes::registerScenes(game.scenes());
@@ -147,7 +138,7 @@ TEST(Replay, APlayWithVaryingFramesAndALateStartIsReproducedExactly) {
 }
 
 TEST(Replay, DamagedAndForeignReplaysAreRefusedNamingTheFile) {
-    TempFolder replays;
+    test_support::TempFolder replays;
     app::RunSettings settings;
     settings.replayFolder = replays.path;
     app::runScenario(app::parseScenario(readFile(engine::dataDir() / "assets" / "scenarios" / "mission4_win.json"),
@@ -206,7 +197,7 @@ TEST(Replay, FrameListsAreCheckedAndReplaceTheFixedFrame) {
 // A replay that cannot be written (here: the file size limit of a full disk) is dropped whole,
 // with one log line.
 TEST(Replay, AReplayThatCannotBeWrittenIsDroppedWithOneLogLine) {
-    TempFolder replays;
+    test_support::TempFolder replays;
     rlimit old{};
     ::getrlimit(RLIMIT_FSIZE, &old);
     ::signal(SIGXFSZ, SIG_IGN);
@@ -227,7 +218,7 @@ TEST(Replay, AReplayThatCannotBeWrittenIsDroppedWithOneLogLine) {
 }
 
 TEST(Replay, OnlyTheNewestFiftyAreKept) {
-    TempFolder replays;
+    test_support::TempFolder replays;
     for (int i = 0; i < 55; ++i) {
         char name[64];
         std::snprintf(name, sizeof name, "2020-01-01_00-00-%02d_mission-03_lost", i);
@@ -263,7 +254,7 @@ struct CountingViewer : frontend::ReplayViewer {
 // Mission 4 won by play, frame by frame: the replay is written the moment the end panel shows, and
 // only then does the panel offer it.
 TEST(Replay, TheEndPanelOffersTheReplayOnceTheMissionEnds) {
-    TempFolder replays;
+    test_support::TempFolder replays;
     engine::Engine game({.seed = 4});
     scenes::registerScenes(game.scenes());
     game.emplaceService<engine::platform::Input>();
@@ -303,7 +294,7 @@ TEST(Replay, TheEndPanelOffersTheReplayOnceTheMissionEnds) {
 // goes (as when the window closes), and each is reproduced by its run down to its last line,
 // which falls between two traced seconds.
 TEST(Replay, EachLoadOfThePlantIsAPlayOfItsOwn) {
-    TempFolder replays;
+    test_support::TempFolder replays;
     {
         engine::Engine game({.seed = 5});
         scenes::registerScenes(game.scenes());

@@ -2,59 +2,20 @@
 // (never a crash, never a run without end), a failed write of the trace with status 1, and neither
 // leaves anything under the trace's name.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "tests/support/fission_command.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using test_support::Outcome;
 
-struct Outcome {
-    int status = -1;
-    std::string errors;
-};
-
-class RunCommandTest : public ::testing::Test {
+class RunCommandTest : public test_support::FissionCommandTest {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() / ("fission-run-command-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     // Runs `fission run ARGUMENTS` ($ is the test's folder); a run that does not end within a
     // minute is stopped (status 124).
-    Outcome fission(std::string arguments) {
-        for (size_t at; (at = arguments.find('$')) != std::string::npos;) arguments.replace(at, 1, folder.string());
-        const fs::path errors = folder / "stderr.txt";
-        const std::string command =
-            "timeout 60 " + std::string(FISSION_EXECUTABLE) + " run " + arguments + " 2> " + errors.string();
-        const int raw = std::system(command.c_str());
-        Outcome run;
-        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        std::ifstream in(errors);
-        std::ostringstream text;
-        text << in.rdbuf();
-        run.errors = text.str();
-        return run;
-    }
-
-    void write(const std::string& name, const std::string& text) { std::ofstream(folder / name) << text; }
-    std::string contentOf(const std::string& name) {
-        std::ifstream in(folder / name);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-    fs::path folder;
+    Outcome fission(const std::string& arguments) { return FissionCommandTest::fission("run", arguments, 60); }
 };
 
 TEST_F(RunCommandTest, HostileScenariosEndWithStatus2AndLeaveTheTraceAsItWas) {
@@ -86,9 +47,7 @@ TEST_F(RunCommandTest, HostileScenariosEndWithStatus2AndLeaveTheTraceAsItWas) {
         EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
         EXPECT_EQ(contentOf("trace.jsonl"), "the previous trace\n");
     }
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        EXPECT_EQ(entry.path().filename().string().find(".part-"), std::string::npos) << entry.path();
-    }
+    expectNoPartialFiles();
 }
 
 TEST_F(RunCommandTest, AFailedTraceWriteEndsWithStatus1NamingThePath) {
@@ -99,19 +58,12 @@ TEST_F(RunCommandTest, AFailedTraceWriteEndsWithStatus1NamingThePath) {
 
     // A file-size limit cuts the trace short as a full disk would; the old trace stays whole.
     write("trace.jsonl", "the previous trace\n");
-    const fs::path errors = folder / "stderr.txt";
-    const std::string command = "sh -c \"trap '' XFSZ; ulimit -f 4; " + std::string(FISSION_EXECUTABLE) + " run " +
-                                (folder / "run.json").string() + " --trace " + (folder / "trace.jsonl").string() +
-                                "\" 2> " + errors.string();
-    const int raw = std::system(command.c_str());
-    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1);
-    EXPECT_NE(contentOf("stderr.txt").find("trace.jsonl (File too large); nothing was left under that name"),
-              std::string::npos)
-        << contentOf("stderr.txt");
+    const Outcome cut = fissionWithFilesCutShort("run", "$/run.json --trace $/trace.jsonl");
+    EXPECT_EQ(cut.status, 1);
+    EXPECT_NE(cut.errors.find("trace.jsonl (File too large); nothing was left under that name"), std::string::npos)
+        << cut.errors;
     EXPECT_EQ(contentOf("trace.jsonl"), "the previous trace\n");
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        EXPECT_EQ(entry.path().filename().string().find(".part-"), std::string::npos) << entry.path();
-    }
+    expectNoPartialFiles();
 
     const Outcome good = fission("$/run.json --trace $/trace.jsonl");
     EXPECT_EQ(good.status, 0) << good.errors;

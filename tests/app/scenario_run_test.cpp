@@ -15,20 +15,12 @@
 #include "app/scenario/runner.h"
 #include "app/scenario/scenario.h"
 #include "engine/core/paths.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
-
-struct TempFolder {
-    fs::path path;
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "fission-run-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() { fs::remove_all(path); }
-};
 
 struct Played {
     std::vector<std::string> lines;  // the trace as written
@@ -144,7 +136,7 @@ TEST(ScenarioRun, NamesThatTheSceneLacksAreReportedWithTheirPlace) {
 }
 
 TEST(ScenarioRun, SettingsStayInMemoryUnlessAFolderIsGiven) {
-    TempFolder home;
+    test_support::TempFolder home;
     const std::string config = (home.path / "config").string();
     ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     const std::string text = R"({"scene": "lvl1_2", "prefs": {"nextlevel": 13, "PrefsLang": "France"}, "duration": 1,
@@ -153,7 +145,7 @@ TEST(ScenarioRun, SettingsStayInMemoryUnlessAFolderIsGiven) {
     EXPECT_FALSE(fs::exists(config)) << "nothing is written to the player's settings";
     EXPECT_EQ(memory.trace.back()["prefs"], json::parse(R"({"nextlevel": 13, "PrefsLang": "France"})"));
 
-    TempFolder prefs;
+    test_support::TempFolder prefs;
     app::RunSettings settings;
     settings.prefsFolder = prefs.path;
     play(text, settings);
@@ -282,7 +274,7 @@ TEST(ScenarioRun, TheAccountGoesOnSafelyAfterThePlantSceneIsGone) {
 }
 
 TEST(ScenarioRun, AScreenshotNeverFollowsASymbolicLinkAndAFailedOneEndsTheRun) {
-    TempFolder out;
+    test_support::TempFolder out;
     const fs::path target = out.path / "precious.txt";
     std::ofstream(target) << "kept";
     const fs::path link = out.path / "shot.png";
@@ -305,7 +297,7 @@ TEST(ScenarioRun, AScreenshotNeverFollowsASymbolicLinkAndAFailedOneEndsTheRun) {
 }
 
 TEST(ScenarioRun, ScreenshotIsRenderedOffscreen) {
-    TempFolder out;
+    test_support::TempFolder out;
     const fs::path shot = out.path / "plant.png";
     play(R"({"scene": "lvl1_2", "duration": 0.5, "actions": [{"t": 0.2, "screenshot": ")" + shot.string() + R"("}]})");
     std::ifstream png(shot, std::ios::binary);

@@ -12,6 +12,7 @@
 #include "frontend/language_buttons.h"
 #include "frontend/menu_labels.h"
 #include "frontend/self_translating_label.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using engine::Scene;
@@ -19,21 +20,6 @@ using engine::SceneObject;
 using engine::ui::Label;
 
 namespace {
-
-struct TempFolder {
-    fs::path path;
-    TempFolder() {
-        std::string tmpl = (fs::temp_directory_path() / "fission-frontend-XXXXXX").string();
-        path = ::mkdtemp(tmpl.data());
-    }
-    ~TempFolder() { fs::remove_all(path); }
-    std::string settingsText() const {
-        std::ifstream in(path / "settings.json");
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-};
 
 TEST(LanguageButtons, EachButtonSwitchesStoresAndFlushesItsLanguage) {
     struct Case {
@@ -45,7 +31,7 @@ TEST(LanguageButtons, EachButtonSwitchesStoresAndFlushesItsLanguage) {
                    Case{&frontend::MyLocalizedScripts::PressRusButton, "ru", "Russian"},
                    Case{&frontend::MyLocalizedScripts::PressGerButton, "de", "Germany"},
                    Case{&frontend::MyLocalizedScripts::PressFreButton, "fr", "France"}}) {
-        TempFolder dir;
+        test_support::TempFolder dir;
         engine::Engine eng({.settingsFolder = dir.path});
         frontend::MyLocalizedScripts* buttons = nullptr;
         eng.scenes().registerScene(
@@ -59,8 +45,8 @@ TEST(LanguageButtons, EachButtonSwitchesStoresAndFlushesItsLanguage) {
         (buttons->*c.press)();
         EXPECT_EQ(eng.localization().language(), c.code);
         EXPECT_TRUE(frontend::MyLocalizedScripts::LanguageChanged);
-        EXPECT_NE(dir.settingsText().find(std::string("\"PrefsLang\": \"") + c.stored + "\""), std::string::npos)
-            << "written to the file at once: " << dir.settingsText();
+        EXPECT_NE(dir.read("settings.json").find(std::string("\"PrefsLang\": \"") + c.stored + "\""), std::string::npos)
+            << "written to the file at once: " << dir.read("settings.json");
     }
 }
 

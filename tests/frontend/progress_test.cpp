@@ -7,7 +7,7 @@
 #include "frontend/level_buttons.h"
 #include "frontend/level_locks.h"
 #include "frontend/scene_button.h"
-#include "tests/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 using engine::Scene;
 using engine::SceneObject;

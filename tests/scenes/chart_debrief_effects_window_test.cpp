@@ -33,8 +33,8 @@
 #include "scenes/menu_scene.h"
 #include "scenes/scenes.h"
 #include "scenes/trend_chart.h"
-#include "tests/engine/platform/x_display.h"
-#include "tests/temp_folder.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/x_display.h"
 
 namespace {
 
@@ -42,8 +42,6 @@ namespace fs = std::filesystem;
 using engine::Color;
 using engine::Vec2;
 using engine::Vec3;
-using platformtest::exitStatus;
-using platformtest::spawn;
 
 constexpr int kWidth = 1280, kHeight = 720;
 
@@ -97,7 +95,7 @@ class PlantPictures : public ::testing::Test {
 protected:
     void SetUp() override {
         ::setenv("XDG_DATA_HOME", home.path.c_str(), 1);
-        display = std::make_unique<platformtest::XDisplay>(kWidth, kHeight);
+        display = std::make_unique<test_support::XDisplay>(kWidth, kHeight);
         scenes::registerScenes(eng.scenes());
         eng.settings().setString("PrefsLang", "English");
         folder = home.path / "pictures";
@@ -151,17 +149,9 @@ protected:
     // Clicks the centre of an interface element with the real pointer, drawing frames meanwhile.
     void click(const char* name) {
         const Vec2 c = boxOf(name).empty() ? Vec2{} : centreOf(name);
-        const pid_t pid =
-            spawn({"xdotool", "mousemove", "--sync", std::to_string(int(c.x)), std::to_string(int(c.y)), "click", "1"});
-        int status = -1;
-        for (int frame = 0; frame < 600 && status < 0; ++frame) {
-            eng.frame(1.0 / 30);
-            status = exitStatus(pid);
-        }
-        if (status < 0) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, nullptr, 0);
-        }
+        const int status = test_support::xdotoolWhileDrawing(
+            {"mousemove", "--sync", std::to_string(int(c.x)), std::to_string(int(c.y)), "click", "1"},
+            [this] { eng.frame(1.0 / 30); }, 600);
         ASSERT_EQ(status, 0) << "xdotool clicking " << name;
         frames(3);
     }
@@ -197,7 +187,7 @@ protected:
     }
 
     test_support::TempFolder home;
-    std::unique_ptr<platformtest::XDisplay> display;
+    std::unique_ptr<test_support::XDisplay> display;
     engine::Engine eng;
     std::unique_ptr<engine::platform::GameWindow> window;
     engine::ui::InterfaceSystem ui;

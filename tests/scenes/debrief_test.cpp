@@ -18,20 +18,12 @@
 #include "scenes/debrief_panel.h"
 #include "scenes/trend_chart.h"
 #include "tests/game/plant/plant_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using plant_test::PlantScene;
-
-struct TempFolder {
-    fs::path path;
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "fission-debrief-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() { fs::remove_all(path); }
-};
 
 // A plant without a mission that buys the valve, burns its generator out and repairs it, then
 // loses its reactor.
@@ -118,7 +110,7 @@ TEST(Debrief, ATableOfClockTexts) {
 
 TEST(DebriefPicture, WithoutAFrameToDrawItSaysItCouldNotSave) {
     PlantScene s;
-    TempFolder folder;
+    test_support::TempFolder folder;
     auto* debrief = s.scene().findComponent<scenes::DebriefPanel>();
     debrief->Folder = folder.path;
     debrief->Open();
@@ -136,7 +128,7 @@ TEST(DebriefPicture, SavedOffscreenNextToTheOthersWithoutReplacingAny) {
     } catch (const std::exception& e) {
         GTEST_SKIP() << "no headless GL: " << e.what();
     }
-    TempFolder folder;
+    test_support::TempFolder folder;
     { std::ofstream(folder.path / "Debrief1.png") << "an earlier picture"; }
     auto* debrief = s.scene().findComponent<scenes::DebriefPanel>();
     debrief->Folder = folder.path;

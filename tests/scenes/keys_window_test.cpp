@@ -17,13 +17,11 @@
 #include "engine/ui/interface_system.h"
 #include "game/plant/reactor_parametrs_sqript.h"
 #include "scenes/scenes.h"
-#include "tests/engine/platform/x_display.h"
+#include "tests/support/x_display.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using platformtest::exitStatus;
-using platformtest::spawn;
 
 constexpr int kScreenW = 1280, kScreenH = 720;
 constexpr int kWindowW = 960, kWindowH = 540;
@@ -34,7 +32,7 @@ protected:
         home = fs::temp_directory_path() / ("fission-keys-window-" + std::to_string(::getpid()));
         fs::remove_all(home);
         ::setenv("XDG_DATA_HOME", home.c_str(), 1);
-        display = std::make_unique<platformtest::XDisplay>(kScreenW, kScreenH);
+        display = std::make_unique<test_support::XDisplay>(kScreenW, kScreenH);
         scenes::registerScenes(eng.scenes());
         eng.scenes().loadScene(scenes::kPlantScene);
         engine::platform::WindowOptions options;
@@ -58,18 +56,8 @@ protected:
     }
     // Runs xdotool while the window keeps drawing frames; its exit status.
     int xdotool(const std::vector<std::string>& arguments) {
-        std::vector<std::string> argv{"xdotool"};
-        argv.insert(argv.end(), arguments.begin(), arguments.end());
-        const pid_t pid = spawn(argv);
-        int status = -1;
-        for (int frame = 0; frame < 2000 && status < 0; ++frame) {
-            eng.frame(1.0 / 60);
-            status = exitStatus(pid);
-        }
-        if (status < 0) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, nullptr, 0);
-        }
+        const int status = test_support::xdotoolWhileDrawing(
+            arguments, [this] { frames(1); }, 2000);
         frames(10);
         return status;
     }
@@ -82,7 +70,7 @@ protected:
     }
 
     fs::path home;
-    std::unique_ptr<platformtest::XDisplay> display;
+    std::unique_ptr<test_support::XDisplay> display;
     engine::Engine eng;
     std::unique_ptr<engine::platform::GameWindow> window;
 };

@@ -18,7 +18,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "scenes/scenes.h"
-#include "tests/engine/platform/x_display.h"
+#include "tests/support/x_display.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ protected:
         home = fs::temp_directory_path() / ("fission-pad-window-" + std::to_string(::getpid()));
         fs::remove_all(home);
         ::setenv("XDG_DATA_HOME", home.c_str(), 1);
-        display = std::make_unique<platformtest::XDisplay>(1280, 720);
+        display = std::make_unique<test_support::XDisplay>(1280, 720);
         scenes::registerScenes(eng.scenes());
         eng.scenes().loadScene(scenes::kPlantScene);
         engine::platform::WindowOptions options;
@@ -86,7 +86,7 @@ protected:
     }
 
     fs::path home;
-    std::unique_ptr<platformtest::XDisplay> display;
+    std::unique_ptr<test_support::XDisplay> display;
     engine::Engine eng;
     std::unique_ptr<engine::platform::GameWindow> window;
     int index = -1;
@@ -153,13 +153,9 @@ TEST_F(PlantPad, ThePauseMenusHintsFollowTheDeviceUsedLast) {
     ASSERT_TRUE(shown("PausePanel"));
     const std::string& hints = scene().find("KeysHelp")->getComponent<engine::ui::Label>()->text;
     EXPECT_EQ(hints, eng.localization().text("PadHelp"));
-    const pid_t mouse = platformtest::spawn({"xdotool", "mousemove", "--sync", "300", "300"});
-    int status = -1;
-    for (int i = 0; i < 2000 && status < 0; ++i) {
-        frames(1);
-        status = platformtest::exitStatus(mouse);
-    }
-    ASSERT_EQ(status, 0);
+    ASSERT_EQ(test_support::xdotoolWhileDrawing(
+                  {"mousemove", "--sync", "300", "300"}, [this] { frames(1); }, 2000),
+              0);
     frames(5);
     EXPECT_EQ(hints, eng.localization().text("KeysHelp"));
 }

@@ -22,7 +22,7 @@
 #include "engine/ui/slider.h"
 #include "game/plant/reactor_parametrs_sqript.h"
 #include "scenes/scenes.h"
-#include "tests/engine/platform/x_display.h"
+#include "tests/support/x_display.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ Picture load(const fs::path& path) {
 class PlantWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        display = std::make_unique<platformtest::XDisplay>(kWidth, kHeight);
+        display = std::make_unique<test_support::XDisplay>(kWidth, kHeight);
         scenes::registerScenes(eng.scenes());
         eng.scenes().loadScene(scenes::kPlantScene);
         engine::platform::WindowOptions options;
@@ -125,7 +125,7 @@ protected:
         return bounds ? bounds->center() : Vec2{};
     }
 
-    std::unique_ptr<platformtest::XDisplay> display;
+    std::unique_ptr<test_support::XDisplay> display;
     engine::Engine eng;
     std::unique_ptr<engine::platform::GameWindow> window;
     engine::ui::InterfaceSystem ui;

@@ -20,7 +20,7 @@
 #include "engine/ui/keyboard_focus.h"
 #include "scenes/menu_scene.h"
 #include "scenes/scenes.h"
-#include "tests/engine/platform/x_display.h"
+#include "tests/support/x_display.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ protected:
         const auto [size, language] = GetParam();
         w = size.width;
         h = size.height;
-        display = std::make_unique<platformtest::XDisplay>(w, h);
+        display = std::make_unique<test_support::XDisplay>(w, h);
         scenes::registerScenes(eng.scenes());
         eng.settings().setString("PrefsLang", language);
         folder = fs::temp_directory_path() / ("fission-screens-" + std::to_string(::getpid()));
@@ -90,7 +90,7 @@ protected:
     }
 
     int w = 0, h = 0;
-    std::unique_ptr<platformtest::XDisplay> display;
+    std::unique_ptr<test_support::XDisplay> display;
     engine::Engine eng;
     std::unique_ptr<engine::platform::GameWindow> window;
     fs::path folder;

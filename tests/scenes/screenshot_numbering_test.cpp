@@ -14,7 +14,7 @@
 #include "engine/platform/headless_frame.h"
 #include "frontend/screenshot.h"
 #include "tests/game/plant/plant_fixture.h"
-#include "tests/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <fstream>
 
-#include "tests/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -14,26 +14,20 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/temp_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-struct TempFolder {
-    fs::path path;
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "fission-file-io-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() { fs::remove_all(path); }
-    // The names in the folder, sorted, "a b c".
-    std::string names() const {
-        std::set<std::string> sorted;
-        for (const auto& e : fs::directory_iterator(path)) sorted.insert(e.path().filename().string());
-        std::string list;
-        for (const std::string& n : sorted) list += (list.empty() ? "" : " ") + n;
-        return list;
-    }
-};
+// The names in `folder`, sorted, "a b c".
+std::string namesIn(const fs::path& folder) {
+    std::set<std::string> sorted;
+    for (const auto& e : fs::directory_iterator(folder)) sorted.insert(e.path().filename().string());
+    std::string list;
+    for (const std::string& n : sorted) list += (list.empty() ? "" : " ") + n;
+    return list;
+}
 
 std::string contentOf(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -45,7 +39,7 @@ std::string contentOf(const fs::path& p) {
 void writeFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 
 TEST(ReadFileLimited, ReadsUpToTheLimitAndRefusesMoreBeforeReadingIt) {
-    TempFolder dir;
+    test_support::TempFolder dir;
     writeFile(dir.path / "ten", "0123456789");
     fs::create_directory(dir.path / "folder");
     struct Case {
@@ -73,7 +67,7 @@ TEST(ReadFileLimited, ReadsUpToTheLimitAndRefusesMoreBeforeReadingIt) {
 
 TEST(ReadFileLimited, AnUnreadableFileIsRefusedWithItsReason) {
     if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
-    TempFolder dir;
+    test_support::TempFolder dir;
     writeFile(dir.path / "secret", "x");
     fs::permissions(dir.path / "secret", fs::perms::none);
     std::string text;
@@ -81,7 +75,7 @@ TEST(ReadFileLimited, AnUnreadableFileIsRefusedWithItsReason) {
 }
 
 TEST(OutputFile, AppearsOnlyWhenCommittedAndLeavesNothingElseBehind) {
-    TempFolder dir;
+    test_support::TempFolder dir;
     const fs::path file = dir.path / "trace.jsonl";
     writeFile(file, "old");
     {
@@ -91,14 +85,14 @@ TEST(OutputFile, AppearsOnlyWhenCommittedAndLeavesNothingElseBehind) {
         EXPECT_EQ(contentOf(file), "old") << "visible before it is complete";
     }  // never committed: given up
     EXPECT_EQ(contentOf(file), "old");
-    EXPECT_EQ(dir.names(), "trace.jsonl");
+    EXPECT_EQ(namesIn(dir.path), "trace.jsonl");
 
     engine::OutputFile out;
     ASSERT_EQ(out.open(file), "");
     out.stream() << std::string(200000, 'x');  // more than one buffer
     ASSERT_EQ(out.commit(), "");
     EXPECT_EQ(contentOf(file), std::string(200000, 'x'));
-    EXPECT_EQ(dir.names(), "trace.jsonl");
+    EXPECT_EQ(namesIn(dir.path), "trace.jsonl");
 }
 
 TEST(OutputFile, AFullDeviceFailsTheCommitNamingThePath) {
@@ -109,7 +103,7 @@ TEST(OutputFile, AFullDeviceFailsTheCommitNamingThePath) {
 }
 
 TEST(OutputFile, AWriteCutShortKeepsTheOldFile) {
-    TempFolder dir;
+    test_support::TempFolder dir;
     const fs::path file = dir.path / "planet.obj";
     writeFile(file, "old");
     // A file-size limit makes the write fail half way, as a full disk would (with the signal
@@ -128,11 +122,11 @@ TEST(OutputFile, AWriteCutShortKeepsTheOldFile) {
     std::signal(SIGXFSZ, previousHandler);
     EXPECT_EQ(problem, "cannot write " + file.string() + " (File too large); nothing was left under that name");
     EXPECT_EQ(contentOf(file), "old");
-    EXPECT_EQ(dir.names(), "planet.obj");
+    EXPECT_EQ(namesIn(dir.path), "planet.obj");
 }
 
 TEST(OutputFile, ASymbolicLinkIsRefusedOrFollowedAsAsked) {
-    TempFolder dir;
+    test_support::TempFolder dir;
     writeFile(dir.path / "target", "kept");
     fs::create_symlink(dir.path / "target", dir.path / "link.png");
     engine::OutputFile out;
@@ -145,11 +139,11 @@ TEST(OutputFile, ASymbolicLinkIsRefusedOrFollowedAsAsked) {
     EXPECT_EQ(engine::writeWholeFile(dir.path / "link.png", "through", engine::OutputFile::Links::Follow), "");
     EXPECT_EQ(contentOf(dir.path / "target"), "through");
     EXPECT_TRUE(fs::is_symlink(dir.path / "link.png")) << "the link itself stays";
-    EXPECT_EQ(dir.names(), "link.png target");
+    EXPECT_EQ(namesIn(dir.path), "link.png target");
 }
 
 TEST(OutputFile, AFolderThatCannotTakeTheFileIsReportedAtOpen) {
-    TempFolder dir;
+    test_support::TempFolder dir;
     engine::OutputFile out;
     const fs::path inMissing = dir.path / "no" / "such" / "folder" / "s.jsonl";
     EXPECT_EQ(out.open(inMissing), "cannot write " + inMissing.string() + " (No such file or directory)");

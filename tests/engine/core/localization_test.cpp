@@ -10,6 +10,7 @@
 #include <set>
 
 #include "engine/core/log.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using engine::Localization;
@@ -18,16 +19,14 @@ using engine::LogCapture;
 namespace {
 
 struct LocalizationTest : ::testing::Test {
-    fs::path dir;
+    test_support::TempFolder folder;
+    const fs::path& dir = folder.path;
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "fission-lang-XXXXXX").string();
-        dir = ::mkdtemp(tmpl.data());
         write("en.json", R"({"Power": "Power", "Menu": "Menu"})");
         write("de.json", R"({"Power": "Leistung", "Menu": "Menü"})");
         write("ru.json", R"({"Power": "Мощность")");  // truncated
         write("fr.json", R"({"Power": 12})");         // not text
     }
-    void TearDown() override { fs::remove_all(dir); }
     void write(const char* name, const char* text) { std::ofstream(dir / name) << text; }
 };
 

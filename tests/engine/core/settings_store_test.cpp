@@ -18,25 +18,13 @@
 #include <thread>
 
 #include "engine/core/log.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using engine::LogCapture;
 using engine::SettingsStore;
 
 namespace {
-
-struct TempFolder {
-    fs::path path;
-    TempFolder() {
-        std::string tmpl = (fs::temp_directory_path() / "fission-settings-XXXXXX").string();
-        path = ::mkdtemp(tmpl.data());
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(path, ec);
-    }
-};
 
 std::string readFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -62,7 +50,7 @@ TEST(SettingsStore, MissingKeysReadAsZeroAndEmptyAndKindsDoNotMix) {
 }
 
 TEST(SettingsStore, ValuesSurviveAFlushAndAReloadButNotWithoutAFlush) {
-    TempFolder dir;
+    test_support::TempFolder dir;
     {
         SettingsStore s(dir.path);
         s.setInt("lvlunlocked", -7);
@@ -80,7 +68,7 @@ TEST(SettingsStore, ValuesSurviveAFlushAndAReloadButNotWithoutAFlush) {
 }
 
 TEST(SettingsStore, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFileNeverATornOne) {
-    TempFolder dir;
+    test_support::TempFolder dir;
     std::mt19937 gen(12345);
     for (int round = 0; round < 12; ++round) {
         const pid_t child = ::fork();
@@ -119,7 +107,7 @@ struct CorruptCase {
 class CorruptFile : public ::testing::TestWithParam<CorruptCase> {};
 
 TEST_P(CorruptFile, IsKeptAsideAndTheGameStartsFromDefaults) {
-    TempFolder dir;
+    test_support::TempFolder dir;
     const fs::path file = dir.path / "settings.json";
     writeFile(file, GetParam().content);
     LogCapture log;
@@ -145,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(SettingsStore, WronglyTypedValuesAreDroppedAloneAndTheOriginalIsKeptAside) {
-    TempFolder dir;
+    test_support::TempFolder dir;
     const std::string original = R"({"nextlevel": 7, "lvlunlocked": 2.5, "PrefsLang": "France", "huge": 99999999999})";
     writeFile(dir.path / "settings.json", original);
     LogCapture log;
@@ -169,7 +157,7 @@ TEST(SettingsStore, AnIntegerWrittenAsAStringReadsAsItsNumberAndAnythingElseAsZe
         {"2147483648", 0, true}, {"7x", 0, true},   {" 7", 0, true},     {"+7", 0, true},
         {"", 0, true},           {"3.5", 0, true},  {"Germany", 0, true}};
     for (const Case& c : cases) {
-        TempFolder dir;
+        test_support::TempFolder dir;
         writeFile(dir.path / "settings.json", nlohmann::json{{"nextlevel", c.stored}}.dump());
         LogCapture log;
         SettingsStore s(dir.path);
@@ -195,7 +183,7 @@ TEST(SettingsStore, ABadValueIsReportedAgainOnlyAfterItWasRewritten) {
 }
 
 TEST(SettingsStore, WritingTheValueAKeyAlreadyHoldsLeavesNothingToWrite) {
-    TempFolder dir;
+    test_support::TempFolder dir;
     SettingsStore s(dir.path);
     s.setInt("nextlevel", 3);
     ASSERT_TRUE(s.flush());
@@ -209,7 +197,7 @@ TEST(SettingsStore, WritingTheValueAKeyAlreadyHoldsLeavesNothingToWrite) {
 }
 
 TEST(SettingsStore, WholeNumbersOf2To63AndMoreAreDroppedNotWrapped) {
-    TempFolder dir;
+    test_support::TempFolder dir;
     // 2^64 - 1 read as a signed 64-bit number is -1, 2^63 + 5 is a large negative number.
     writeFile(dir.path / "settings.json",
               R"({"nextlevel": 18446744073709551615, "lvlunlocked": 9223372036854775813, "money": 2147483647})");
@@ -222,7 +210,7 @@ TEST(SettingsStore, WholeNumbersOf2To63AndMoreAreDroppedNotWrapped) {
 }
 
 TEST(SettingsStore, StaleTemporaryFilesOfItsOwnAreRemovedAtStartAndNothingElse) {
-    TempFolder dir;
+    test_support::TempFolder dir;
     // A writer killed half way, for real, and one whose process is certainly gone.
     const pid_t writer = ::fork();
     ASSERT_GE(writer, 0);
@@ -260,7 +248,7 @@ TEST(SettingsStore, StaleTemporaryFilesOfItsOwnAreRemovedAtStartAndNothingElse) 
 }
 
 TEST(SettingsStore, AnEarlierCorruptCopyIsNotOverwritten) {
-    TempFolder dir;
+    test_support::TempFolder dir;
     writeFile(dir.path / "settings.json.corrupt", "first");
     writeFile(dir.path / "settings.json", "second");
     LogCapture log;
@@ -270,7 +258,7 @@ TEST(SettingsStore, AnEarlierCorruptCopyIsNotOverwritten) {
 }
 
 TEST(SettingsStore, AnUnreadableFileIsKeptAside) {
-    TempFolder dir;
+    test_support::TempFolder dir;
     // A folder where the file should be cannot be read by anyone, root included.
     fs::create_directory(dir.path / "settings.json");
     writeFile(dir.path / "settings.json" / "inside", "x");
@@ -283,7 +271,7 @@ TEST(SettingsStore, AnUnreadableFileIsKeptAside) {
 }
 
 TEST(SettingsStore, AnUnwritableFolderIsReportedOnceAndTheValuesStayInMemory) {
-    TempFolder dir;
+    test_support::TempFolder dir;
     // A folder below a plain file can be created by nobody, root included.
     writeFile(dir.path / "plain", "x");
     const fs::path folder = dir.path / "plain" / "fission-control";
@@ -299,7 +287,7 @@ TEST(SettingsStore, AnUnwritableFolderIsReportedOnceAndTheValuesStayInMemory) {
 
 TEST(SettingsStore, AReadOnlyFolderKeepsItsFileAndTheGameGoesOnInMemory) {
     if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root; the unwritable-folder case covers root";
-    TempFolder dir;
+    test_support::TempFolder dir;
     {
         SettingsStore s(dir.path);
         s.setInt("nextlevel", 3);

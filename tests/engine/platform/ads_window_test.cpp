@@ -15,12 +15,13 @@
 #include "engine/platform/quit.h"
 #include "engine/platform/screenshot.h"
 #include "engine/platform/window.h"
-#include "x_display.h"
+#include "tests/support/x_display.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace platformtest;
+using namespace test_support;
 
 // Window pixels of what the test looks at in a 640x480 window. The panel's canvas is 1920x1080
 // reference pixels fitted to the window (a third of a pixel each).
@@ -75,20 +76,15 @@ protected:
     }
     // A real click at the box's centre while the window keeps drawing; true when xdotool succeeded.
     bool click(const Box& box) {
-        const pid_t pid = spawn({"xdotool", "mousemove", "--sync", std::to_string(box.centerX()),
-                                 std::to_string(box.centerY()), "click", "1"});
-        int status = -1;
-        for (int frame = 0; frame < 1000 && status < 0; ++frame) {  // at most about 16 s
+        const auto frame = [this] {
             if (eng.quitRequested())
                 ::usleep(16000);  // a game that is leaving draws no more frames
             else
                 eng.frame(1.0 / 60);
-            status = exitStatus(pid);
-        }
-        if (status < 0) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, nullptr, 0);
-        }
+        };
+        const int status = xdotoolWhileDrawing(
+            {"mousemove", "--sync", std::to_string(box.centerX()), std::to_string(box.centerY()), "click", "1"}, frame,
+            1000);  // at most about 16 s
         if (!eng.quitRequested()) frames(5);
         return status == 0;
     }

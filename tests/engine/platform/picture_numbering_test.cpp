@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/platform/screenshot.h"
-#include "tests/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

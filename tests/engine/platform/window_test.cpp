@@ -20,12 +20,13 @@
 #include "engine/platform/screenshot.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
-#include "x_display.h"
+#include "tests/support/x_display.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace platformtest;
+using namespace test_support;
 
 // A 16 x 16 icon: opaque red above, opaque blue below.
 constexpr int kIconSide = 16;
@@ -68,18 +69,9 @@ protected:
     // Runs xdotool with these arguments while the window keeps drawing frames; then a few more
     // frames so the game has seen all of it. Returns xdotool's exit status.
     int xdotool(const std::vector<std::string>& arguments) {
-        std::vector<std::string> argv{"xdotool"};
-        argv.insert(argv.end(), arguments.begin(), arguments.end());
-        const pid_t pid = spawn(argv);
-        int status = -1;
-        for (int frame = 0; frame < 1000 && status < 0; ++frame) {  // 1000 frames: 16 s of game time
-            eng.frame(1.0 / 60);
-            status = exitStatus(pid);
-        }
-        if (status < 0) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, nullptr, 0);
-        }
+        // 1000 frames: 16 s of game time
+        const int status = xdotoolWhileDrawing(
+            arguments, [this] { eng.frame(1.0 / 60); }, 1000);
         for (int frame = 0; frame < 5; ++frame) eng.frame(1.0 / 60);
         return status;
     }

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/missions/mission_fixture.h"
-#include "tests/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/audio/clip_cache.h"
 #include "engine/core/localization.h"
 #include "tests/engine/audio/signal.h"
-#include "tests/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -3,56 +3,26 @@
 // vertex), the default flight, and bad input refused with exit status 2 and a message that names
 // the problem.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/fission_command.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status = -1;
-    std::string errors;
-};
+using test_support::Outcome;
 
-class PlanetCommandTest : public ::testing::Test {
+class PlanetCommandTest : public test_support::FissionCommandTest {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() / ("fission-planet-command-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    Outcome fission(const std::string& arguments) {
-        const fs::path errors = folder / "stderr.txt";
-        const std::string command = std::string(FISSION_EXECUTABLE) + " planet " + arguments + " 2> " + errors.string();
-        const int raw = std::system(command.c_str());
-        Outcome run;
-        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        std::ifstream in(errors);
-        std::ostringstream text;
-        text << in.rdbuf();
-        run.errors = text.str();
-        return run;
-    }
-
-    fs::path write(const std::string& name, const std::string& text) {
-        const fs::path p = folder / name;
-        std::ofstream(p) << text;
-        return p;
-    }
-
-    fs::path folder;
+    Outcome fission(const std::string& arguments) { return FissionCommandTest::fission("planet", arguments); }
 };
 
 std::vector<nlohmann::json> readLines(const fs::path& file) {
@@ -179,20 +149,13 @@ TEST_F(PlanetCommandTest, AFailedReportWriteExitsWith1AndLeavesTheOldFile) {
     // A file-size limit cuts the OBJ file short, as a full disk would: the old file stays whole and
     // no part of the new one is left behind.
     const fs::path obj = write("planet.obj", "the previous planet\n");
-    const fs::path errors = folder / "stderr.txt";
-    const std::string command = "sh -c \"trap '' XFSZ; ulimit -f 4; " + std::string(FISSION_EXECUTABLE) +
-                                " planet --headless --quality Minimum --frames 3 --export-obj " + obj.string() +
-                                "\" 2> " + errors.string();
-    const int raw = std::system(command.c_str());
-    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1);
-    std::ifstream message(errors), kept(obj);
-    const std::string text(std::istreambuf_iterator<char>(message), {});
-    EXPECT_NE(text.find(obj.string() + " (File too large); nothing was left under that name"), std::string::npos)
-        << text;
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "the previous planet\n");
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        EXPECT_EQ(entry.path().filename().string().find(".part-"), std::string::npos) << entry.path();
-    }
+    const Outcome cut =
+        fissionWithFilesCutShort("planet", "--headless --quality Minimum --frames 3 --export-obj " + obj.string());
+    EXPECT_EQ(cut.status, 1);
+    EXPECT_NE(cut.errors.find(obj.string() + " (File too large); nothing was left under that name"), std::string::npos)
+        << cut.errors;
+    EXPECT_EQ(contentOf("planet.obj"), "the previous planet\n");
+    expectNoPartialFiles();
 }
 
 struct BadInput {
@@ -242,9 +205,7 @@ TEST_F(PlanetCommandTest, BadInputExitsWithStatus2AndNamesTheProblem) {
     };
     for (const BadInput& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string arguments = c.arguments;
-        for (size_t at; (at = arguments.find('$')) != std::string::npos;) arguments.replace(at, 1, folder.string());
-        const Outcome run = fission(arguments);
+        const Outcome run = fission(c.arguments);
         EXPECT_EQ(run.status, 2);
         EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
     }

@@ -18,7 +18,7 @@
 #include "engine/ui/label.h"
 #include "planet/terrain/patch_quality.h"
 #include "scenes/planet_scene.h"
-#include "tests/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -14,13 +14,11 @@
 #include "engine/platform/screenshot.h"
 #include "engine/platform/window.h"
 #include "scenes/planet_scene.h"
-#include "tests/engine/platform/x_display.h"
+#include "tests/support/x_display.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using platformtest::exitStatus;
-using platformtest::spawn;
 
 constexpr int kWidth = 640, kHeight = 480;
 
@@ -41,7 +39,7 @@ double litShare(const fs::path& path) {
 class ViewerWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        display = std::make_unique<platformtest::XDisplay>(kWidth, kHeight);
+        display = std::make_unique<test_support::XDisplay>(kWidth, kHeight);
         scenes::PlanetSceneOptions options;
         options.patchQuality = planet::en_PatchQuality::Low;
         options.normalQuality = planet::en_NormalQuality::Low;
@@ -70,18 +68,8 @@ protected:
 
     // Runs xdotool while the window keeps drawing frames; its exit status.
     int xdotool(const std::vector<std::string>& arguments) {
-        std::vector<std::string> argv{"xdotool"};
-        argv.insert(argv.end(), arguments.begin(), arguments.end());
-        const pid_t pid = spawn(argv);
-        int status = -1;
-        for (int frame = 0; frame < 2000 && status < 0; ++frame) {
-            eng.frame(1.0 / 60);
-            status = exitStatus(pid);
-        }
-        if (status < 0) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, nullptr, 0);
-        }
+        const int status = test_support::xdotoolWhileDrawing(
+            arguments, [this] { frames(1); }, 2000);
         frames(5);
         return status;
     }
@@ -93,7 +81,7 @@ protected:
         return file;
     }
 
-    std::unique_ptr<platformtest::XDisplay> display;
+    std::unique_ptr<test_support::XDisplay> display;
     engine::Engine eng;
     std::unique_ptr<engine::platform::GameWindow> game;
     fs::path folder;

@@ -1,8 +1,10 @@
 // x_display.h: a private X server (Xvfb) for window tests, and real input through xdotool.
 //
 // XDisplay starts `Xvfb -displayfd` on a free display number with one screen of the given size,
-// points DISPLAY at it for this process, and stops the server when it goes. Child processes are
-// started without a shell and reaped; nothing here waits without a bound.
+// points DISPLAY at it for this process, and stops the server when it goes. runWhileDrawing()
+// runs a program (xdotool) while the test keeps the game drawing frames, so that the window
+// answers the events it is sent. Child processes are started without a shell and reaped;
+// nothing here waits without a bound.
 // Depends on: POSIX (fork, exec, poll, waitpid).
 #pragma once
 
@@ -13,11 +15,12 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-namespace platformtest {
+namespace test_support {
 
 // Starts a program with arguments; returns its process id (or throws).
 inline pid_t spawn(const std::vector<std::string>& argv, int keepFd = -1) {
@@ -45,6 +48,31 @@ inline int exitStatus(pid_t pid) {
     int status = 0;
     if (::waitpid(pid, &status, WNOHANG) != pid) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+}
+
+// Runs `argv` while calling `frame` (which draws one frame of the game) until it ends, at most
+// `maxFrames` times; a program still running then is killed. Returns its exit status, or -1 when
+// it had to be killed.
+inline int runWhileDrawing(const std::vector<std::string>& argv, const std::function<void()>& frame, int maxFrames) {
+    const pid_t pid = spawn(argv);
+    int status = -1;
+    for (int i = 0; i < maxFrames && status < 0; ++i) {
+        frame();
+        status = exitStatus(pid);
+    }
+    if (status < 0) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+    return status;
+}
+
+// xdotool with `arguments`, run as runWhileDrawing() runs a program.
+inline int xdotoolWhileDrawing(const std::vector<std::string>& arguments, const std::function<void()>& frame,
+                               int maxFrames) {
+    std::vector<std::string> argv{"xdotool"};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    return runWhileDrawing(argv, frame, maxFrames);
 }
 
 class XDisplay {
@@ -88,4 +116,4 @@ private:
     std::string m_display;
 };
 
-}  // namespace platformtest
+}  // namespace test_support
