@@ -56,11 +56,16 @@ int play(const PlayOptions& options) {
         std::fprintf(stderr, "fission play: cannot open the game window: %s\n", e.what());
         return 1;
     }
-    engine::audio::MixerOutput::attach(game);
+    const bool heard = engine::audio::MixerOutput::attach(game).audible();
     engine::audio::SoundBank::useDiskCache(engine::userCacheDir() / "sounds", game::sounds::kSoundsVersion);
     scenes::registerScenes(game.scenes());
-    // The sounds are made (or loaded) beside the building and drawing of the first scene.
-    engine::audio::SoundBank::of(game).makeInBackground();
+    // The sounds are made (or loaded) beside the building and drawing of the first scene; without
+    // a device only their lengths are read, when a scene asks.
+    if (heard) {
+        engine::audio::SoundBank::of(game).makeInBackground();
+    } else {
+        engine::audio::SoundBank::of(game).keepLengthsOnly();
+    }
     // Every mission played is kept as a replay that `fission run` plays again.
     const ReplayRecorder& recorder = ReplayRecorder::attach(game, {.folder = engine::userDataDir() / "replays"});
     game.emplaceServiceAs<frontend::ReplayViewer, SpawnedReplayViewer>(recorder);

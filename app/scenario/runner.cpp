@@ -33,7 +33,10 @@ namespace {
 constexpr double kEpsilon = 1e-9;  // frame times are sums of the frame time; compare with slack
 constexpr int kShotWidth = 1280, kShotHeight = 720;
 
-void prepare(engine::Engine& engine, const Scenario& scenario) {
+// `heard`: the run has a window, whose sounds are played; without one only the sounds' lengths
+// matter, and those come from the sound cache without reading or making any sound.
+void prepare(engine::Engine& engine, const Scenario& scenario, bool heard) {
+    if (!heard) engine::audio::SoundBank::of(engine).keepLengthsOnly();
     scenes::registerScenes(engine.scenes());
     for (const auto& [key, value] : scenario.prefs) {
         if (const auto* i = std::get_if<int32_t>(&value)) {
@@ -129,7 +132,7 @@ std::string handle(const Action& a, const Targets& targets, engine::Engine& engi
 
 void checkScenario(const Scenario& scenario) {
     engine::Engine scratch;  // settings in memory: nothing is written while checking
-    prepare(scratch, scenario);
+    prepare(scratch, scenario, false);
     if (!scratch.scenes().hasScene(scenario.scene)) {
         throw ScenarioError(scenario.file + ": scene: there is no scene named \"" + scenario.scene +
                             "\" (scenes: " + sceneList(scratch) + ")");
@@ -164,7 +167,7 @@ void runScenario(const Scenario& scenario, const RunSettings& settings) {
     options.settingsFolder = settings.prefsFolder;
     if (scenario.seed) options.seed = *scenario.seed;
     engine::Engine engine(options);
-    prepare(engine, scenario);
+    prepare(engine, scenario, settings.window);
     engine.random().script(scenario.random);
     auto& input = engine.emplaceService<engine::platform::Input>();
 

@@ -34,16 +34,38 @@ uint64_t checksumOf(const std::vector<float>& samples) {
     return h;
 }
 
+std::optional<Header> readHeader(std::istream& in, uint32_t version) {
+    Header h{};
+    if (!in.read(reinterpret_cast<char*>(&h), sizeof h)) return std::nullopt;
+    if (h.magic != kMagic || h.version != version || h.sampleRate <= 0 || h.count > (1ull << 32)) return std::nullopt;
+    return h;
+}
+
 }  // namespace
 
 ClipCache::ClipCache(std::filesystem::path folder, uint32_t version)
     : m_folder(std::move(folder)), m_version(version) {}
 
+std::optional<Clip> ClipCache::loadLength(const std::string& name) const {
+    const std::filesystem::path file = fileOf(name);
+    std::ifstream in(file, std::ios::binary);
+    const std::optional<Header> h = readHeader(in, m_version);
+    if (!h) return std::nullopt;
+    std::error_code error;
+    if (std::filesystem::file_size(file, error) != sizeof(Header) + h->count * sizeof(float) || error)
+        return std::nullopt;
+    Clip clip;
+    clip.sampleRate = h->sampleRate;
+    clip.music = h->music != 0;
+    clip.silentLength = h->count;
+    return clip;
+}
+
 std::optional<Clip> ClipCache::load(const std::string& name) const {
     std::ifstream in(fileOf(name), std::ios::binary);
-    Header h{};
-    if (!in.read(reinterpret_cast<char*>(&h), sizeof h)) return std::nullopt;
-    if (h.magic != kMagic || h.version != m_version || h.sampleRate <= 0 || h.count > (1ull << 32)) return std::nullopt;
+    const std::optional<Header> header = readHeader(in, m_version);
+    if (!header) return std::nullopt;
+    const Header& h = *header;
     Clip clip;
     clip.sampleRate = h.sampleRate;
     clip.music = h.music != 0;

@@ -26,6 +26,10 @@ public:
 
     // The clip stored as `name` for this version; nothing when there is none or it is damaged.
     std::optional<Clip> load(const std::string& name) const;
+    // The stored clip's rate, music flag and length, without its samples (Clip::silentLength),
+    // read from the header alone: nothing when there is none, it is of another version, or the
+    // file's size is not what its header says. The samples' checksum is not checked.
+    std::optional<Clip> loadLength(const std::string& name) const;
     // Keeps `clip` as `name`; false when it could not be written.
     bool store(const std::string& name, const Clip& clip) const;
     // The stored clip, or else make()'s, stored for the next time.

@@ -37,6 +37,24 @@ std::shared_ptr<const Clip> made(const std::string& name, SoundBank::Recipe make
     return slot->clip;
 }
 
+// The recipe's clip as its length only, from the disk cache's header; made in full (and stored)
+// when the cache does not hold it.
+std::shared_ptr<const Clip> lengthOf(const std::string& name, SoundBank::Recipe make) {
+    std::optional<ClipCache> cache;
+    {
+        const std::lock_guard lock(g_mutex);
+        cache = g_cache;
+    }
+    if (cache) {
+        if (std::optional<Clip> length = cache->loadLength(name))
+            return std::make_shared<const Clip>(std::move(*length));
+    }
+    std::shared_ptr<const Clip> clip = made(name, make);
+    // Made before the cache was on, or its file damaged since: kept for the next run all the same.
+    if (cache && !cache->loadLength(name)) cache->store(name, *clip);
+    return clip;
+}
+
 }  // namespace
 
 SoundBank::SoundBank(Localization& localization) : m_localization(localization) {}
@@ -93,7 +111,7 @@ std::shared_ptr<const Clip> SoundBank::clip(std::string_view name) {
     } else {
         auto recipe = m_recipes.find(name);
         if (recipe == m_recipes.end()) return unknown(name);
-        clip = made(recipe->first, recipe->second);
+        clip = m_lengthsOnly ? lengthOf(recipe->first, recipe->second) : made(recipe->first, recipe->second);
     }
     m_clips.emplace(std::move(cacheKey), clip);
     return clip;

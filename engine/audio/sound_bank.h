@@ -68,6 +68,11 @@ public:
     static void useDiskCache(std::filesystem::path folder, uint32_t version);
     // Starts making every recipe added so far on a worker thread (once per bank).
     void makeInBackground();
+    // Nothing this bank's clips play on can be heard (a headless run), so only their lengths
+    // matter: from now on a recipe's clip that the disk cache holds is handed out without its
+    // samples, read from the file's header (Clip::silentLength). One the cache does not hold yet
+    // is made and stored as usual, so the next run reads only its length.
+    void keepLengthsOnly() { m_lengthsOnly = true; }
 
 private:
     std::shared_ptr<const Clip> unknown(std::string_view name);
@@ -78,6 +83,7 @@ private:
     std::map<std::string, std::shared_ptr<const Clip>, std::less<>> m_clips;  // "<lang>|voice:<key>" for voices
     std::set<std::string, std::less<>> m_reported;
     std::thread m_worker;
+    bool m_lengthsOnly = false;
 };
 
 }  // namespace engine::audio

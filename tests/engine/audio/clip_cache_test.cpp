@@ -89,6 +89,36 @@ TEST(ClipCache, ADamagedFileIsRefusedAndMadeAgain) {
     }
 }
 
+// What a headless run reads: the header alone gives the rate, the music flag and the length, and
+// a file whose size disagrees with its header, or of another version, gives nothing.
+TEST(ClipCache, ALengthComesFromTheHeaderAloneAndOnlyFromAWholeFile) {
+    test_support::TempFolder folder;
+    const ClipCache cache(folder.path, 2);
+    EXPECT_FALSE(cache.loadLength("tune").has_value());
+    ASSERT_TRUE(cache.store("tune", madeClip()));
+    const auto length = cache.loadLength("tune");
+    ASSERT_TRUE(length.has_value());
+    EXPECT_TRUE(length->samples.empty());
+    EXPECT_EQ(length->length(), madeClip().samples.size());
+    EXPECT_EQ(length->seconds(), madeClip().seconds());
+    EXPECT_EQ(length->sampleRate, 22050);
+    EXPECT_TRUE(length->music);
+    EXPECT_FALSE(ClipCache(folder.path, 3).loadLength("tune").has_value());
+
+    const Damage damages[] = {
+        {"cut short", [](const std::filesystem::path& f) { std::filesystem::resize_file(f, 100); }},
+        {"grown", [](const std::filesystem::path& f) { std::ofstream(f, std::ios::app | std::ios::binary) << "xx"; }},
+        {"not a clip", [](const std::filesystem::path& f) { std::ofstream(f, std::ios::trunc) << "hello"; }},
+        {"empty", [](const std::filesystem::path& f) { std::ofstream(f, std::ios::trunc); }},
+    };
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.name);
+        ASSERT_TRUE(cache.store("tune", madeClip()));
+        d.apply(cache.fileOf("tune"));
+        EXPECT_FALSE(cache.loadLength("tune").has_value());
+    }
+}
+
 TEST(ClipCache, AFolderThatCannotBeWrittenOnlyCostsTheSpeedUp) {
     test_support::TempFolder folder;
     std::ofstream(folder.path / "blocked") << "a file where the folder would go";

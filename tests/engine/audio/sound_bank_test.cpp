@@ -1,18 +1,22 @@
 // The sound bank as a registry: the recipes it is handed are made on first use, once per process
 // whichever bank asks, a later recipe of the same name replaces the first, voice names cannot be
-// taken by a recipe, and names it does not know are logged once with the names it does.
+// taken by a recipe, and names it does not know are logged once with the names it does; a bank
+// whose sounds nobody hears takes their lengths from the disk cache.
 #include "engine/audio/sound_bank.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "engine/core/localization.h"
 #include "engine/core/log.h"
+#include "tests/temp_folder.h"
 
 namespace {
 
 using engine::audio::Clip;
+using engine::audio::ClipCache;
 using engine::audio::SoundBank;
 
 int beepsMade = 0;
@@ -76,6 +80,53 @@ TEST_F(SoundBankTest, UnknownNamesAndRefusedRecipesAreLoggedAndPlayNothing) {
     EXPECT_EQ(log.count("\"klaxon\""), 1);
     EXPECT_EQ(log.count("\"voice:\""), 1);
     EXPECT_EQ(log.count("(sounds: beep, voice:<TextKey>)"), 3);
+}
+
+int tonesMade = 0;
+
+Clip tone() {
+    ++tonesMade;
+    Clip c;
+    c.sampleRate = 8000;
+    c.music = true;
+    c.samples.assign(4000, 0.25f);
+    return c;
+}
+
+// A bank that only needs lengths reads them from the cache's headers; what the cache does not
+// hold (yet, or any more) is handed out whole and stored, so that the next bank reads its length.
+TEST_F(SoundBankTest, ABankThatKeepsLengthsOnlyReadsThemFromTheCacheAndStoresWhatItLacks) {
+    test_support::TempFolder folder;
+    SoundBank::useDiskCache(folder.path, 7);
+    const auto lengthsOnly = [&] {
+        auto b = std::make_unique<SoundBank>(localization);
+        b->keepLengthsOnly();
+        b->add("tone", tone);
+        return b;
+    };
+    const int before = tonesMade;
+    const std::shared_ptr<const Clip> first = lengthsOnly()->clip("tone");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->samples.size(), 4000u) << "not in the cache yet: made in full";
+    EXPECT_EQ(tonesMade, before + 1);
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const std::shared_ptr<const Clip> length = lengthsOnly()->clip("tone");
+        ASSERT_NE(length, nullptr);
+        EXPECT_TRUE(length->samples.empty());
+        EXPECT_EQ(length->length(), 4000u);
+        EXPECT_EQ(length->seconds(), 0.5);
+        EXPECT_EQ(length->sampleRate, 8000);
+        EXPECT_TRUE(length->music);
+        // A damaged file is replaced by the next bank that finds it so.
+        std::filesystem::resize_file(ClipCache(folder.path, 7).fileOf("tone"), 10);
+        EXPECT_EQ(lengthsOnly()->clip("tone")->samples.size(), 4000u);
+    }
+    bank.add("tone", tone);
+    EXPECT_EQ(bank.clip("tone")->samples, tone().samples) << "a bank that is heard gets the samples";
+    EXPECT_EQ(tonesMade, before + 2) << "made once in the process (and once here to compare)";
+    SoundBank::useDiskCache({}, 0);
 }
 
 }  // namespace
