@@ -4,7 +4,7 @@
 // point's coordinate in the patch's normal map "_hmap" (normal in the planet's frame in rgb,
 // height in alpha; its first row is the node's bottom edge, hence the flipped v), uv2 = the face
 // uv, the normal channel = the point on the cube face (its direction is the sphere's up), tangent =
-// the face's right axis on the sphere.
+// the face's right axis on the sphere, colour = where the vertex morphs from (planet_morph.inc).
 // Everything is shaded in the planet's frame, where "_sunDir" (towards the sun) and "_camPos" are
 // given each frame.
 //
@@ -20,23 +20,26 @@
 uniform mat4 u_mvp;
 
 #ifdef VERTEX
+#include "planet_morph.inc"
 in vec3 a_position;
 in vec2 a_uv0;
 in vec2 a_uv1;
 in vec3 a_normal;
 in vec4 a_tangent;
+in vec4 a_color;
 out vec3 v_local;
 out vec2 v_mapUv;
 out vec2 v_faceUv;
 out vec3 v_up;
 out vec3 v_tangent;
 void main() {
-    v_local = a_position;
+    vec3 position = morphedPosition(a_position, a_color);
+    v_local = position;
     v_mapUv = a_uv0;
     v_faceUv = a_uv1;
     v_up = a_normal;
     v_tangent = a_tangent.xyz;
-    gl_Position = u_mvp * vec4(a_position, 1.0);
+    gl_Position = u_mvp * vec4(position, 1.0);
 }
 #endif
 

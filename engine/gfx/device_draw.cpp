@@ -153,6 +153,7 @@ bool Device::uploadMesh(const Mesh& mesh) {
         {AttrUv1, 2, mesh.uv2().data(), mesh.uv2().size()},
         {AttrNormal, 3, mesh.normals().data(), mesh.normals().size()},
         {AttrTangent, 4, mesh.tangents().data(), mesh.tangents().size()},
+        {AttrColor, 4, mesh.colors().data(), mesh.colors().size()},
     };
     size_t total = 0;
     for (const Channel& c : channels) total += c.count == n ? n * c.components * sizeof(float) : 0;
@@ -172,8 +173,7 @@ bool Device::uploadMesh(const Mesh& mesh) {
                               reinterpret_cast<const void*>(static_cast<uintptr_t>(offset)));
         offset += bytes;
     }
-    for (GLuint unused : {static_cast<GLuint>(AttrColor), static_cast<GLuint>(AttrUv2)})
-        glDisableVertexAttribArray(unused);
+    glDisableVertexAttribArray(AttrUv2);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, h.indexBuffer);
     const size_t indexCount = tris.size() - tris.size() % 3;
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(int32_t)), tris.data(),

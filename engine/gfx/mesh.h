@@ -1,7 +1,8 @@
 // mesh.h: vertex channels and a triangle list, kept on the CPU and uploaded when drawn.
 //
-// Channels: positions, two sets of texture coordinates, normals and tangents, each one entry per
-// vertex (an empty channel is absent). Triangles are three vertex indices each. Any change bumps
+// Channels: positions, two sets of texture coordinates, normals, tangents and colours (four floats
+// a vertex, free for a shader's own per-vertex values), each one entry per vertex (an empty channel
+// is absent). Triangles are three vertex indices each. Any change bumps
 // the version, so the device re-uploads before the next draw. Bounds are recomputed on request.
 // Depends on: engine/core/math.h, gpu_handle.h.
 #pragma once
@@ -53,6 +54,11 @@ public:
         m_tangents = std::move(v);
         ++m_version;
     }
+    const std::vector<Vec4>& colors() const { return m_colors; }
+    void setColors(std::vector<Vec4> v) {
+        m_colors = std::move(v);
+        ++m_version;
+    }
     const std::vector<int32_t>& triangles() const { return m_triangles; }
     void setTriangles(std::vector<int32_t> t) {
         m_triangles = std::move(t);
@@ -73,6 +79,7 @@ private:
     std::vector<Vec2> m_uv, m_uv2;
     std::vector<Vec3> m_normals;
     std::vector<Vec4> m_tangents;
+    std::vector<Vec4> m_colors;
     std::vector<int32_t> m_triangles;
     Bounds m_bounds;
     uint64_t m_version = 1;

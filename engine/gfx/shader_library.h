@@ -40,7 +40,7 @@ enum VertexAttribute : uint32_t {
     AttrUv1 = 2,       // a_uv1: a mesh's uv2, a quad's unit 1 (vec3)
     AttrNormal = 3,    // a_normal: vec3
     AttrTangent = 4,   // a_tangent: vec4
-    AttrColor = 5,     // a_color: vec4 (interface vertices)
+    AttrColor = 5,     // a_color: vec4 (interface vertices, a mesh's colours)
     AttrUv2 = 6,       // a_uv2: a quad's unit 2 (vec3)
 };
 

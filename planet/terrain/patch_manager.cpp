@@ -116,6 +116,32 @@ uint16_t CPatchManager::ListLength(uint16_t patchSize, uint8_t edges) {
 CPatchManager::CPatchManager(const CPatchConfig& config) {
     m_patches.reserve(16);
     for (int edges = 0; edges < 16; ++edges) GenGrid(static_cast<uint8_t>(edges), config);
+    GenMorphSources(config.PatchSize());
+}
+
+void CPatchManager::GenMorphSources(int32_t p) {
+    // Child vertex (r, c) of the quarter whose first parent row and column are (r0, c0) lies at
+    // parent grid point (r0 + r / 2, c0 + c / 2).
+    const int32_t h = (p - 1) / 2;
+    const int32_t rowStart[4] = {0, 0, h, h}, colStart[4] = {0, h, h, 0};
+    const std::vector<int32_t>& full = m_patches[0];
+    for (size_t q = 0; q < 4; ++q) {
+        std::vector<std::array<int32_t, 2>>& sources = m_morphSources[q];
+        sources.resize(static_cast<size_t>(p * p));
+        for (int32_t k = 0; k < p * p; ++k) sources[static_cast<size_t>(k)] = {k, k};
+        // The child index of a parent vertex, or -1 outside this quarter.
+        const auto child = [&](int32_t parent) {
+            const int32_t r = 2 * (parent / p - rowStart[q]), c = 2 * (parent % p - colStart[q]);
+            return r < 0 || c < 0 || r >= p || c >= p ? -1 : r * p + c;
+        };
+        for (size_t t = 0; t + 2 < full.size(); t += 3) {
+            for (size_t e = 0; e < 3; ++e) {
+                const int32_t a = child(full[t + e]), b = child(full[t + (e + 1) % 3]);
+                if (a < 0 || b < 0) continue;
+                sources[static_cast<size_t>((a + b) / 2)] = {a, b};
+            }
+        }
+    }
 }
 
 void CPatchManager::GenGrid(uint8_t edges, const CPatchConfig& config) {

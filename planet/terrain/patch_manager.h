@@ -10,9 +10,15 @@
 // the square once, and every triangle runs counter-clockwise when drawn with columns growing to
 // the right and rows growing downwards. The lists are built once per planet rebuild and shared by
 // all its patches: a change of neighbour levels swaps a mesh's list, it never builds one.
+//
+// The manager also says where each vertex of a child patch lies on its parent's drawn surface
+// (MorphSources): a child's even vertices are its parent's vertices, and each odd one the
+// midpoint of one edge of the parent's full list (along a row, a column or a cell's diagonal), so
+// the parent's surface there is the mean of two of the child's own vertices.
 // Depends on: patch_config.h.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -27,14 +33,21 @@ public:
 
     const std::vector<std::vector<int32_t>>& Patches() const { return m_patches; }
 
+    // For the child at corner `quarter` (0 to 3, as ChildVolumes): entry k names the two child
+    // vertices whose mean is the parent's drawn surface at child vertex k (both k when the parent
+    // has a vertex there).
+    const std::vector<std::array<int32_t, 2>>& MorphSources(size_t quarter) const { return m_morphSources.at(quarter); }
+
 private:
     // Number of indices in the list of a mask for patch size P, in 16-bit arithmetic:
     // 6 (P - 3)^2 for the inner block plus, per edge, 6 (P - 2) when full or
     // 3 (((2P - 4) >> 2) + (P - 2)) when reduced.
     static uint16_t ListLength(uint16_t patchSize, uint8_t edges);
     void GenGrid(uint8_t edges, const CPatchConfig& config);
+    void GenMorphSources(int32_t p);
 
     std::vector<std::vector<int32_t>> m_patches;
+    std::array<std::vector<std::array<int32_t, 2>>, 4> m_morphSources;
 };
 
 }  // namespace planet

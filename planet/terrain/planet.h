@@ -104,8 +104,14 @@ public:
     engine::Vec3 InvSunPos() const { return m_InvSunPos; }
     engine::Vec3 SunDir() const { return m_SunDir; }
     bool HasGenerationBudget() const { return m_MaxPatchesPerFrame > 0; }
+    // The camera in the planet's frame, as the current frame's walks see it.
+    engine::Vec3 FrameCamPos() const { return m_FrameCamPos; }
     // A node has asked for patches: the next walks must run even if nothing split or rejoined.
     void MarkTreeUnsettled() { m_TreeUnsettled = true; }
+    // Frames driven since the planet was made (the first is 1).
+    uint64_t FrameNumber() const { return m_FrameNumber; }
+    // A split's morph has moved on this frame: the leaves take their morph sources again.
+    void MarkMorphsAged() { m_MorphsAged = true; }
     // The per-frame values every patch material reads.
     const engine::gfx::SharedProperties& PatchFrameValues() const { return m_PatchFrameValues; }
 
@@ -193,6 +199,9 @@ private:
     bool m_Splitted = false;
     bool m_Rejoined = false;
     bool m_TreeUnsettled = false;  // the last frame made patches: the next one walks them again
+    engine::Vec3 m_FrameCamPos{65535, 65535, 65535};
+    bool m_MorphsAged = false;
+    uint64_t m_FrameNumber = 0;
     engine::gfx::SharedProperties m_PatchFrameValues;
     size_t m_FrameSlot = 0, m_SunDirSlot = 0, m_CamPosSlot = 0;  // in m_PatchFrameValues
     std::unique_ptr<CPatchManager> m_PatchManager;

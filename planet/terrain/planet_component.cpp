@@ -89,6 +89,8 @@ void CPlanet::Rebuild() {
 void CPlanet::DriveFrame() {
     const Vec3 p = m_Camera ? transform().inverseTransformPoint(m_Camera->transform().position())
                             : Vec3(kFarPoint, kFarPoint, kFarPoint);
+    m_FrameCamPos = p;
+    ++m_FrameNumber;
     m_MinCamDist = 9999999;
     m_CloserNode = nullptr;
     m_HighestSplitLevel = 0;
@@ -96,6 +98,7 @@ void CPlanet::DriveFrame() {
     m_Rejoined = false;
     m_FrameCounts = {};
 
+    m_MorphsAged = false;
     for (auto& root : m_Quadtrees) root->DoAnUpdate(p);
     const auto gameTime = static_cast<float>(engine().clock().gameTime());
     m_PatchFrameValues.set(m_FrameSlot, engine::Vec4(gameTime * m_WaterSpeed, 0, 0, 0));
@@ -111,6 +114,9 @@ void CPlanet::DriveFrame() {
         }
         for (auto& root : m_Quadtrees) root->RefreshGaps();
         m_TreeUnsettled = m_FrameCounts.patches > 0;
+    }
+    if (m_MorphsAged) {
+        for (auto& root : m_Quadtrees) root->RefreshAllMorphSources();
     }
 
     const float d = glm::length(p);

@@ -28,6 +28,13 @@
 // shared P x P 8-bit target, read back and decoded (height_packing.h) into a P x P vertex mesh
 // hanging under the planet, drawn with the node's own copy of the patch material.
 //
+// Morphing between levels (quadtree_morph.cpp). A patch's vertices move, in the patch shader,
+// from where its parent's surface lies (morphs, the mesh's colour channel) to their own place as
+// the camera comes nearer the parent's centre, over the distances from the parent's MorphEnd (the
+// distance at which it split) down to a fraction (kMorphStart) of it; so a split shows first
+// the parent's surface, and rejoining children already lie on it. Vertices on a border move by a
+// factor both sides compute alike, so the seams stay closed in every frame.
+//
 // A node owns its two volumes, mesh arrays, render target, mesh, material copy and children; the
 // planet, the face's shape texture, the scene object (owned by the scene, destroyed by the node)
 // and the collider on it are referred to. Constructors expect a planet whose patch configuration
@@ -97,6 +104,22 @@ public:
     // then repairs the seams its gap-fix mask names and clears the mask.
     void RefreshGaps();
 
+    // Where morphing ends, as a fraction of the distance where it begins (MorphEnd).
+    static constexpr float kMorphStart = 0.8f;
+    // Frames over which the beginning of a late split's morph moves out to the usual distance.
+    static constexpr uint16_t kMorphFrames = 8;
+    // The camera distance from m_SCenter where the morph of this node's children begins: the
+    // distance of the split, moving out to the distance at which a node of this size splits.
+    float MorphEnd() const;
+    // Whether MorphEnd still moves: a late split of fewer than kMorphFrames frames ago.
+    bool MorphAging() const;
+    // Gives every leaf under this node its morph sources again (while splits still age).
+    void RefreshAllMorphSources();
+
+    // Where the patch shader draws the vertices with the camera at `camera` (planet's frame): the
+    // same rule as "planet_morph.inc", on the values this leaf gives its material.
+    std::vector<engine::Vec3> DrawnVertices(engine::Vec3 camera) const;
+
     // The next direction clockwise (left is followed by top) and the previous one.
     static constexpr uint8_t NEXT_EDGE(uint8_t e) { return e == 3 ? 0 : static_cast<uint8_t>(e + 1); }
     static constexpr uint8_t PREV_EDGE(uint8_t e) { return e == 0 ? 3 : static_cast<uint8_t>(e - 1); }
@@ -107,12 +130,17 @@ public:
     std::vector<engine::Vec3> vols;      // positions on the cube face before projection
     std::vector<engine::Vec2> uvvols;    // face coordinates
     std::vector<engine::Vec4> tangents;
+    // Per vertex: xyz where the parent's surface lies under it, w which factor moves it (0 the
+    // patch's own, 1 + i the factor of edge i).
+    std::vector<engine::Vec4> morphs;
     uint16_t m_SplitLevel = 0;  // a root is 0
     bool m_HasChildren = false;
     bool m_NeedsTerrain = true;  // the patch must be generated before it is drawn
     bool m_NeedsReedge = true;   // m_Edges must be recomputed
     float m_Size = 0;            // edge length of the node's square on the cube face
     float m_LastCamDist = 0;     // last squared camera distance seen by the level-of-detail walk
+    float m_MorphTop = 0;        // camera distance from m_SCenter when this node last split
+    uint64_t m_MorphFrame = 0;   // the planet's frame number then
     engine::Vec3 m_Up{0, 0, 0}, m_Front{0, 0, 0}, m_Right{0, 0, 0};
     engine::Vec3 m_SFront{0, 0, 0};   // unit direction from the centre towards the top edge, on the sphere
     engine::Vec3 m_SUp{0, 0, 0};      // unit outward direction at the centre, on the sphere
@@ -160,6 +188,10 @@ private:
     void GapFixEdge(uint8_t i);
     // Hands `vertices` to the mesh again and rebuilds the collider over it.
     void RefreshMeshVertices();
+    // Recomputes `morphs` from the vertices and the edge mask, into the mesh.
+    void RefreshMorphTargets();
+    // Gives the patch material the nodes whose distances make its morph factors.
+    void RefreshMorphSources();
 
     // Splits this leaf into four children, or first splits a coarser leaf beside it. Under a
     // budget the children are the pending ones, which all have their patches.

@@ -97,6 +97,9 @@ void CQuadtree::Reedge() {
     }
     if (m_Edges != old && m_Mesh) m_Mesh->setTriangles(m_Planet->PatchManager()->Patches()[m_Edges]);
     m_NeedsReedge = false;
+    // The links changed: so may the edges' morph targets and factors.
+    RefreshMorphTargets();
+    RefreshMorphSources();
 }
 
 void CQuadtree::GapFix(uint8_t directionsMask) {
@@ -169,6 +172,7 @@ void CQuadtree::RefreshMeshVertices() {
     if (!m_Mesh) return;
     m_Mesh->setVertices(vertices);
     m_Mesh->recalculateBounds();
+    RefreshMorphTargets();
     if (m_MeshCollider) {
         // The collider copies the triangles when its mesh is set, so set it afresh.
         m_MeshCollider->setMesh(nullptr);

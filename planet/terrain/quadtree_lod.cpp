@@ -1,5 +1,8 @@
 // quadtree_lod.cpp: the level-of-detail walks: split, rejoin, pending patches, and freeing a
 // subtree.
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/scene_object.h"
 #include "planet/terrain/planet.h"
 #include "planet/terrain/quadtree.h"
@@ -11,6 +14,7 @@ using engine::Vec3;
 void CQuadtree::DoAnUpdate(Vec3 entityPos) {
     CPlanet& planet = *m_Planet;
     if (m_HasChildren) {
+        if (MorphAging()) planet.MarkMorphsAged();
         m_NeedsRejoinCount = 0;
         for (auto& child : m_Children) child->DoAnUpdate(entityPos);
         if (m_NeedsRejoinCount == 4) {
@@ -90,6 +94,11 @@ void CQuadtree::Split() {
         }
     }
     const bool budget = m_Planet->HasGenerationBudget();
+    // The children's morph starts from here (at most the split distance, for a split made early
+    // for a finer neighbour).
+    const float splitDist = std::sqrt(m_Planet->m_SizeSplit) * m_Size;
+    m_MorphTop = std::min(splitDist, std::sqrt(CMath::QuickDistance(m_SCenter, m_Planet->FrameCamPos())));
+    m_MorphFrame = m_Planet->FrameNumber();
     if (budget) {
         m_Children = std::move(m_Pending);
     } else {

@@ -82,6 +82,7 @@ void setPatchProperties(Material& m, const CPlanet& planet, const RenderTarget& 
     m.setFloat("_fogNear", planet.m_FogNear);
     m.setFloat("_fogFar", planet.m_FogFar);
     m.setFloat("_fogMaxAlpha", planet.m_FogMaxAlpha);
+    m.setFloat("_morphStart", CQuadtree::kMorphStart);
     m.setShared(&planet.PatchFrameValues());
 }
 
@@ -204,6 +205,8 @@ void CQuadtree::GenTerrain() {
     m_Mesh->recalculateBounds();
     m_PatchMaterial = std::make_unique<Material>(*global.PatchMaterial);
     setPatchProperties(*m_PatchMaterial, planet, map);
+    RefreshMorphTargets();
+    RefreshMorphSources();
     m_GameObj =
         &CreateRenderObject(planet.transform(), patchName(m_SplitLevel, m_Up), m_Mesh.get(), m_PatchMaterial.get());
 

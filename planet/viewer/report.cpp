@@ -53,7 +53,7 @@ void writeObj(std::ostream& out, const planet::CPlanet& planet) {
     forEachLeaf(planet, [&](const planet::CQuadtree& leaf) {
         if (!leaf.m_Mesh || !leaf.m_GameObj) return;
         out << "o " << leaf.m_GameObj->name() << '\n';
-        for (const engine::Vec3& v : leaf.vertices) {
+        for (const engine::Vec3& v : leaf.DrawnVertices(planet.FrameCamPos())) {
             std::snprintf(text, sizeof text, "v %.9g %.9g %.9g\n", static_cast<double>(v.x), static_cast<double>(v.y),
                           static_cast<double>(v.z));
             out << text;

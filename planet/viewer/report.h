@@ -7,7 +7,8 @@
 // wall time)}.
 // OBJ: every leaf patch in the planet's frame, faces in tree order (top, bottom, left, right,
 // front, back; children 0 to 3): an "o" line with the patch's scene-object name, its P x P
-// vertices in the patch's order (row by row from the node's top edge, 9 significant digits), then
+// vertices in the patch's order (row by row from the node's top edge, 9 significant digits; where
+// the patch shader draws them from the last frame's camera, morphing included), then
 // its triangles from its current index list, in list order (indices counted from 1 over the file).
 // Depends on: planet/terrain (CPlanet, CQuadtree), engine/gfx/live_objects.h.
 #pragma once

@@ -53,8 +53,9 @@ std::set<std::tuple<int, int, float, float, float>> leafSet(const planet::CPlane
 
 // What the frame draws is a closed surface: every leaf shows its patch, nothing else of the planet
 // is shown, and every vertex that a leaf's triangles use on its border is a vertex of another
-// shown leaf at the same place. An empty string when it holds.
-std::string drawnSurfaceProblem(PlanetWorld& world) {
+// shown leaf drawn at the same place, morphing included. An empty string when it holds; counts
+// the shared border vertices drawn part way between two levels in `midMorph`.
+std::string drawnSurfaceProblem(PlanetWorld& world, int& midMorph) {
     const auto leaves = planettest::leavesOf(*world.planet);
     std::set<const engine::SceneObject*> leafObjects;
     for (const CQuadtree* leaf : leaves) {
@@ -72,9 +73,12 @@ std::string drawnSurfaceProblem(PlanetWorld& world) {
     const auto key = [](Vec3 v) {
         return std::make_tuple(std::lround(v.x * 1024), std::lround(v.y * 1024), std::lround(v.z * 1024));
     };
+    const Vec3 camera = world.planet->FrameCamPos();
+    std::map<const CQuadtree*, std::vector<Vec3>> drawnOf;
     for (const CQuadtree* leaf : leaves) {
+        const std::vector<Vec3>& drawn = drawnOf[leaf] = leaf->DrawnVertices(camera);
         for (size_t k = 0; k < leaf->vols.size(); ++k)
-            byPlace.emplace(key(leaf->vols[k]), std::make_pair(leaf, leaf->vertices[k]));
+            byPlace.emplace(key(leaf->vols[k]), std::make_pair(leaf, drawn[k]));
     }
     const int p = world.planet->PatchConfig()->PatchSize();
     for (const CQuadtree* leaf : leaves) {
@@ -84,12 +88,15 @@ std::string drawnSurfaceProblem(PlanetWorld& world) {
             if (i != 0 && j != 0 && i != p - 1 && j != p - 1) continue;
             const auto [first, last] = byPlace.equal_range(key(leaf->vols[static_cast<size_t>(k)]));
             bool met = false;
+            const Vec3 drawn = drawnOf[leaf][static_cast<size_t>(k)];
+            const Vec3 target(leaf->morphs[static_cast<size_t>(k)]);
             for (auto it = first; it != last; ++it) {
                 if (it->second.first == leaf) continue;
-                if (it->second.second != leaf->vertices[static_cast<size_t>(k)])
-                    return "an open seam at " + leaf->m_GameObj->name();
+                if (it->second.second != drawn)
+                    return "an open seam at vertex " + std::to_string(k) + " of " + leaf->m_GameObj->name();
                 met = true;
             }
+            if (drawn != leaf->vertices[static_cast<size_t>(k)] && drawn != target) ++midMorph;
             if (!met) return "a border vertex that no other leaf has, at " + leaf->m_GameObj->name();
         }
     }
@@ -100,7 +107,7 @@ TEST(GenerationBudget, EveryFrameDrawsAClosedSurfaceAndMakesNoMoreThanTheLimit) 
     for (const int limit : {1, 2, 4}) {
         SCOPED_TRACE(testing::Message() << "limit " << limit);
         auto world = planetWithLimit(limit);
-        int most = 0, shownFrom = -1;
+        int most = 0, shownFrom = -1, midMorph = 0;
         for (int frame = 0; frame < 300; ++frame) {
             world->placeCamera(flight(frame));
             world->planet->DriveFrame();
@@ -112,9 +119,10 @@ TEST(GenerationBudget, EveryFrameDrawsAClosedSurfaceAndMakesNoMoreThanTheLimit) 
                 continue;
             }
             if (shownFrom < 0) shownFrom = frame;
-            const std::string problem = drawnSurfaceProblem(*world);
+            const std::string problem = drawnSurfaceProblem(*world, midMorph);
             ASSERT_EQ(problem, "") << "frame " << frame;
         }
+        EXPECT_GT(midMorph, 0) << "the flight draws seams in the middle of a morph";
         EXPECT_EQ(most, limit);
         EXPECT_EQ(shownFrom, (6 + limit - 1) / limit - 1);  // the six roots appear together
     }
