@@ -159,6 +159,33 @@ TEST(GenerationBudget, OnceTheCameraStopsTheLeavesAreThoseWithoutALimitWithinTen
     }
 }
 
+TEST(GenerationBudget, ACameraThatStandsStillGetsEveryWaitingPatchMade) {
+    // From the first frame at the ground: far more patches wait than the limit makes in a frame.
+    // Every frame until the leaves are those of the run without a limit makes patches, splits or
+    // rejoins (a frame that left patches waiting and then skipped the walks would stall here for
+    // good, the camera giving the walks no other reason to run).
+    const Vec3 ground = flight(150);
+    auto free = planetWithLimit(0);
+    free->placeCamera(ground);
+    for (int frame = 0; frame < 300; ++frame) free->planet->DriveFrame();
+    const auto expected = leafSet(*free->planet);
+    free->planet->DriveFrame();
+    ASSERT_EQ(leafSet(*free->planet), expected) << "the run without a limit settles";
+    for (const int limit : {1, 3}) {
+        SCOPED_TRACE(testing::Message() << "limit " << limit);
+        auto limited = planetWithLimit(limit);
+        limited->placeCamera(ground);
+        int frame = 0;
+        for (; frame < 3000 && leafSet(*limited->planet) != expected; ++frame) {
+            limited->planet->DriveFrame();
+            const planet::CPlanet::FrameCounts& did = limited->planet->m_FrameCounts;
+            ASSERT_GT(did.patches + did.splits + did.rejoins, 0) << "frame " << frame << " does nothing";
+        }
+        EXPECT_EQ(leafSet(*limited->planet), expected) << "after " << frame << " frames";
+        EXPECT_GT(frame, 20);  // the limit really holds the patches back
+    }
+}
+
 TEST(GenerationBudget, TheLargestPatchOnScreenIsMadeFirst) {
     // Near the front face, off its centre towards +x: the front root wants to split; with one
     // patch a frame its children come in order of their size over distance, nearest first.
