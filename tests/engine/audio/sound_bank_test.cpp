@@ -11,7 +11,7 @@
 
 #include "engine/core/localization.h"
 #include "engine/core/log.h"
-#include "tests/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
