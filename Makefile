@@ -30,7 +30,7 @@ package: build
 
 # The asan preset's test environment (CMakePresets.json) halts on the first report and reads the
 # leak suppressions of tests/sanitizers/lsan.supp. ASAN_CTEST_ARGS picks a part of the suite
-# (.ci/run: -LE 'gpu|window').
+# (for example -L gpu).
 ASAN_CTEST_ARGS ?=
 test-asan: deps
 	@cmake --preset asan >/dev/null
