@@ -58,14 +58,18 @@ struct Menu {
 
 // Presses make the click sound before doing their work.
 Button& menuButton(Menu& m, SceneObject& parent, std::string name, const Place& place, Color color, const char* key,
-                   std::function<void()> action) {
+                   std::function<void()> action, int sizeGroup = 0) {
     SceneObject* click = &m.click;
     Button& b = button(parent, std::move(name), place, color, [click, action = std::move(action)] {
         click->setActive(false);
         click->setActive(true);
         if (action) action();
     });
-    if (key) m.captions.add(caption(b.sceneObject(), b.sceneObject().name() + " Caption", key, 40).sceneObject(), key);
+    if (key) {
+        auto& words = caption(b.sceneObject(), b.sceneObject().name() + " Caption", key, 40);
+        words.sizeGroup = sizeGroup;
+        m.captions.add(words.sceneObject(), key);
+    }
     return b;
 }
 
@@ -88,28 +92,34 @@ void fillMainMenu(Menu& m, SceneObject& menu, SceneObject& levels, SceneObject& 
                                   levels.setActive(true);
                                   if (backFromGame) ads.ShowAd();
                               });
-    menuButton(m, menu, "LanguageButton", centred({-132, 110}, {256, 88}), palette::kButton, "Language",
-               [&langPanel] { langPanel.setActive(true); });
-    menuButton(m, menu, "SettingsButton", centred({132, 110}, {256, 88}), palette::kButton, "Settings",
-               [&settings] { settings.setActive(true); });
+    menuButton(
+        m, menu, "LanguageButton", centred({-132, 110}, {256, 88}), palette::kButton, "Language",
+        [&langPanel] { langPanel.setActive(true); }, size_groups::kMenuPairs);
+    menuButton(
+        m, menu, "SettingsButton", centred({132, 110}, {256, 88}), palette::kButton, "Settings",
+        [&settings] { settings.setActive(true); }, size_groups::kMenuPairs);
 
     auto& pages = menu.addComponent<frontend::RateUs>();
     auto& store = menu.addComponent<frontend::googleplay>();
     auto& more = menu.addComponent<frontend::CheckNew>();
-    menuButton(m, menu, "HelpButton", centred({-132, 0}, {256, 84}), palette::kButton, "Help",
-               [&pages] { pages.Help(); });
-    menuButton(m, menu, "RateButton", centred({132, 0}, {256, 84}), palette::kButton, "Rate",
-               [&store] { store.GoGooglePlay(); });
-    menuButton(m, menu, "DonateButton", centred({-132, -100}, {256, 84}), palette::kButton, "Donate",
-               [&pages] { pages.Donate(); });
-    menuButton(m, menu, "MoreGamesButton", centred({132, -100}, {256, 84}), palette::kButton, "Others",
-               [&more] { more.Check(); });
+    menuButton(
+        m, menu, "HelpButton", centred({-132, 0}, {256, 84}), palette::kButton, "Help", [&pages] { pages.Help(); },
+        size_groups::kMenuPairs);
+    menuButton(
+        m, menu, "RateButton", centred({132, 0}, {256, 84}), palette::kButton, "Rate",
+        [&store] { store.GoGooglePlay(); }, size_groups::kMenuPairs);
+    menuButton(
+        m, menu, "DonateButton", centred({-132, -100}, {256, 84}), palette::kButton, "Donate",
+        [&pages] { pages.Donate(); }, size_groups::kMenuPairs);
+    menuButton(
+        m, menu, "MoreGamesButton", centred({132, -100}, {256, 84}), palette::kButton, "Others",
+        [&more] { more.Check(); }, size_groups::kMenuPairs);
     Button& vk = menuButton(m, menu, "VkButton", centred({-132, -190}, {256, 64}), {0.18f, 0.34f, 0.55f, 1}, nullptr,
                             [&pages] { pages.VK(); });
-    caption(vk.sceneObject(), "Name", "VK", 34);
+    caption(vk.sceneObject(), "Name", "VK", 34).sizeGroup = size_groups::kMenuPairs;
     Button& fb = menuButton(m, menu, "FacebookButton", centred({132, -190}, {256, 64}), {0.23f, 0.35f, 0.6f, 1},
                             nullptr, [&pages] { pages.FB(); });
-    caption(fb.sceneObject(), "Name", "Facebook", 34);
+    caption(fb.sceneObject(), "Name", "Facebook", 34).sizeGroup = size_groups::kMenuPairs;
     engine::Engine* game = &m.scene.engine();
     menuButton(m, menu, "ExitButton", centred({0, -290}, {520, 84}), palette::kButtonDanger, "Exit",
                [game] { frontend::GameExitScript::Exit(*game); });

@@ -90,8 +90,9 @@ SceneObject& lamp(PlantParts& p, game::WarningPalette& palette, SceneObject& par
 
 void buildGauge(PlantParts& p, game::WarningPalette& palette, SceneObject& parent, const GaugeLayout& g, Vec2 pos) {
     SceneObject& gauge = element(parent, g.name, at({0, 1}, pos, {205, kGaugeHeight}));
-    SceneObject& title = label(gauge, g.titleObject, at({0.5f, 1}, {0, -4}, {200, 46}), "", 22).sceneObject();
-    p.text.*g.title = &title;
+    auto& title = label(gauge, g.titleObject, at({0.5f, 1}, {0, -4}, {200, 46}), "", 22);
+    title.sizeGroup = size_groups::kGaugeTitles;
+    p.text.*g.title = &title.sceneObject();
 
     SceneObject& dial = image(gauge, std::string(g.name) + "Dial", at({0.5f, 1}, {0, -54}, {kDial, kDial}),
                               {1, 1, 1, 1}, &p.textures.dial())

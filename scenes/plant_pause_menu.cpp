@@ -74,7 +74,9 @@ void buildPauseMenu(PlantParts& p) {
     for (const Entry& e : entries) {
         auto& b =
             button(menu, std::string(e.name) + "Button", at({0.5f, 1}, {0, y}, {420, 84}), palette::kButton, e.action);
-        SceneObject& words = caption(b.sceneObject(), e.name, "", 32).sceneObject();
+        auto& entryText = caption(b.sceneObject(), e.name, "", 32);
+        entryText.sizeGroup = size_groups::kPauseEntries;
+        SceneObject& words = entryText.sceneObject();
         if (e.text) {
             p.text.*e.text = &words;
         } else {

@@ -82,6 +82,7 @@ void buildEntry(PlantParts& p, SceneObject& shop, SceneObject& dialog, const Off
     SceneObject& e = entry.sceneObject();
     auto& name = label(e, std::string(o.entryName) + "Name", at({0, 1}, {12, -4}, {290, 54}), "", 24, palette::kText,
                        engine::ui::TextAlign::Left);
+    name.sizeGroup = size_groups::kShopNames;
     p.captions.add(name.sceneObject(), o.nameKey);
     auto* chosen = dialog.scene().find("ConfirmUpgradeName")->getComponent<engine::ui::Label>();
     entry.addListener([&plant, &dialog, &name, chosen, id = o.id, price = std::string(o.price)] {
@@ -92,8 +93,9 @@ void buildEntry(PlantParts& p, SceneObject& shop, SceneObject& dialog, const Off
     });
     label(e, std::string(o.entryName) + "Price", at({1, 1}, {-12, -6}, {90, 36}), o.price, 24, {1, 0.85f, 0.3f, 1},
           engine::ui::TextAlign::Right);
-    p.text.*o.description =
-        &label(e, o.descriptionName, at({0.5f, 0}, {0, 4}, {380, 124}), "", 21, palette::kText).sceneObject();
+    auto& description = label(e, o.descriptionName, at({0.5f, 0}, {0, 4}, {380, 124}), "", 21, palette::kText);
+    description.sizeGroup = size_groups::kShopDescriptions;
+    p.text.*o.description = &description.sceneObject();
     plant.*o.entry = &e;
 }
 

@@ -60,10 +60,10 @@ struct Rows {
 
     // The row's name on the left; returns the place of its control on the right.
     Place next(const char* key) {
-        captions.add(label(card, "Settings" + std::string(key) + "Name", at({0, 1}, {60, y}, {440, 70}), "", 34,
-                           palette::kText, TextAlign::Left)
-                         .sceneObject(),
-                     key);
+        auto& name = label(card, "Settings" + std::string(key) + "Name", at({0, 1}, {60, y}, {440, 70}), "", 34,
+                           palette::kText, TextAlign::Left);
+        name.sizeGroup = size_groups::kSettingsNames;
+        captions.add(name.sceneObject(), key);
         const Place control = at({0, 1}, {540, y}, {420, 70});
         y -= 80;
         return control;
@@ -110,7 +110,9 @@ SceneObject& buildSettingsScreen(SceneObject& parent, frontend::CaptionBinder& c
     auto switchButton = [&](const char* name, std::function<void()> action) -> Label& {
         Button& b = button(card, "Settings" + std::string(name) + "Button", rows.next(name), palette::kButton,
                            std::move(action));
-        return caption(b.sceneObject(), "Settings" + std::string(name) + "Value", "", 32);
+        Label& value = caption(b.sceneObject(), "Settings" + std::string(name) + "Value", "", 32);
+        value.sizeGroup = size_groups::kSettingsValues;
+        return value;
     };
     texts.subtitles = &switchButton("Subtitles", [&game] { flip(game, keys::kSubtitles); });
     texts.display = &switchButton("Display", [&game] { flip(game, keys::kFullscreen); });
@@ -153,7 +155,9 @@ SceneObject& buildSettingsScreen(SceneObject& parent, frontend::CaptionBinder& c
     Button& resetButton =
         button(card, "SettingsResetButton", at({0, 1}, {540, rows.next("ResetProgress").pos.y}, {420, 70}),
                palette::kButtonDanger, [&confirm] { confirm.setActive(true); });
-    captions.add(caption(resetButton.sceneObject(), "SettingsResetText", "", 30).sceneObject(), "ResetAction");
+    Label& resetText = caption(resetButton.sceneObject(), "SettingsResetText", "", 30);
+    resetText.sizeGroup = size_groups::kSettingsValues;
+    captions.add(resetText.sceneObject(), "ResetAction");
 
     Button& close =
         button(card, "SettingsClose", at({0.5f, 0}, {0, 30}, {360, 86}), palette::kButtonWarm, [&game, &screen] {

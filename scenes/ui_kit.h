@@ -62,6 +62,18 @@ inline constexpr Color kDigits{0.55f, 1.0f, 0.62f, 1};
 inline constexpr Color kTrack{0.05f, 0.06f, 0.07f, 1};
 }  // namespace palette
 
+// Size groups of labels that read as one list or one row of buttons (engine/ui/label.h): each is
+// drawn at the size its longest member fits at, also when the interface scale enlarges the text.
+namespace size_groups {
+inline constexpr int kMenuPairs = 1;  // the main menu's buttons that stand two by two
+inline constexpr int kSettingsNames = 2;
+inline constexpr int kSettingsValues = 3;
+inline constexpr int kPauseEntries = 4;
+inline constexpr int kShopNames = 5;
+inline constexpr int kShopDescriptions = 6;
+inline constexpr int kGaugeTitles = 7;
+}  // namespace size_groups
+
 // A bare element: a group that places its children.
 SceneObject& element(SceneObject& parent, std::string name, const Place& place);
 engine::ui::Image& image(SceneObject& parent, std::string name, const Place& place, Color color,

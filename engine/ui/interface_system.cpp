@@ -88,6 +88,7 @@ const DrawList& InterfaceSystem::draw(Scene& scene, Vec2 viewportPixels) {
         const uint64_t generation = m_text->atlasGeneration();
         m_drawList.clear();
         m_drawnTexts.clear();
+        m_text->beginFrame(elements);
         drawElements(m_drawList, elements, *m_text, m_drawnTexts);
         if (const auto focused = m_focus->focusedIndex(elements)) {
             drawFocusRing(m_drawList, elements[static_cast<size_t>(*focused)], viewportPixels);

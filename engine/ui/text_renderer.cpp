@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/core/scene_object.h"
 #include "engine/ui/text_layout.h"
 #include "engine/ui/utf8.h"
 
@@ -46,17 +47,44 @@ void TextRenderer::finishFrame() {
     ++m_frame;
 }
 
-std::optional<DrawnText> TextRenderer::drawLabel(DrawWriter& out, const Label& label, const LaidOutElement& e) {
-    if (label.text.empty()) return std::nullopt;
-    Font* f = font();
-    if (!f) return std::nullopt;
+int TextRenderer::askedPixels(const Label& label, const LaidOutElement& e) const {
+    if (label.text.empty()) return 0;
     // Window pixels per unit of the element's frame, along its two axes.
     const float kx = glm::length(e.toWindow.xAxis);
     const float ky = glm::length(e.toWindow.yAxis);
-    if (!(kx > 0) || !(ky > 0)) return std::nullopt;
-    int pixelSize = static_cast<int>(std::lround(label.fontSize * ky * m_scale));
-    if (pixelSize < 1) return std::nullopt;
-    pixelSize = std::max(pixelSize, m_minPixels);
+    if (!(kx > 0) || !(ky > 0)) return 0;
+    const int pixelSize = static_cast<int>(std::lround(label.fontSize * ky * m_scale));
+    return pixelSize < 1 ? 0 : std::max(pixelSize, m_minPixels);
+}
+
+void TextRenderer::beginFrame(const std::vector<LaidOutElement>& elements) {
+    m_groupPixels.clear();
+    Font* f = font();
+    if (!f) return;
+    for (const LaidOutElement& e : elements) {
+        const Label* label = e.object->getComponent<Label>();
+        if (!label || label->sizeGroup == 0 || !label->isActiveAndEnabled()) continue;
+        const int asked = askedPixels(*label, e);
+        if (asked == 0) continue;
+        const float ky = glm::length(e.toWindow.yAxis);
+        const int fitted = layout(*f, *label, e.size() * ky, asked).pixelSize;
+        if (fitted >= asked) continue;  // fits at its own size: holds no one back
+        auto [it, added] = m_groupPixels.try_emplace(label->sizeGroup, fitted);
+        if (!added) it->second = std::min(it->second, fitted);
+    }
+}
+
+std::optional<DrawnText> TextRenderer::drawLabel(DrawWriter& out, const Label& label, const LaidOutElement& e) {
+    int pixelSize = askedPixels(label, e);
+    if (pixelSize == 0) return std::nullopt;
+    Font* f = font();
+    if (!f) return std::nullopt;
+    if (label.sizeGroup != 0) {
+        if (const auto group = m_groupPixels.find(label.sizeGroup); group != m_groupPixels.end()) {
+            pixelSize = std::min(pixelSize, group->second);
+        }
+    }
+    const float ky = glm::length(e.toWindow.yAxis);
 
     const TextBlock& block = layout(*f, label, e.size() * ky, pixelSize);  // the box in glyph pixels
     if (block.glyphs.empty()) return std::nullopt;

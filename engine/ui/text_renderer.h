@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/ui/draw_writer.h"
 #include "engine/ui/element_layout.h"
@@ -41,6 +42,9 @@ public:
         m_minPixels = std::max(minPixels, 1);
     }
 
+    // Starts a frame's drawing: finds the size of every size group (label.h) among the elements:
+    // the smallest size a member had to shrink to.
+    void beginFrame(const std::vector<LaidOutElement>& elements);
     // Appends the glyph quads of the label on element `e`; returns their pixel size and the
     // window box they cover, or nothing when no glyph was drawn.
     std::optional<DrawnText> drawLabel(DrawWriter& out, const Label& label, const LaidOutElement& e);
@@ -54,12 +58,16 @@ private:
         uint64_t lastUsed = 0;
     };
     const TextBlock& layout(Font& font, const Label& label, Vec2 box, int pixelSize);
+    // The size the label asks for on `e` in window pixels (the interface scale and the floor
+    // applied), 0 when it draws nothing.
+    int askedPixels(const Label& label, const LaidOutElement& e) const;
 
     InterfaceOptions m_options;
     bool m_looked = false;
     std::unique_ptr<Font> m_font;
     std::unique_ptr<GlyphAtlas> m_atlas;
     std::unordered_map<std::string, CachedLayout> m_layouts;
+    std::unordered_map<int, int> m_groupPixels;  // size group -> its pixel size this frame
     uint64_t m_frame = 1;
     float m_scale = 1;
     int m_minPixels = 1;

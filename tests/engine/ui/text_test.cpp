@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 
 #include "engine/core/log.h"
 #include "engine/gfx/texture.h"
@@ -219,6 +220,40 @@ TEST_F(TextTest, ShortTextKeepsItsSizeAndFollowsTheWindowScale) {
     EXPECT_NEAR(h1, 0.73f * 40, 3);
     EXPECT_NEAR(h2, h1 / 2, 2);
     (void)l;
+}
+
+// The labels of a size group are drawn no larger than its member that had to shrink most; a label
+// outside the group, or one that asks for less than the group's size, keeps its own. drawnTexts() reports
+// each label's drawn size and the box its glyphs cover.
+TEST_F(TextTest, ASizeGroupDrawsItsLabelsAtTheSizeItsLongestTextFits) {
+    const Placement row{{0.5f, 0.5f}, {0.5f, 0.5f}, {300, 60}, {0, 0}};
+    Label& tight = label("Громкость эффектов и голоса", row, 40);
+    Label& loose = label("Язык", {{0.5f, 0.5f}, {0.5f, 0.5f}, {300, 60}, {0, 100}}, 40);
+    Label& small = label("OK", {{0.5f, 0.5f}, {0.5f, 0.5f}, {300, 60}, {0, 200}}, 20);
+    Label& alone = label("Язык", {{0.5f, 0.5f}, {0.5f, 0.5f}, {300, 60}, {0, -100}}, 40);
+    auto sizes = [&] {
+        ui.draw(*scene, viewport);
+        std::map<const Label*, int> out;
+        for (const auto& t : ui.drawnTexts(*scene, viewport)) {
+            out[t.object->getComponent<Label>()] = t.pixelSize;
+            EXPECT_GT(t.ink.width, 0);
+            EXPECT_GT(t.ink.height, 0);
+        }
+        return out;
+    };
+    auto own = sizes();
+    EXPECT_LT(own[&tight], 40) << "the long text shrinks to fit";
+    EXPECT_EQ(own[&loose], 40);
+
+    tight.sizeGroup = loose.sizeGroup = small.sizeGroup = 3;
+    auto grouped = sizes();
+    EXPECT_EQ(grouped[&tight], own[&tight]);
+    EXPECT_EQ(grouped[&loose], own[&tight]) << "the short text takes the group's size";
+    EXPECT_EQ(grouped[&small], 20) << "a label that asks for less keeps its size";
+    EXPECT_EQ(grouped[&alone], 40) << "outside the group";
+
+    tight.sceneObject().setActive(false);  // a hidden member does not hold the group back, nor one that fits
+    EXPECT_EQ(sizes()[&loose], 40);
 }
 
 struct AlignCase {
