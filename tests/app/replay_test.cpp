@@ -34,12 +34,7 @@ using nlohmann::json;
 
 namespace {
 
-std::string readFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using test_support::readFile;
 
 std::vector<fs::path> replaysIn(const fs::path& folder) {
     std::vector<fs::path> found;

@@ -1,5 +1,6 @@
 // temp_folder.h: a fresh folder under the system's temporary folder for one test, removed with
-// everything in it when the test ends (write permissions are given back first).
+// everything in it when the test ends (write permissions are given back first), and a file's
+// whole content.
 // Depends on: the standard library and POSIX mkdtemp.
 #pragma once
 
@@ -11,6 +12,14 @@
 #include <string>
 
 namespace test_support {
+
+// The whole content of a file ("" when it is missing).
+inline std::string readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
 
 struct TempFolder {
     std::filesystem::path path;
@@ -27,12 +36,7 @@ struct TempFolder {
     TempFolder& operator=(const TempFolder&) = delete;
 
     // The whole content of a file in the folder ("" when it is missing).
-    std::string read(const std::filesystem::path& name) const {
-        std::ifstream in(path / name, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string read(const std::filesystem::path& name) const { return readFile(path / name); }
 };
 
 }  // namespace test_support
