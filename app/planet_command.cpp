@@ -138,6 +138,7 @@ int planet(const PlanetOptions& options) {
                         std::to_string(options.frames));
     }
     if (options.patchesPerFrame >= 0) scene.maxPatchesPerFrame = options.patchesPerFrame;
+    if (options.patchesPerFrame == 0) scene.maxPatchCostPerFrame = 0;  // no limit of either kind
     if (!options.pathFile.empty()) {
         try {
             scene.path = planet::viewer::readCameraPath(options.pathFile);

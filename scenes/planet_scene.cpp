@@ -81,6 +81,7 @@ void build(engine::Scene& scene, const PlanetSceneOptions& options) {
     p.m_PatchQuality = options.patchQuality;
     p.m_NormalQuality = options.normalQuality;
     p.m_MaxPatchesPerFrame = options.maxPatchesPerFrame;
+    p.m_MaxPatchCostPerFrame = options.maxPatchCostPerFrame;
     dressPlanet(p, textures);
     p.m_Camera = &camera;
     p.m_SunTransform = &sun.transform();

@@ -15,6 +15,7 @@
 
 #include "engine/core/scene_manager.h"
 #include "planet/terrain/patch_quality.h"
+#include "planet/terrain/planet.h"
 #include "planet/viewer/camera_rig.h"
 
 namespace engine {
@@ -33,6 +34,11 @@ struct PlanetSceneOptions {
     // Patches the planet makes per frame at most (0: no limit): a split's four patches in one
     // frame, never the dozens a fast flight out rejoins at once.
     int maxPatchesPerFrame = 4;
+    // The cost of the patches the planet generates per frame at most (CPlanet::m_MaxPatchCostPerFrame;
+    // 0: no limit).
+    // One patch of a 256-texel map a frame (or four smaller ones): a frame that makes a first
+    // level's patch makes no other.
+    int maxPatchCostPerFrame = planet::CPlanet::PatchCost(256);
 };
 
 // Builds the viewer scene with the default options (the registered "Planet").

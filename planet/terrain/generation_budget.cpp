@@ -1,9 +1,9 @@
 // generation_budget.cpp: making patches under a limit of patches per frame.
 //
 // Without a limit a split makes its four patches, and a rejoin its one, in the frame it happens,
-// so a frame that splits or rejoins much costs many patches at once. With m_MaxPatchesPerFrame
-// set, the tree changes only when the patches it needs exist, and those are made ahead, at most
-// the limit per frame:
+// so a frame that splits or rejoins much costs many patches at once. With m_MaxPatchesPerFrame or
+// m_MaxPatchCostPerFrame set, the tree changes only when the patches it needs exist, and those are
+// made ahead, at most the limits per frame (one waiting patch a frame at least, whatever its size):
 //   - a leaf that wants to split makes its four children aside (m_Pending); it stays drawn, and
 //     splits (at most one split per frame, as without a limit) once all four have patches;
 //   - a split asked for is made even if the camera has moved on by the time its patches exist
@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include "engine/core/scene_object.h"
+#include "planet/terrain/patch_maps.h"
 #include "planet/terrain/planet.h"
 #include "planet/terrain/quadtree.h"
 
@@ -78,8 +79,15 @@ void CPlanet::GenerateWithinBudget(Vec3 entityPos) {
     };
     std::stable_sort(requests.begin(), requests.end(),
                      [&](const CQuadtree* a, const CQuadtree* b) { return onScreen(a) > onScreen(b); });
-    const size_t count = std::min(requests.size(), static_cast<size_t>(m_MaxPatchesPerFrame));
-    for (size_t i = 0; i < count; ++i) requests[i]->GenTerrain();
+    // As many as both limits let through, nearest and largest first, and at least one.
+    int64_t cost = 0;
+    for (size_t i = 0; i < requests.size(); ++i) {
+        cost += PatchCost(m_PatchConfig->LevelHeightMapRes(requests[i]->m_SplitLevel));
+        const bool overPatches = m_MaxPatchesPerFrame > 0 && i >= static_cast<size_t>(m_MaxPatchesPerFrame);
+        const bool overCost = m_MaxPatchCostPerFrame > 0 && cost > m_MaxPatchCostPerFrame;
+        if (i > 0 && (overPatches || overCost)) break;
+        requests[i]->GenTerrain();
+    }
 
     // A new planet's roots appear together.
     const bool allRoots = std::all_of(m_Quadtrees.begin(), m_Quadtrees.end(),

@@ -20,8 +20,8 @@
 
 namespace planet {
 
-inline int HeightMapSize(int res) { return res + 3; }
-inline int NormalMapSize(int res) { return res + 1; }
+constexpr int HeightMapSize(int res) { return res + 3; }
+constexpr int NormalMapSize(int res) { return res + 1; }
 
 // The volume whose quad puts height texel (x, y)'s centre on the node's fraction ((x - 1) / res,
 // (y - 1) / res): corners and uvs pushed out by 1.5 texels along both edges that meet there.

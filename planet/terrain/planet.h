@@ -42,6 +42,7 @@
 #include "planet/terrain/noise_layer.h"
 #include "planet/terrain/patch_config.h"
 #include "planet/terrain/patch_manager.h"
+#include "planet/terrain/patch_maps.h"
 #include "planet/terrain/patch_quality.h"
 
 namespace engine {
@@ -82,6 +83,7 @@ public:
         int splits = 0;   // leaves split into four
         int rejoins = 0;  // four leaves rejoined into their parent
         int patches = 0;  // patches generated
+        int cost = 0;     // their cost (PatchCost)
     };
     FrameCounts m_FrameCounts;
 
@@ -103,7 +105,7 @@ public:
     float AtmosRadius() const { return m_AtmosRadius; }
     engine::Vec3 InvSunPos() const { return m_InvSunPos; }
     engine::Vec3 SunDir() const { return m_SunDir; }
-    bool HasGenerationBudget() const { return m_MaxPatchesPerFrame > 0; }
+    bool HasGenerationBudget() const { return m_MaxPatchesPerFrame > 0 || m_MaxPatchCostPerFrame > 0; }
     // The camera in the planet's frame, as the current frame's walks see it.
     engine::Vec3 FrameCamPos() const { return m_FrameCamPos; }
     // A node has asked for patches: the next walks must run even if nothing split or rejoined.
@@ -131,6 +133,17 @@ public:
     // Patches generated per frame at most; 0 (or less): no limit, every patch as soon as it is
     // needed (see generation_budget.cpp for what a limit changes).
     int32_t m_MaxPatchesPerFrame = 0;
+    // The cost of the patches generated per frame at most, counted in height-map texels: a patch
+    // costs its map's texels and kPatchCostOverhead more (a frame makes at least one waiting patch,
+    // however costly); 0 (or less): no such limit. Either limit makes the tree wait for its
+    // patches.
+    int32_t m_MaxPatchCostPerFrame = 0;
+    // What a patch costs besides its map's texels (its passes' set-up, the read-back, the mesh), in
+    // texels: about what it measures on llvmpipe, where a 67 x 67 patch costs a fifth of a 259 x 259
+    // one.
+    static constexpr int32_t kPatchCostOverhead = 10000;
+    // The cost of a patch of map resolution `res`.
+    static constexpr int32_t PatchCost(int res) { return HeightMapSize(res) * HeightMapSize(res) + kPatchCostOverhead; }
     float m_SizeSplit = 5;         // a leaf splits when its squared camera distance < size^2 * this
     float m_SizeRejoin = 8;        // children rejoin when the parent's squared distance > size^2 * this
     bool m_EnablePhysics = false;  // patches get mesh colliders

@@ -222,6 +222,7 @@ void CQuadtree::GenTerrain() {
 
     m_NeedsTerrain = false;
     ++planet.m_FrameCounts.patches;
+    planet.m_FrameCounts.cost += CPlanet::PatchCost(res);
     if (planet.HasGenerationBudget()) {
         m_GameObj->setActive(false);  // shown when the split or rejoin it waits for is made
     } else if (m_Parent) {

@@ -2,7 +2,8 @@
 // here), with and without a limit of patches per frame; patch generation at each quality; and the
 // level-of-detail walk per leaf against a bare walk over the same nodes. Everything is printed as
 // counters of one run, the comparisons as ratios:
-//   FlyIn/<limit>: frame times of the whole flight (median_ms, p90_ms, p99_ms, worst_ms) and of
+//   FlyIn/<patches>/<cost>: with at most that many patches and that cost (CPlanet::PatchCost) made a
+//     frame (0: no limit), frame times of the whole flight (median_ms, p90_ms, p99_ms, worst_ms) and of
 //     the frames after the first (which builds the scene) that make patches (gen_median_ms,
 //     gen_worst_ms, worst_over_gen_median), the
 //     patches made per frame (most, mean over the frames that make any);
@@ -34,12 +35,13 @@ std::vector<planet::viewer::CameraKey> flyIn() {
 }
 
 struct Viewer {
-    explicit Viewer(int limit, planet::en_PatchQuality quality = planet::en_PatchQuality::Standard) {
+    explicit Viewer(int limit, planet::en_PatchQuality quality = planet::en_PatchQuality::Standard, int cost = 0) {
         scenes::PlanetSceneOptions options;
         options.patchQuality = quality;
         options.normalQuality = static_cast<planet::en_NormalQuality>(quality);
         options.path = flyIn();
         options.maxPatchesPerFrame = limit;
+        options.maxPatchCostPerFrame = cost;
         eng.scenes().registerScene(scenes::kPlanetScene, scenes::planetSceneBuilder(options));
         eng.scenes().loadScene(scenes::kPlanetScene);
     }
@@ -57,10 +59,11 @@ double at(std::vector<double> v, double share) {
 
 void FlyIn(benchmark::State& state) {
     const int limit = static_cast<int>(state.range(0));
+    const int cost = static_cast<int>(state.range(1));
     std::vector<double> all, generating;
     int most = 0, made = 0;
     for (auto _ : state) {
-        Viewer viewer(limit);
+        Viewer viewer(limit, planet::en_PatchQuality::Standard, cost);
         for (int f = 0; f <= 360; ++f) {
             const auto begin = Clock::now();
             viewer.eng.frame(1.0 / 60);
@@ -82,7 +85,13 @@ void FlyIn(benchmark::State& state) {
     state.counters["patches_most"] = most;
     state.counters["patches_mean"] = generating.empty() ? 0.0 : static_cast<double>(made) / generating.size();
 }
-BENCHMARK(FlyIn)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(FlyIn)
+    ->Args({0, 0})
+    ->Args({4, 0})
+    ->Args({4, planet::CPlanet::PatchCost(256)})  // the viewer's limits
+    ->Args({0, planet::CPlanet::PatchCost(256)})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 void PatchAtQuality(benchmark::State& state) {
     const auto quality = static_cast<planet::en_PatchQuality>(state.range(0));

@@ -30,11 +30,12 @@ Vec3 flight(int frame) {
     return glm::normalize(Vec3(0.3f, 0.2f, 1)) * (65.5f + (t - 180.0f) * 2.0f);
 }
 
-std::unique_ptr<PlanetWorld> planetWithLimit(int limit) {
+std::unique_ptr<PlanetWorld> planetWithLimit(int limit, int cost = 0) {
     WorldOptions options;
     options.gpu = false;
-    options.configure = [limit](planet::CPlanet& p) {
+    options.configure = [limit, cost](planet::CPlanet& p) {
         p.m_MaxPatchesPerFrame = limit;
+        p.m_MaxPatchCostPerFrame = cost;
         p.m_MaxSplitLevel = 8;
     };
     return std::make_unique<PlanetWorld>(options);
@@ -104,14 +105,28 @@ std::string drawnSurfaceProblem(PlanetWorld& world, int& midMorph) {
 }
 
 TEST(GenerationBudget, EveryFrameDrawsAClosedSurfaceAndMakesNoMoreThanTheLimit) {
-    for (const int limit : {1, 2, 4}) {
-        SCOPED_TRACE(testing::Message() << "limit " << limit);
-        auto world = planetWithLimit(limit);
+    using planet::CPlanet;
+    // Limits of patches, and of their cost: one root's (256-texel map) a frame, which also takes
+    // five of the 64-texel patches below level 4 at most.
+    struct Case {
+        int patches, cost;
+        int most;       // patches in the busiest frame
+        int rootFrame;  // the frame in which the six roots appear
+    };
+    const int oneRoot = CPlanet::PatchCost(256);
+    const Case cases[] = {{1, 0, 1, 5}, {2, 0, 2, 2}, {4, 0, 4, 1}, {0, oneRoot, 5, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "at most " << c.patches << " patches, cost " << c.cost);
+        auto world = planetWithLimit(c.patches, c.cost);
         int most = 0, shownFrom = -1, midMorph = 0;
         for (int frame = 0; frame < 300; ++frame) {
             world->placeCamera(flight(frame));
             world->planet->DriveFrame();
-            most = std::max(most, world->planet->m_FrameCounts.patches);
+            const CPlanet::FrameCounts& did = world->planet->m_FrameCounts;
+            most = std::max(most, did.patches);
+            if (c.cost > 0 && did.patches > 1) {
+                ASSERT_LE(did.cost, c.cost) << "frame " << frame;
+            }
             const bool rootsShown =
                 world->root(0).m_HasChildren || (world->root(0).m_GameObj && world->root(0).m_GameObj->activeSelf());
             if (!rootsShown) {
@@ -123,8 +138,8 @@ TEST(GenerationBudget, EveryFrameDrawsAClosedSurfaceAndMakesNoMoreThanTheLimit) 
             ASSERT_EQ(problem, "") << "frame " << frame;
         }
         EXPECT_GT(midMorph, 0) << "the flight draws seams in the middle of a morph";
-        EXPECT_EQ(most, limit);
-        EXPECT_EQ(shownFrom, (6 + limit - 1) / limit - 1);  // the six roots appear together
+        EXPECT_EQ(most, c.most);
+        EXPECT_EQ(shownFrom, c.rootFrame);  // the six roots appear together
     }
 }
 
