@@ -20,17 +20,20 @@ constexpr float kDegrees = 3.14159265f / 180.0f;
 
 // A square texture whose pixel colours come from `shade` at points of [-1, 1]^2, y up (texture
 // row 0 is the top of the picture).
-engine::gfx::Texture& paint(engine::gfx::ResourceHolder& res, int size, const std::function<Color(Vec2)>& shade) {
+// Painted when first drawn or read (Texture::paintWhenNeeded).
+engine::gfx::Texture& paint(engine::gfx::ResourceHolder& res, int size, std::function<Color(Vec2)> shade) {
     auto& t = res.make<engine::gfx::Texture>(size, size);
-    std::vector<Color> pixels(static_cast<size_t>(size) * size);
-    const float s = static_cast<float>(size);
-    for (int row = 0; row < size; ++row) {
-        for (int x = 0; x < size; ++x) {
-            const Vec2 p{(static_cast<float>(x) + 0.5f) / s * 2 - 1, 1 - (static_cast<float>(row) + 0.5f) / s * 2};
-            pixels[static_cast<size_t>(row) * size + x] = shade(p);
+    t.paintWhenNeeded([size, shade = std::move(shade)] {
+        std::vector<Color> pixels(static_cast<size_t>(size) * size);
+        const float s = static_cast<float>(size);
+        for (int row = 0; row < size; ++row) {
+            for (int x = 0; x < size; ++x) {
+                const Vec2 p{(static_cast<float>(x) + 0.5f) / s * 2 - 1, 1 - (static_cast<float>(row) + 0.5f) / s * 2};
+                pixels[static_cast<size_t>(row) * size + x] = shade(p);
+            }
         }
-    }
-    t.setPixels(pixels);
+        return pixels;
+    });
     t.apply();
     return t;
 }

@@ -14,7 +14,7 @@ Texture::Texture(int width, int height)
     ++liveObjects().textures;
 }
 
-Texture::Texture(const Texture& other) : SampledImage(other), m_bytes(other.m_bytes) { ++liveObjects().textures; }
+Texture::Texture(const Texture& other) : SampledImage(other), m_bytes(other.bytes()) { ++liveObjects().textures; }
 
 Texture::~Texture() {
     --liveObjects().textures;
@@ -28,6 +28,11 @@ uint8_t Texture::toByte(float channel) {
 }
 
 void Texture::setPixels(const std::vector<Color>& pixels) {
+    paintIfPending();
+    write(pixels);
+}
+
+void Texture::write(const std::vector<Color>& pixels) const {
     const size_t n = std::min(pixels.size(), static_cast<size_t>(m_width) * m_height);
     for (size_t i = 0; i < n; ++i) {
         m_bytes[i * 4 + 0] = toByte(pixels[i].r);
@@ -38,6 +43,7 @@ void Texture::setPixels(const std::vector<Color>& pixels) {
 }
 
 std::vector<Color> Texture::getPixels() const {
+    paintIfPending();
     std::vector<Color> out(static_cast<size_t>(m_width) * m_height);
     for (size_t i = 0; i < out.size(); ++i) {
         out[i] = {toFloat(m_bytes[i * 4]), toFloat(m_bytes[i * 4 + 1]), toFloat(m_bytes[i * 4 + 2]),
@@ -47,6 +53,7 @@ std::vector<Color> Texture::getPixels() const {
 }
 
 void Texture::setPixel(int x, int y, Color c) {
+    paintIfPending();
     uint8_t* p = &m_bytes[(static_cast<size_t>(y) * m_width + x) * 4];
     p[0] = toByte(c.r);
     p[1] = toByte(c.g);

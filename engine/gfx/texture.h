@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -29,9 +30,20 @@ public:
     void setPixel(int x, int y, Color c);
     Color getPixel(int x, int y) const;
     // RGBA bytes of pixel (x, y).
-    const uint8_t* pixelBytes(int x, int y) const { return &m_bytes[(static_cast<size_t>(y) * m_width + x) * 4]; }
-    const std::vector<uint8_t>& bytes() const { return m_bytes; }
-    std::vector<uint8_t>& mutableBytes() { return m_bytes; }
+    const uint8_t* pixelBytes(int x, int y) const { return &bytes()[(static_cast<size_t>(y) * m_width + x) * 4]; }
+    const std::vector<uint8_t>& bytes() const {
+        paintIfPending();
+        return m_bytes;
+    }
+    std::vector<uint8_t>& mutableBytes() {
+        paintIfPending();
+        return m_bytes;
+    }
+
+    // The pixels become `paint`'s (as setPixels would write them) when they are first read,
+    // changed or drawn rather than now: a picture that a headless run never draws is never
+    // painted. `paint` must depend on nothing that changes meanwhile.
+    void paintWhenNeeded(std::function<std::vector<Color>()> paint) { m_paint = std::move(paint); }
 
     // Schedules the current pixels and settings for upload.
     void apply();
@@ -44,7 +56,16 @@ public:
     static float toFloat(uint8_t byte) { return static_cast<float>(byte) / 255.0f; }
 
 private:
-    std::vector<uint8_t> m_bytes;
+    void paintIfPending() const {
+        if (!m_paint) return;
+        const std::function<std::vector<Color>()> paint = std::move(m_paint);
+        m_paint = nullptr;
+        write(paint());
+    }
+    void write(const std::vector<Color>& pixels) const;
+
+    mutable std::vector<uint8_t> m_bytes;
+    mutable std::function<std::vector<Color>()> m_paint;  // the pixels still to paint, or empty
 };
 
 }  // namespace engine::gfx

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/gfx/material.h"
@@ -82,6 +83,50 @@ TEST_F(TextureMaterialTest, PixelsReachTheGpuWhenAppliedAndNotBefore) {
     expectColor(sampleAt(m, 0.25f, 0.25f), {1, 0, 0, 1});  // not applied: the GPU copy stands
     t.apply();
     expectColor(sampleAt(m, 0.25f, 0.25f), {0, 0, 0, 1});
+}
+
+// A texture painted when needed: drawing it paints it once (not creating it), reading the pixels
+// or changing one paints it first, and a copy carries the picture.
+TEST_F(TextureMaterialTest, APictureLeftToPaintIsPaintedOnceWhenFirstDrawnOrRead) {
+    int painted = 0;
+    const auto quadrantColours = [&painted] {
+        ++painted;
+        return std::vector<Color>{{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 1, 1}};
+    };
+    Texture drawn(2, 2);
+    drawn.setFilter(FilterMode::Point);
+    drawn.paintWhenNeeded(quadrantColours);
+    drawn.apply();
+    EXPECT_EQ(painted, 0);
+    Material m("SampleTex");
+    m.setTexture("_Tex", &drawn);
+    expectColor(sampleAt(m, 0.75f, 0.25f), {0, 1, 0, 1});
+    expectColor(sampleAt(m, 0.25f, 0.75f), {0, 0, 1, 1});
+    EXPECT_EQ(painted, 1);
+    EXPECT_EQ(drawn.bytes(), quadrants().bytes());
+    EXPECT_EQ(painted, 1);
+
+    struct Case {
+        const char* what;
+        void (*touch)(Texture&);
+    };
+    for (const Case c : {Case{"a pixel read", [](Texture& t) { EXPECT_EQ(t.getPixel(1, 0), Color(0, 1, 0, 1)); }},
+                         Case{"a pixel set",
+                              [](Texture& t) {
+                                  t.setPixel(0, 0, Color(0, 0, 0, 1));
+                                  EXPECT_EQ(t.getPixel(1, 1), Color(1, 1, 1, 1));
+                                  EXPECT_EQ(t.getPixel(0, 0), Color(0, 0, 0, 1));
+                              }},
+                         Case{"a copy", [](Texture& t) { EXPECT_EQ(Texture(t).bytes(), quadrants().bytes()); }}}) {
+        SCOPED_TRACE(c.what);
+        painted = 0;
+        Texture t(2, 2);
+        t.paintWhenNeeded(quadrantColours);
+        c.touch(t);
+        EXPECT_EQ(painted, 1);
+        t.bytes();
+        EXPECT_EQ(painted, 1);
+    }
 }
 
 TEST_F(TextureMaterialTest, FilteringAndWrappingChangedAfterCreationTakeEffect) {
