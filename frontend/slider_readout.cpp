@@ -1,7 +1,9 @@
 // slider_readout.cpp: a slider's value as a whole percentage and its unit.
 #include "frontend/slider_readout.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/engine.h"
 #include "engine/ui/label.h"
@@ -15,8 +17,20 @@ std::string SliderReadout::text(float value, const std::string& unit) {
 
 void SliderReadout::lateUpdate() {
     if (!slider || !label) return;
-    std::string words = text(slider->value(), engine().localization().text(unitKey));
-    if (words != label->text) label->text = std::move(words);
+    const float value = slider->value();
+    const std::string& language = engine().localization().language();
+    // The same value in the same unit and language gives the words already written, unless
+    // something else rewrote the label since.
+    if (m_written && std::bit_cast<uint32_t>(value) == std::bit_cast<uint32_t>(m_value) && language == m_language &&
+        unitKey == m_unitKey && label->text == m_words) {
+        return;
+    }
+    m_words = text(value, engine().localization().text(unitKey));
+    if (m_words != label->text) label->text = m_words;
+    m_value = value;
+    m_language = language;
+    m_unitKey = unitKey;
+    m_written = true;
 }
 
 }  // namespace frontend

@@ -28,6 +28,12 @@ public:
 
 protected:
     void lateUpdate() override;
+
+private:
+    // What was written last, and from what.
+    bool m_written = false;
+    float m_value = 0;
+    std::string m_language, m_unitKey, m_words;
 };
 
 }  // namespace frontend

@@ -35,11 +35,14 @@ void GeneratorStateText::update() {
 
 void WarningPalette::update() {
     // The choice is made on the settings screen, which pauses the game: while it runs, nothing to do.
-    if (engine().clock().timeScale() > 0) return;
+    // Paused, it looks again only after a setting changed.
+    if (engine().clock().timeScale() > 0 || engine().settings().revision() == m_checkedRevision) return;
     if ((colourBlindPalette(engine()) ? 1 : 0) != m_applied) apply();
+    m_checkedRevision = engine().settings().revision();
 }
 
 void WarningPalette::apply() {
+    m_checkedRevision = engine().settings().revision();
     const bool safe = colourBlindPalette(engine());
     m_applied = safe ? 1 : 0;
     for (const Light& l : lights) {

@@ -8,6 +8,7 @@
 // Depends on: engine/core/component.h, engine/ui (Image, Label), game/plant, game/settings_keys.h.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,7 @@ protected:
 private:
     void apply();
     int m_applied = -1;
+    uint64_t m_checkedRevision = 0;  // the settings' revision when the palette was last checked
 };
 
 }  // namespace game
