@@ -10,6 +10,7 @@
 #include <set>
 
 #include "engine/core/log.h"
+#include "engine/core/paths.h"
 #include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -80,7 +81,7 @@ TEST_F(LocalizationTest, AnUnknownCultureCodeChangesNothing) {
 }
 
 TEST(LocalizationTables, EveryShippedLanguageHasExactlyTheEnglishKeys) {
-    const fs::path shipped = fs::path(std::getenv("FISSION_DATA_DIR")) / "assets" / "lang";
+    const fs::path shipped = engine::dataDir() / "assets" / "lang";
     auto keys = [&](const char* code) {
         std::ifstream in(shipped / (std::string(code) + ".json"));
         const auto doc = nlohmann::json::parse(in, nullptr, false);
