@@ -151,6 +151,9 @@ public:
     int32_t m_MinPhysicsSplitLevel = 0;
     int32_t m_MinShadowsSplitLevel = 10;
     bool m_FilteredHeights = true;  // bilinear (true) or nearest-pixel height maps
+    // Leaves keep their uv, cube-face and tangent arrays after handing them to their meshes (for
+    // inspection); otherwise only the mesh holds them, and the leaf keeps its positions alone.
+    bool m_KeepPatchArrays = false;
     std::vector<CNoiseLayer> layers;
     const engine::gfx::Texture* m_WaterTex = nullptr;
     const engine::gfx::Texture* m_WaterNormal = nullptr;

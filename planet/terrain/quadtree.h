@@ -126,9 +126,11 @@ public:
 
     CPlanet* m_Planet = nullptr;
     std::vector<engine::Vec3> vertices;  // patch mesh positions, row by row from the top edge
-    std::vector<engine::Vec2> uvs;       // coordinates into m_NormalMapRT (v from the top edge)
-    std::vector<engine::Vec3> vols;      // positions on the cube face before projection
-    std::vector<engine::Vec2> uvvols;    // face coordinates
+    // The next four go to the mesh once it is made and are empty then, unless the planet keeps
+    // them (m_KeepPatchArrays).
+    std::vector<engine::Vec2> uvs;     // coordinates into m_NormalMapRT (v from the top edge)
+    std::vector<engine::Vec3> vols;    // positions on the cube face before projection
+    std::vector<engine::Vec2> uvvols;  // face coordinates
     std::vector<engine::Vec4> tangents;
     // Per vertex: xyz where the parent's surface lies under it, w which factor moves it (0 the
     // patch's own, 1 + i the factor of edge i).
@@ -141,16 +143,17 @@ public:
     float m_LastCamDist = 0;     // last squared camera distance seen by the level-of-detail walk
     float m_MorphTop = 0;        // camera distance from m_SCenter when this node last split
     uint64_t m_MorphFrame = 0;   // the planet's frame number then
-    engine::Vec3 m_Up{0, 0, 0}, m_Front{0, 0, 0}, m_Right{0, 0, 0};
-    engine::Vec3 m_SFront{0, 0, 0};   // unit direction from the centre towards the top edge, on the sphere
-    engine::Vec3 m_SUp{0, 0, 0};      // unit outward direction at the centre, on the sphere
-    CBoundingVolume m_Volume;         // corners on the cube face
-    CBoundingVolume m_SVolume;        // corners projected onto the sphere
-    Plane m_Plane;                    // plane of the face
+    // What the level-of-detail walk reads of every leaf sits together, near the flags.
     engine::Vec3 m_Center{0, 0, 0};   // centre of the square on the face
     engine::Vec3 m_SCenter{0, 0, 0};  // m_Center on the sphere (lifted to the patch top once generated)
-    engine::Vec3 m_Normal{0, 0, 0};   // the face normal
-    int32_t m_HeightMapRes = 0;       // the level's map resolution n: the normal map is n + 1 texels wide
+    engine::Vec3 m_Up{0, 0, 0}, m_Front{0, 0, 0}, m_Right{0, 0, 0};
+    engine::Vec3 m_SFront{0, 0, 0};  // unit direction from the centre towards the top edge, on the sphere
+    engine::Vec3 m_SUp{0, 0, 0};     // unit outward direction at the centre, on the sphere
+    CBoundingVolume m_Volume;        // corners on the cube face
+    CBoundingVolume m_SVolume;       // corners projected onto the sphere
+    Plane m_Plane;                   // plane of the face
+    engine::Vec3 m_Normal{0, 0, 0};  // the face normal
+    int32_t m_HeightMapRes = 0;      // the level's map resolution n: the normal map is n + 1 texels wide
     std::unique_ptr<engine::gfx::RenderTarget> m_NormalMapRT;
     const engine::gfx::Texture* m_ShapeTex = nullptr;
     engine::SceneObject* m_GameObj = nullptr;
@@ -173,6 +176,9 @@ private:
     friend struct QuadtreeProbe;  // tests drive the private steps one by one
     friend class CPlanet;         // generates patches in its own order under a budget
 
+    // DoAnUpdate's walk, given where the camera's line meets the face's plane and whether the
+    // camera is near enough to this node's parent to keep its children.
+    void Walk(engine::Vec3 entityPos, engine::Vec3 onPlane, bool parentNear);
     void GenVolume();
     // Corners pushed out by one grid step along the face's right and up axes, into m_Volume.
     void AddExtendedCorners();

@@ -12,11 +12,25 @@ namespace planet {
 using engine::Vec3;
 
 void CQuadtree::DoAnUpdate(Vec3 entityPos) {
+    // Where the line from the planet's centre through the camera meets the face's plane: every node
+    // of a face has the face's plane, so this is worked out once for the walk.
+    const float s = glm::dot(m_Plane.normal, entityPos) + m_Plane.distance;
+    const float diff = m_Plane.distance - s;
+    const float t = diff == 0 ? 0.0f : -s / diff;
+    const Vec3 onPlane = entityPos * (1 - t);
+    // Whether the camera is close enough to the parent that its children stay (a root has none).
+    const bool parentNear = m_Parent && CMath::QuickDistance(m_Parent->m_SCenter, entityPos) <=
+                                            m_Parent->m_Size * m_Parent->m_Size * m_Planet->m_SizeRejoin;
+    Walk(entityPos, onPlane, parentNear);
+}
+
+void CQuadtree::Walk(Vec3 entityPos, Vec3 onPlane, bool parentNear) {
     CPlanet& planet = *m_Planet;
     if (m_HasChildren) {
         if (MorphAging()) planet.MarkMorphsAged();
         m_NeedsRejoinCount = 0;
-        for (auto& child : m_Children) child->DoAnUpdate(entityPos);
+        const bool near = CMath::QuickDistance(m_SCenter, entityPos) <= m_Size * m_Size * planet.m_SizeRejoin;
+        for (auto& child : m_Children) child->Walk(entityPos, onPlane, near);
         if (m_NeedsRejoinCount == 4) {
             if (!planet.HasGenerationBudget() || m_GameObj) {
                 Rejoin();
@@ -33,12 +47,7 @@ void CQuadtree::DoAnUpdate(Vec3 entityPos) {
         return;
     }
 
-    // Where the line from the planet's centre through the camera meets this face's plane.
-    const float s = glm::dot(m_Plane.normal, entityPos) + m_Plane.distance;
-    const float diff = m_Plane.distance - s;
-    const float t = diff == 0 ? 0.0f : -s / diff;
-    const Vec3 q = entityPos * (1 - t);
-    if (const float onFace = CMath::QuickDistance(q, m_Center); onFace < planet.MinCamDist()) {
+    if (const float onFace = CMath::QuickDistance(onPlane, m_Center); onFace < planet.MinCamDist()) {
         planet.SetMinCamDist(onFace);
         planet.SetCloserNode(this);
     }
@@ -68,10 +77,7 @@ void CQuadtree::DoAnUpdate(Vec3 entityPos) {
         }
         return;
     }
-    if (!m_Parent) return;
-    const CQuadtree& parent = *m_Parent;
-    if (CMath::QuickDistance(parent.m_SCenter, entityPos) <= parent.m_Size * parent.m_Size * planet.m_SizeRejoin)
-        return;
+    if (!m_Parent || parentNear) return;
     for (const TNeighbor& link : m_Neighbors) {
         const CQuadtree* n = link.node;
         const bool coarser = n && n->m_SplitLevel < m_SplitLevel;

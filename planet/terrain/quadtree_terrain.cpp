@@ -47,6 +47,16 @@ std::string patchName(uint16_t level, Vec3 up) {
     return "lvl " + std::to_string(level) + " : " + axes;
 }
 
+// The array for a mesh: a copy when the leaf keeps its own, else the array itself (the leaf's
+// is left empty, so its memory goes with the array).
+template <typename T>
+std::vector<T> handOver(std::vector<T>& array, bool keep) {
+    if (keep) return array;
+    std::vector<T> taken;
+    taken.swap(array);
+    return taken;
+}
+
 void setPatchProperties(Material& m, const CPlanet& planet, const RenderTarget& heightMap) {
     const CGlobal& global = CGlobal::GetInstance();
     m.setTexture("_hmap", &heightMap);
@@ -195,12 +205,14 @@ void CQuadtree::GenTerrain() {
     }
     m_SCenter = CMath::ProjectToSphere(m_SCenter, highest + radius);
 
+    // The mesh is what draws; the leaf keeps its positions, which seams are repaired on.
     m_Mesh = std::make_unique<engine::gfx::Mesh>();
     m_Mesh->setVertices(vertices);
-    m_Mesh->setUv(uvs);
-    m_Mesh->setUv2(uvvols);
-    m_Mesh->setNormals(vols);  // cube-face positions, not unit normals: the patch shader wants them
-    m_Mesh->setTangents(tangents);
+    m_Mesh->setUv(handOver(uvs, planet.m_KeepPatchArrays));
+    m_Mesh->setUv2(handOver(uvvols, planet.m_KeepPatchArrays));
+    // Cube-face positions, not unit normals: the patch shader wants them.
+    m_Mesh->setNormals(handOver(vols, planet.m_KeepPatchArrays));
+    m_Mesh->setTangents(handOver(tangents, planet.m_KeepPatchArrays));
     m_Mesh->setTriangles(planet.PatchManager()->Patches()[m_Edges]);
     m_Mesh->recalculateBounds();
     m_PatchMaterial = std::make_unique<Material>(*global.PatchMaterial);

@@ -4,7 +4,8 @@
 // `configure` before the planet awakes). The scene is built and activated at once, so the planet
 // has run Rebuild when the constructor returns and no frame has run yet: the test places the
 // camera and drives frames (engine frames, or DriveFrame alone). With a GL device (EGL,
-// llvmpipe) the passes really draw; `shaderFolders` go ahead of the game's shaders.
+// llvmpipe) the passes really draw; `shaderFolders` go ahead of the game's shaders. Leaves keep
+// their mesh arrays (m_KeepPatchArrays) unless the test asks for the game's setting.
 // Depends on: engine/core, engine/gfx (headless context, device, camera), planet/terrain/planet.h.
 #pragma once
 
@@ -28,6 +29,7 @@ struct WorldOptions {
     bool gpu = true;
     std::vector<std::string> shaderFolders;  // under tests/planet/shaders
     bool camera = true, sun = true;          // set the planet's camera and sun
+    bool keepPatchArrays = true;             // leaves keep their mesh arrays for the test to read
     std::function<void(planet::CPlanet&)> configure;
 };
 
@@ -48,6 +50,7 @@ public:
             sun->transform().setPosition({1000, 0, 0});
             engine::SceneObject& body = scene.createObject("Planet");
             planet = &body.addComponent<planet::CPlanet>();
+            planet->m_KeepPatchArrays = options.keepPatchArrays;
             if (options.configure) options.configure(*planet);
             if (options.camera) planet->m_Camera = camera;
             if (options.sun) planet->m_SunTransform = &sun->transform();

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "../planet_world.h"
 #include "engine/gfx/forward_renderer.h"
@@ -286,6 +288,49 @@ TEST(TerrainGpu, APatchHangsUnderThePlanetWithItsOwnMaterial) {
     }
     world.planet->DriveFrame();
     EXPECT_EQ(top.m_PatchMaterial->getVector("_sunDir"), engine::Vec4(1, 0, 0, 0));  // the sun is at +x
+}
+
+// In play a leaf hands its uv, cube-face and tangent arrays over to its mesh instead of keeping a
+// second copy: the meshes get exactly what a leaf that keeps them holds, the positions stay with
+// the leaf for the seams.
+struct LeafArrays {
+    std::vector<Vec3> vertices, vols;
+    std::vector<Vec2> uvs, uvvols;
+    std::vector<engine::Vec4> tangents;
+    bool operator==(const LeafArrays&) const = default;
+};
+
+// Each leaf's own arrays and its mesh's, after two frames near the front face.
+std::pair<std::vector<LeafArrays>, std::vector<LeafArrays>> leafAndMeshArrays(bool keep) {
+    WorldOptions options = knownHeights(0.3f, Vec3(0.1f, -0.2f, 0.05f));
+    options.keepPatchArrays = keep;
+    PlanetWorld world(options);
+    world.placeCamera(kNear);
+    world.planet->DriveFrame();
+    world.planet->DriveFrame();
+    std::vector<LeafArrays> own, meshes;
+    for (const CQuadtree* leaf : planettest::leavesOf(*world.planet)) {
+        own.push_back({leaf->vertices, leaf->vols, leaf->uvs, leaf->uvvols, leaf->tangents});
+        const engine::gfx::Mesh& m = *leaf->m_Mesh;
+        meshes.push_back({m.vertices(), m.normals(), m.uv(), m.uv2(), m.tangents()});
+    }
+    return {own, meshes};
+}
+
+TEST(TerrainGpu, WithoutKeptArraysALeafsMeshHoldsWhatAKeepingLeafHolds) {
+    const auto [playLeaves, playMeshes] = leafAndMeshArrays(false);
+    const auto [keptLeaves, keptMeshes] = leafAndMeshArrays(true);
+    ASSERT_GT(playLeaves.size(), 6u);
+    ASSERT_EQ(playLeaves.size(), keptLeaves.size());
+    for (size_t i = 0; i < playLeaves.size(); ++i) {
+        const LeafArrays& leaf = playLeaves[i];
+        EXPECT_TRUE(leaf.uvs.empty() && leaf.vols.empty() && leaf.uvvols.empty() && leaf.tangents.empty())
+            << "leaf " << i;
+        EXPECT_EQ(leaf.vertices, keptLeaves[i].vertices) << "leaf " << i;
+        EXPECT_EQ(keptLeaves[i].uvs.size(), 49u) << "leaf " << i;
+        EXPECT_TRUE(playMeshes[i] == keptLeaves[i]) << "leaf " << i;
+        EXPECT_TRUE(keptMeshes[i] == keptLeaves[i]) << "leaf " << i;
+    }
 }
 
 TEST(TerrainGpu, WithoutTheSphereThePatchStaysOnItsFacePushedAlongUp) {
