@@ -113,7 +113,9 @@ void buildPauseMenu(PlantParts& p) {
         plant.SetPause();
         menu.setActive(true);
     });
-    p.text.Menu = &caption(open.sceneObject(), "Menu", "", 26).sceneObject();
+    auto& openText = caption(open.sceneObject(), "Menu", "", 26);
+    openText.sizeGroup = size_groups::kHudButtons;
+    p.text.Menu = &openText.sceneObject();
     focusLayer(p.hud, nullptr, &open);  // Esc over the plant opens the pause menu
 }
 

@@ -124,7 +124,9 @@ void buildShop(PlantParts& p) {
 
     auto& open = button(p.hud, "UpgradeButton", at({1, 1}, {-190, -12}, {170, 70}), palette::kButtonWarm,
                         [&shop] { shop.setActive(!shop.activeSelf()); });
-    p.text.Upgrade = &caption(open.sceneObject(), "Upgrade", "", 26).sceneObject();
+    auto& openText = caption(open.sceneObject(), "Upgrade", "", 26);
+    openText.sizeGroup = size_groups::kHudButtons;
+    p.text.Upgrade = &openText.sceneObject();
 }
 
 }  // namespace scenes

@@ -72,6 +72,7 @@ inline constexpr int kPauseEntries = 4;
 inline constexpr int kShopNames = 5;
 inline constexpr int kShopDescriptions = 6;
 inline constexpr int kGaugeTitles = 7;
+inline constexpr int kHudButtons = 8;  // the plant's shop, menu and chart buttons
 }  // namespace size_groups
 
 // A bare element: a group that places its children.

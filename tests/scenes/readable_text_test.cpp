@@ -53,13 +53,18 @@ bool hasLabel(engine::SceneObject& o) {
     return false;
 }
 
-class Screens : public ::testing::TestWithParam<const char*> {
+struct Look {
+    const char* language;
+    int scale;  // the interface scale, percent
+};
+
+class Screens : public ::testing::TestWithParam<Look> {
 protected:
     void SetUp() override {
         scenes::registerScenes(eng.scenes());
-        eng.settings().setString("PrefsLang", std::string(frontend::storedNameOf(GetParam())));
+        eng.settings().setString("PrefsLang", std::string(frontend::storedNameOf(GetParam().language)));
         frame = std::make_unique<engine::platform::HeadlessFrame>(eng, kWidth, kHeight);
-        ui().setTextSize(1, kMinPixels);  // as the window sets it at an interface scale of 100 %
+        ui().setTextSize(static_cast<float>(GetParam().scale) / 100.0f, kMinPixels);  // as the window sets it
     }
 
     engine::ui::InterfaceSystem& ui() { return *eng.service<engine::ui::InterfaceSystem>(); }
@@ -96,7 +101,7 @@ protected:
         const std::vector<uint8_t> behind = frame->device().readFrame();
         for (auto& [l, a] : alphas) l->color.a = a;
         if (const char* keep = std::getenv("FISSION_KEEP_SHOTS"); keep && *keep) {
-            std::string file = std::string(GetParam()) + "-" + screen + ".png";
+            std::string file = name() + "-" + screen + ".png";
             std::replace(file.begin(), file.end(), ' ', '-');
             engine::platform::captureScreenshot(eng, std::filesystem::path(keep) / file);
         }
@@ -154,10 +159,11 @@ protected:
         EXPECT_GT(checked, 0) << screen << " shows no text at all";
     }
 
+    static std::string name() { return std::string(GetParam().language) + "-" + std::to_string(GetParam().scale); }
+
     std::string describe(const std::string& screen, const engine::ui::DrawnText& t) const {
         const auto* l = t.object->getComponent<engine::ui::Label>();
-        return std::string(GetParam()) + ", " + screen + ": " + t.object->name() + " \"" + l->text.substr(0, 40) +
-               "\": ";
+        return name() + ", " + screen + ": " + t.object->name() + " \"" + l->text.substr(0, 40) + "\": ";
     }
 
     // Shows each hidden child of `parent` alone, checks the screen and hides it again.
@@ -233,6 +239,11 @@ TEST_P(Screens, EveryMissionsOpeningSlidesAreReadable) {
     EXPECT_TRUE(faults.empty()) << list(faults);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, Screens, ::testing::Values("en", "ru", "de", "fr"));
+INSTANTIATE_TEST_SUITE_P(LanguagesAndScales, Screens,
+                         ::testing::Values(Look{"en", 100}, Look{"ru", 100}, Look{"de", 100}, Look{"fr", 100},
+                                           Look{"en", 200}, Look{"ru", 200}, Look{"de", 200}, Look{"fr", 200}),
+                         [](const ::testing::TestParamInfo<Look>& p) {
+                             return std::string(p.param.language) + "_" + std::to_string(p.param.scale);
+                         });
 
 }  // namespace
