@@ -217,7 +217,7 @@ private:
     // target and their parent's placement (a parent with a parent of its own is not kept: such
     // rods are always worked out).
     struct RodsInputs {
-        float values[14];
+        std::array<uint32_t, 14> bits;
         const engine::Transform* parent;
         bool same(const RodsInputs& other) const;
     };

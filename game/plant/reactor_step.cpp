@@ -3,10 +3,10 @@
 //
 // Every quantity is a 32-bit float and every expression keeps the grouping written here; the build
 // forbids fused multiply-adds, so a step gives the same bits on every machine.
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
@@ -129,7 +129,7 @@ void ReactorParametrsSqript::MoneyShow() {
 }
 
 bool ReactorParametrsSqript::RodsInputs::same(const RodsInputs& other) const {
-    return parent == other.parent && std::memcmp(values, other.values, sizeof values) == 0;
+    return parent == other.parent && bits == other.bits;
 }
 
 bool ReactorParametrsSqript::readRodsInputs(const engine::Transform& rods, float target, RodsInputs& out) {
@@ -140,9 +140,9 @@ bool ReactorParametrsSqript::readRodsInputs(const engine::Transform& rods, float
     const engine::Vec3 p = parent ? parent->localPosition() : engine::Vec3{0, 0, 0};
     const engine::Quat q = parent ? parent->localRotation() : engine::Quat{1, 0, 0, 0};
     const engine::Vec3 s = parent ? parent->localScale() : engine::Vec3{1, 1, 1};
-    const float values[] = {local.x, local.y, local.z, target, p.x, p.y, p.z, q.w, q.x, q.y, q.z, s.x, s.y, s.z};
-    static_assert(sizeof values == sizeof out.values);
-    std::memcpy(out.values, values, sizeof values);
+    const std::array<float, 14> values{local.x, local.y, local.z, target, p.x, p.y, p.z,
+                                       q.w,     q.x,     q.y,     q.z,    s.x, s.y, s.z};
+    for (size_t i = 0; i < values.size(); ++i) out.bits[i] = std::bit_cast<uint32_t>(values[i]);
     return true;
 }
 
