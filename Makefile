@@ -29,8 +29,11 @@ package: build
 	@cmake --build --preset release --target package
 
 # The asan preset's test environment (CMakePresets.json) halts on the first report and reads the
-# leak suppressions of tests/sanitizers/lsan.supp. ASAN_CTEST_ARGS picks a part of the suite
-# (for example -L gpu).
+# leak suppressions of tests/sanitizers/lsan.supp. It leaves the dynamic thread-local blocks of
+# loaded libraries to the leak check's own scan (intercept_tls_get_addr=0): with Mesa's libraries
+# kept loaded, following them made the checker's thread-stopping tracer crash at exit in some
+# memory layouts. That can only add leak reports, never hide one. ASAN_CTEST_ARGS picks a part of
+# the suite (for example -L gpu).
 ASAN_CTEST_ARGS ?=
 test-asan: deps
 	@cmake --preset asan >/dev/null
