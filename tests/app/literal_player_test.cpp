@@ -12,9 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/scenario/runner.h"
-#include "app/scenario/scenario.h"
 #include "engine/core/paths.h"
+#include "tests/app/player_scenario.h"
 
 using nlohmann::json;
 namespace fs = std::filesystem;
@@ -36,27 +35,13 @@ std::vector<std::string> literalFiles() {
 constexpr const char* kPanels[] = {"WinPanel", "BadEnd", "NoTimePanel", "GameCompletedPanel"};
 
 std::vector<json> play(const std::string& name) {
-    std::ifstream file(literalFolder() / name);
-    std::ostringstream text, trace;
-    text << file.rdbuf();
-    app::Scenario scenario = app::parseScenario(text.str(), name);
-    for (const app::Action& a : scenario.actions) {
-        // A player has the pointer and the keys, nothing else.
-        EXPECT_NE(a.kind, app::Action::Kind::Set) << name << ": " << a.where << " writes a field";
-        EXPECT_NE(a.kind, app::Action::Kind::Call) << name << ": " << a.where << " calls an operation";
-    }
+    app::Scenario scenario = apptest::readPlayerScenario(literalFolder() / name, name);
     for (const char* panel : kPanels)
         if (std::find(scenario.trace.objects.begin(), scenario.trace.objects.end(), panel) ==
             scenario.trace.objects.end()) {
             scenario.trace.objects.emplace_back(panel);
         }
-    app::RunSettings settings;
-    settings.trace = &trace;
-    app::runScenario(scenario, settings);
-    std::vector<json> lines;
-    std::istringstream in(trace.str());
-    for (std::string line; std::getline(in, line);) lines.push_back(json::parse(line));
-    return lines;
+    return apptest::traceLines(scenario);
 }
 
 // The panel that says mission `n` was won: mission 1 is won by losing its reactor (its panel says

@@ -9,30 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "app/scenario/runner.h"
-#include "app/scenario/scenario.h"
 #include "engine/core/paths.h"
+#include "tests/app/player_scenario.h"
 
 using nlohmann::json;
 
 namespace {
 
 std::vector<json> play(const std::string& name) {
-    std::ifstream file(engine::dataDir() / "assets" / "scenarios" / name);
-    std::ostringstream text, trace;
-    text << file.rdbuf();
-    const app::Scenario scenario = app::parseScenario(text.str(), name);
-    for (const app::Action& a : scenario.actions) {
-        EXPECT_NE(a.kind, app::Action::Kind::Set) << name << ": " << a.where << " writes a field";
-        EXPECT_NE(a.kind, app::Action::Kind::Call) << name << ": " << a.where << " calls an operation";
-    }
-    app::RunSettings settings;
-    settings.trace = &trace;
-    app::runScenario(scenario, settings);
-    std::vector<json> lines;
-    std::istringstream in(trace.str());
-    for (std::string line; std::getline(in, line);) lines.push_back(json::parse(line));
-    return lines;
+    return apptest::traceLines(apptest::readPlayerScenario(engine::dataDir() / "assets" / "scenarios" / name, name));
 }
 
 struct Outcome {
