@@ -6,7 +6,6 @@
 // particles are, in its own colours, and free play's tile asks for the risk and the plant names it.
 // FISSION_KEEP_SHOTS=<folder> keeps the pictures.
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +32,7 @@
 #include "scenes/menu_scene.h"
 #include "scenes/scenes.h"
 #include "scenes/trend_chart.h"
+#include "tests/support/picture.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/x_display.h"
 
@@ -45,43 +45,9 @@ using engine::Vec3;
 
 constexpr int kWidth = 1280, kHeight = 720;
 
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-};
-
-// A box of window pixels, [x0, x1) x [y0, y1).
-struct Box {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool empty() const { return x1 <= x0 || y1 <= y0; }
-};
-
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgba;
-    Rgb at(int x, int y) const {
-        const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
-        return {p[0], p[1], p[2]};
-    }
-    // The share of the box's pixels for which `is` holds.
-    double share(const Box& b, const std::function<bool(Rgb)>& is) const {
-        int hits = 0, n = 0;
-        for (int y = std::max(b.y0, 0); y < std::min(b.y1, height); ++y) {
-            for (int x = std::max(b.x0, 0); x < std::min(b.x1, width); ++x, ++n) hits += is(at(x, y)) ? 1 : 0;
-        }
-        return n ? static_cast<double>(hits) / n : 0;
-    }
-};
-
-Picture load(const fs::path& path) {
-    Picture p;
-    int channels = 0;
-    stbi_uc* data = stbi_load(path.c_str(), &p.width, &p.height, &channels, 4);
-    if (data) {
-        p.rgba.assign(data, data + static_cast<size_t>(p.width) * p.height * 4);
-        stbi_image_free(data);
-    }
-    return p;
-}
+using test_support::Box;
+using test_support::Picture;
+using test_support::Rgb;
 
 // Within `tolerance` of a colour of the interface (0 to 1 channels).
 std::function<bool(Rgb)> near(Color c, int tolerance = 40) {
@@ -105,10 +71,7 @@ protected:
         eng.frame(kStep);
     }
     void TearDown() override {
-        if (const char* keep = std::getenv("FISSION_KEEP_SHOTS"); keep && *keep && fs::exists(folder)) {
-            fs::create_directories(keep);
-            fs::copy(folder, keep, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        }
+        test_support::keepShots(folder);
         window.reset();
         display.reset();
         ::unsetenv("XDG_DATA_HOME");
@@ -141,7 +104,7 @@ protected:
         const fs::path path = folder / (name + ".png");
         EXPECT_TRUE(engine::platform::captureScreenshot(eng, path));
         frames(1);
-        Picture p = load(path);
+        Picture p = test_support::loadPicture(path);
         EXPECT_EQ(p.width, kWidth) << name;
         EXPECT_EQ(p.height, kHeight) << name;
         return p;
@@ -292,7 +255,7 @@ TEST_F(PlantPictures, TheChartWhilePlayingAndTheDebriefAfterTheReactorIsLost) {
     const fs::path saved = home.path / "fission-control" / "screenshots" / "Debrief1.png";
     ASSERT_TRUE(fs::exists(saved));
     EXPECT_EQ(object("DebriefSaveStatus").getComponent<engine::ui::Label>()->text, "Saved as Debrief1.png");
-    const Picture picture = load(saved);
+    const Picture picture = test_support::loadPicture(saved);
     EXPECT_EQ(picture.width, kWidth);
     EXPECT_GT(picture.share(boxOf("Debrief"), [](Rgb c) { return c.r + c.g + c.b < 120; }), 0.6);
     fs::create_directories(folder);

@@ -3,7 +3,6 @@
 // player would look: the reactor's colour, the alarm and warning lamps, the locked controls, the
 // fireball and the end panel. FISSION_KEEP_SHOTS=<folder> keeps the pictures for a person to see.
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +21,7 @@
 #include "engine/ui/slider.h"
 #include "game/plant/reactor_parametrs_sqript.h"
 #include "scenes/scenes.h"
+#include "tests/support/picture.h"
 #include "tests/support/x_display.h"
 
 namespace {
@@ -32,41 +32,8 @@ using engine::Vec3;
 
 constexpr int kWidth = 960, kHeight = 540;
 
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-};
-
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgba;
-    // The average colour of the 7x7 pixels around (x, y).
-    Rgb around(Vec2 p) const {
-        Rgb sum;
-        int n = 0;
-        for (int y = static_cast<int>(p.y) - 3; y <= static_cast<int>(p.y) + 3; ++y) {
-            for (int x = static_cast<int>(p.x) - 3; x <= static_cast<int>(p.x) + 3; ++x) {
-                if (x < 0 || y < 0 || x >= width || y >= height) continue;
-                const uint8_t* px = &rgba[(static_cast<size_t>(y) * width + x) * 4];
-                sum.r += px[0];
-                sum.g += px[1];
-                sum.b += px[2];
-                ++n;
-            }
-        }
-        return n ? Rgb{sum.r / n, sum.g / n, sum.b / n} : Rgb{};
-    }
-};
-
-Picture load(const fs::path& path) {
-    Picture p;
-    int channels = 0;
-    stbi_uc* data = stbi_load(path.c_str(), &p.width, &p.height, &channels, 4);
-    if (data) {
-        p.rgba.assign(data, data + static_cast<size_t>(p.width) * p.height * 4);
-        stbi_image_free(data);
-    }
-    return p;
-}
+using test_support::Picture;
+using test_support::Rgb;
 
 class PlantWindow : public ::testing::Test {
 protected:
@@ -84,10 +51,7 @@ protected:
         frames(3);
     }
     void TearDown() override {
-        if (const char* keep = std::getenv("FISSION_KEEP_SHOTS"); keep && *keep && fs::exists(folder)) {
-            fs::create_directories(keep);
-            fs::copy(folder, keep, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        }
+        test_support::keepShots(folder);
         fs::remove_all(folder);
         window.reset();
         display.reset();
@@ -100,7 +64,7 @@ protected:
         const fs::path path = folder / (name + ".png");
         EXPECT_TRUE(engine::platform::captureScreenshot(eng, path));
         frames(1);
-        Picture p = load(path);
+        Picture p = test_support::loadPicture(path);
         EXPECT_EQ(p.width, kWidth) << name;
         return p;
     }

@@ -4,9 +4,7 @@
 // screen's default control is drawn (a bright frame after a Tab). FISSION_KEEP_SHOTS=<folder>
 // keeps the pictures for a person to look at.
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,6 +18,7 @@
 #include "engine/ui/keyboard_focus.h"
 #include "scenes/menu_scene.h"
 #include "scenes/scenes.h"
+#include "tests/support/picture.h"
 #include "tests/support/x_display.h"
 
 namespace {
@@ -46,10 +45,7 @@ protected:
         window = std::make_unique<engine::platform::GameWindow>(eng, options);
     }
     void TearDown() override {
-        if (const char* keep = std::getenv("FISSION_KEEP_SHOTS"); keep && *keep && fs::exists(folder)) {
-            fs::create_directories(keep);
-            fs::copy(folder, keep, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        }
+        test_support::keepShots(folder);
         fs::remove_all(folder);
         window.reset();
         display.reset();
@@ -73,20 +69,17 @@ protected:
             folder / (name + "-" + language + "-" + std::to_string(w) + "x" + std::to_string(h) + ".png");
         ASSERT_TRUE(engine::platform::captureScreenshot(eng, path));
         frames(1);
-        int pw = 0, ph = 0, channels = 0;
-        stbi_uc* data = stbi_load(path.c_str(), &pw, &ph, &channels, 4);
-        ASSERT_NE(data, nullptr) << path;
-        EXPECT_EQ(pw, w);
+        const test_support::Picture picture = test_support::loadPicture(path);
+        ASSERT_EQ(picture.width, w) << path;
         engine::SceneObject* focused = ui.focusedControl(scene(), window->pixelSize());
         ASSERT_NE(focused, nullptr) << name;
         const auto bounds = ui.elementBounds(scene(), *focused, window->pixelSize());
         ASSERT_TRUE(bounds.has_value());
-        const int x = static_cast<int>(bounds->center().x), y = static_cast<int>(bounds->y) - 2;
-        const stbi_uc* px = data + (static_cast<size_t>(y) * pw + x) * 4;
-        EXPECT_GT(px[0], 220) << name << ": the focus ring above " << focused->name();
-        EXPECT_GT(px[1], 180) << name;
-        EXPECT_LT(px[2], 80) << name;
-        stbi_image_free(data);
+        const test_support::Rgb ring =
+            picture.at(static_cast<int>(bounds->center().x), static_cast<int>(bounds->y) - 2);
+        EXPECT_GT(ring.r, 220) << name << ": the focus ring above " << focused->name();
+        EXPECT_GT(ring.g, 180) << name;
+        EXPECT_LT(ring.b, 80) << name;
     }
 
     int w = 0, h = 0;

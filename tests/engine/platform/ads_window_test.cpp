@@ -30,9 +30,9 @@ constexpr Box OpenCorner{250, 400, 400, 470};  // the game's background, under t
 constexpr Box CloseButton{545, 17, 622, 46};   // inside the panel's close button
 constexpr Box Title{110, 140, 530, 183};       // the panel's title line
 
-bool isGreen(int r, int g, int b) { return g > 150 && r < 90 && b < 90; }
-bool isDark(int r, int g, int b) { return r < 40 && g < 50 && b < 70; }
-bool isAmber(int r, int g, int b) { return r > 200 && g > 130 && g < 225 && b < 100; }
+bool isGreen(Rgb p) { return p.g > 150 && p.r < 90 && p.b < 90; }
+bool isDark(Rgb p) { return p.r < 40 && p.g < 50 && p.b < 70; }
+bool isAmber(Rgb p) { return p.r > 200 && p.g > 130 && p.g < 225 && p.b < 100; }
 
 void buildGame(engine::Scene& scene) {
     using namespace engine;
@@ -58,9 +58,7 @@ protected:
         window = std::make_unique<engine::platform::GameWindow>(eng, options);
     }
     void TearDown() override {
-        if (const char* keep = std::getenv("FISSION_KEEP_SHOTS"); keep && *keep && fs::exists(folder / "shots")) {
-            fs::copy(folder / "shots", keep, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        }
+        test_support::keepShots(folder / "shots");
         window.reset();
         display.reset();
         fs::remove_all(folder);
@@ -68,11 +66,11 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) eng.frame(1.0 / 60);
     }
-    Png shot(const std::string& name) {
+    Picture shot(const std::string& name) {
         const fs::path path = folder / "shots" / name;
         EXPECT_TRUE(engine::platform::captureScreenshot(eng, path));
         frames(1);
-        return loadPng(path);
+        return loadPicture(path);
     }
     // A real click at the box's centre while the window keeps drawing; true when xdotool succeeded.
     bool click(const Box& box) {
@@ -97,7 +95,7 @@ protected:
 
 TEST_F(AdsWindowTest, ThePanelCoversTheGameUntilClosedAndTheExitButtonThenEndsTheLoop) {
     frames(3);
-    const Png game = shot("game.png");
+    const Picture game = shot("game.png");
     const int cornerArea = (OpenCorner.x1 - OpenCorner.x0) * (OpenCorner.y1 - OpenCorner.y0);
     EXPECT_EQ(game.count(OpenCorner, isGreen), cornerArea);
 
@@ -110,7 +108,7 @@ TEST_F(AdsWindowTest, ThePanelCoversTheGameUntilClosedAndTheExitButtonThenEndsTh
     ASSERT_TRUE(ad->isLoaded());
     ad->show();
     frames(2);
-    const Png covered = shot("ad.png");
+    const Picture covered = shot("ad.png");
     EXPECT_EQ(covered.count(OpenCorner, isDark), cornerArea);
     EXPECT_GT(covered.count(CloseButton, isRed),
               (CloseButton.x1 - CloseButton.x0) * (CloseButton.y1 - CloseButton.y0) / 2);

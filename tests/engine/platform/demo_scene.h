@@ -1,18 +1,11 @@
-// demo_scene.h: the scene the frame and window tests look at, and how to read their screenshots.
+// demo_scene.h: the scene the frame and window tests look at, and the colours of its parts.
 //
 // A red lit box in the middle of a 640x480 view, a Russian label top left and a German label top
 // right (both yellow), a button bottom left that changes the German label (to green "Ventil
 // offen") and a slider bottom right. Interface reference resolution = the window's, so reference
 // pixels are window pixels.
-// Depends on: engine/core, engine/gfx, engine/ui, stb_image.
+// Depends on: engine/core, engine/gfx, engine/ui, tests/support/picture.h.
 #pragma once
-
-#include <stb_image.h>
-
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <vector>
 
 #include "engine/core/scene.h"
 #include "engine/gfx/camera.h"
@@ -27,17 +20,17 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_rect.h"
+#include "tests/support/picture.h"
 
 namespace platformtest {
 
 constexpr int ViewWidth = 640, ViewHeight = 480;
 
 // Window-pixel rectangles (top-left origin) of the elements, as the scene places them.
-struct Box {
-    int x0, y0, x1, y1;
-    int centerX() const { return (x0 + x1) / 2; }
-    int centerY() const { return (y0 + y1) / 2; }
-};
+using test_support::Box;
+using test_support::loadPicture;
+using test_support::Picture;
+using test_support::Rgb;
 constexpr Box RussianLabel{10, 10, 310, 70};
 constexpr Box GermanLabel{330, 10, 630, 70};
 constexpr Box ToggleButton{10, 410, 210, 470};
@@ -102,34 +95,8 @@ inline void buildDemoScene(engine::Scene& scene) {
     element(scene, "Rods", canvasObject, {1, 0}, {300, 40}, {-10, 10}).addComponent<ui::Slider>();
 }
 
-// A decoded PNG, RGBA, top row first.
-struct Png {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgba;
-    const uint8_t* at(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
-    // Pixels in the box for which `test(r, g, b)` holds.
-    template <class F>
-    int count(const Box& b, F test) const {
-        int n = 0;
-        for (int y = b.y0; y < b.y1; ++y) {
-            for (int x = b.x0; x < b.x1; ++x) n += test(at(x, y)[0], at(x, y)[1], at(x, y)[2]) ? 1 : 0;
-        }
-        return n;
-    }
-};
-
-inline Png loadPng(const std::filesystem::path& path) {
-    Png png;
-    int channels = 0;
-    stbi_uc* data = stbi_load(path.c_str(), &png.width, &png.height, &channels, 4);
-    if (!data) return png;
-    png.rgba.assign(data, data + static_cast<size_t>(png.width) * png.height * 4);
-    stbi_image_free(data);
-    return png;
-}
-
-inline bool isYellow(int r, int g, int b) { return r > 200 && g > 200 && b < 90; }
-inline bool isGreen(int r, int g, int b) { return g > 200 && r < 90 && b < 90; }
-inline bool isRed(int r, int g, int b) { return r > 150 && r > 3 * g && r > 3 * b; }  // lit red, highlights included
+inline bool isYellow(Rgb p) { return p.r > 200 && p.g > 200 && p.b < 90; }
+inline bool isGreen(Rgb p) { return p.g > 200 && p.r < 90 && p.b < 90; }
+inline bool isRed(Rgb p) { return p.r > 150 && p.r > 3 * p.g && p.r > 3 * p.b; }  // lit red, highlights included
 
 }  // namespace platformtest

@@ -29,9 +29,7 @@ protected:
     }
     void TearDown() override {
         // FISSION_KEEP_SHOTS=DIR keeps the screenshots for a person to look at.
-        if (const char* keep = std::getenv("FISSION_KEEP_SHOTS"); keep && *keep && fs::exists(folder)) {
-            fs::copy(folder, keep, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        }
+        test_support::keepShots(folder);
         fs::remove_all(folder);
     }
 
@@ -47,19 +45,19 @@ TEST_F(FrameTest, AScreenshotOfTheHeadlessFrameShowsTheObjectAndTheLabels) {
     EXPECT_FALSE(fs::exists(shot));  // taken after the next frame is drawn
     eng.frame(0.02);
     ASSERT_TRUE(fs::exists(shot));
-    const Png png = loadPng(shot);
+    const Picture png = loadPicture(shot);
     ASSERT_EQ(png.width, ViewWidth);
     ASSERT_EQ(png.height, ViewHeight);
     EXPECT_EQ(png.count(RedBox, isRed), (RedBox.x1 - RedBox.x0) * (RedBox.y1 - RedBox.y0));
     EXPECT_GT(png.count(RussianLabel, isYellow), 200);
     EXPECT_GT(png.count(GermanLabel, isYellow), 200);
     // The background between them is the camera's dark grey.
-    const uint8_t* gap = png.at(320, 100);
-    EXPECT_NEAR(gap[0], 0.1 * 255, 2);
-    EXPECT_NEAR(gap[2], 0.12 * 255, 2);
+    const Rgb gap = png.at(320, 100);
+    EXPECT_NEAR(gap.r, 0.1 * 255, 2);
+    EXPECT_NEAR(gap.b, 0.12 * 255, 2);
     // The button's light grey, around its black caption.
-    const uint8_t* button = png.at(ToggleButton.x0 + 4, ToggleButton.y0 + 4);
-    EXPECT_NEAR(button[0], 0.8 * 255, 2);
+    const Rgb button = png.at(ToggleButton.x0 + 4, ToggleButton.y0 + 4);
+    EXPECT_NEAR(button.r, 0.8 * 255, 2);
 }
 
 TEST_F(FrameTest, DrawingOnlyForScreenshotsDrawsJustThoseFrames) {
@@ -71,8 +69,8 @@ TEST_F(FrameTest, DrawingOnlyForScreenshotsDrawsJustThoseFrames) {
     eng.frame(0.02);
     eng.frame(0.02);
     EXPECT_EQ(frame.framesDrawn(), 1);
-    EXPECT_EQ(loadPng(folder / "a.png").width, 64);
-    EXPECT_EQ(loadPng(folder / "b.png").height, 48);
+    EXPECT_EQ(loadPicture(folder / "a.png").width, 64);
+    EXPECT_EQ(loadPicture(folder / "b.png").height, 48);
 }
 
 TEST_F(FrameTest, RequestsThatCannotBeServedOrWrittenAreReported) {

@@ -58,9 +58,7 @@ protected:
         fs::remove_all(folder);
     }
     void TearDown() override {
-        if (const char* keep = std::getenv("FISSION_KEEP_SHOTS"); keep && *keep && fs::exists(folder)) {
-            fs::copy(folder, keep, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        }
+        test_support::keepShots(folder);
         fs::remove_all(folder);
         window.reset();
         display.reset();
@@ -108,10 +106,10 @@ TEST_F(WindowTest, ARealClickChangesTheLabelAndTheGamesScreenshotShowsIt) {
     ASSERT_TRUE(engine::platform::captureScreenshot(eng, after));
     eng.frame(1.0 / 60);
 
-    const Png first = loadPng(before), second = loadPng(after);
+    const Picture first = loadPicture(before), second = loadPicture(after);
     ASSERT_EQ(first.width, ViewWidth);
     ASSERT_EQ(second.width, ViewWidth);
-    for (const Png* png : {&first, &second}) {
+    for (const Picture* png : {&first, &second}) {
         EXPECT_GT(png->count(RedBox, isRed), (RedBox.x1 - RedBox.x0) * (RedBox.y1 - RedBox.y0) * 9 / 10);
         EXPECT_GT(png->count(RussianLabel, isYellow), 200);
     }
@@ -139,11 +137,11 @@ TEST_F(WindowTest, AResizedWindowIsDrawnAndCapturedAtItsNewSize) {
     const fs::path shot = folder / "small.png";
     ASSERT_TRUE(engine::platform::captureScreenshot(eng, shot));
     eng.frame(1.0 / 60);
-    const Png png = loadPng(shot);
+    const Picture png = loadPicture(shot);
     ASSERT_EQ(png.width, 320);
     ASSERT_EQ(png.height, 240);
     // The box stays in the middle; the labels shrink with the canvas into the top corners.
-    EXPECT_TRUE(isRed(png.at(160, 120)[0], png.at(160, 120)[1], png.at(160, 120)[2]));
+    EXPECT_TRUE(isRed(png.at(160, 120)));
     EXPECT_GT(png.count({5, 5, 155, 35}, isYellow), 50);
     EXPECT_GT(png.count({165, 5, 315, 35}, isYellow), 50);
 }

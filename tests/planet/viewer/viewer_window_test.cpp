@@ -2,10 +2,8 @@
 // the camera around the planet, the wheel brings it nearer, and the screenshots the game takes
 // before and after show the planet from the new place, larger.
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -14,6 +12,7 @@
 #include "engine/platform/screenshot.h"
 #include "engine/platform/window.h"
 #include "scenes/planet_scene.h"
+#include "tests/support/picture.h"
 #include "tests/support/x_display.h"
 
 namespace {
@@ -22,18 +21,11 @@ namespace fs = std::filesystem;
 
 constexpr int kWidth = 640, kHeight = 480;
 
-// Share of the pixels of a PNG brighter than space.
+// Share of the pixels of a PNG brighter than space; -1 when it is not a whole window's picture.
 double litShare(const fs::path& path) {
-    int w = 0, h = 0, channels = 0;
-    unsigned char* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
-    if (!data || w != kWidth || h != kHeight) {
-        if (data) stbi_image_free(data);
-        return -1;
-    }
-    int lit = 0;
-    for (int i = 0; i < w * h; ++i) lit += data[i * 4] + data[i * 4 + 1] + data[i * 4 + 2] > 45;
-    stbi_image_free(data);
-    return static_cast<double>(lit) / (w * h);
+    const test_support::Picture picture = test_support::loadPicture(path);
+    if (picture.width != kWidth || picture.height != kHeight) return -1;
+    return picture.share({0, 0, kWidth, kHeight}, [](test_support::Rgb p) { return p.r + p.g + p.b > 45; });
 }
 
 class ViewerWindowTest : public ::testing::Test {
@@ -54,9 +46,7 @@ protected:
         fs::remove_all(folder);
     }
     void TearDown() override {
-        if (const char* keep = std::getenv("FISSION_KEEP_SHOTS"); keep && *keep && fs::exists(folder)) {
-            fs::copy(folder, keep, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        }
+        test_support::keepShots(folder);
         fs::remove_all(folder);
         game.reset();
         display.reset();
