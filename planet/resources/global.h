@@ -11,7 +11,7 @@
 // sampling the permutation texture through their patches' materials. Only Destroy releases them.
 //
 // The materials, by shader name:
-//   GenNoiseMaterial[0] "GenNoiseRidged", [1] "GenNoiseTurbulence": one octave of noise added into
+//   GenNoiseMaterial[0] "GenNoiseRidged", [1] "GenNoiseTurbulence": octaves of noise added into
 //       a height map (noise_factory.h);
 //   ShapeNoiseMaterial "ShapeNoise": a height map combined with a cube face's shape texture;
 //   GenNormalMaterial "GenNormal": a patch's normal map derived from its height map;

@@ -1,6 +1,8 @@
 // noise_factory.cpp: the octave passes of a noise layer and the shape pass.
 #include "planet/resources/noise_factory.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "planet/resources/global.h"
 #include "planet/terrain/bounding_volume.h"
@@ -28,7 +30,7 @@ Vec3 faceUpOf(const CBoundingVolume& volume) {
 }  // namespace
 
 void CNoiseFactory::Execute(const CNoiseLayer& layer, RenderTarget& noiseRT, const CBoundingVolume& volume, bool flip,
-                            float planetRadius) {
+                            float planetRadius, int32_t octavesPerPass) {
     CGlobal& global = CGlobal::GetInstance();
     float f = layer.m_Frequency;
     if (layer.m_LayerType == NoiseLayerType::Cell) {
@@ -41,8 +43,10 @@ void CNoiseFactory::Execute(const CNoiseLayer& layer, RenderTarget& noiseRT, con
     if (volume.vertices.size() < 4) return;
     const Vec3 faceUp = faceUpOf(volume);
 
+    const int32_t perPass = octavesPerPass > 0 ? octavesPerPass : layer.m_Octaves;
     float a = 1;
-    for (int32_t octave = 0; octave < layer.m_Octaves; ++octave) {
+    for (int32_t first = 0; first < layer.m_Octaves; first += perPass) {
+        const int32_t count = std::min(perPass, layer.m_Octaves - first);
         RenderTarget::setActive(&noiseRT);
         material.setFloat("_planetRadius", planetRadius);
         material.setVector("_noiseOffset", Vec4(layer.m_NoiseOffset, 0));
@@ -54,11 +58,17 @@ void CNoiseFactory::Execute(const CNoiseLayer& layer, RenderTarget& noiseRT, con
         material.setTexture("_previousPass", &noiseRT);
         material.setFloat("_amp", a);
         material.setFloat("_frequency", f);
+        material.setFloat("_lacunarity", layer.m_Lacunarity);
+        material.setFloat("_persistence", layer.m_Persistence);
+        material.setFloat("_octaves", static_cast<float>(count));
         material.setVector("_faceUp", Vec4(faceUp, 0));
         CGlobal::RenderQuadVolume(noiseRT.width(), noiseRT.height(), material, volume, flip);
         RenderTarget::setActive(nullptr);
-        f = f * layer.m_Lacunarity;
-        a = a * layer.m_Persistence;
+        // The next pass starts where the shader's products stopped.
+        for (int32_t o = 0; o < count; ++o) {
+            f = f * layer.m_Lacunarity;
+            a = a * layer.m_Persistence;
+        }
     }
 }
 

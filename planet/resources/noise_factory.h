@@ -1,14 +1,20 @@
-// noise_factory.h: a node's relief drawn into its height map, octave by octave, on the GPU.
+// noise_factory.h: a node's relief drawn into its height map on the GPU.
 //
-// Execute draws one noise layer (noise_layer.h) into a height-map render target as m_Octaves quad
-// passes over the node's volume, with the ridged or turbulence material of CGlobal. Octave o
-// (from 0) has frequency m_Frequency * m_Lacunarity^o and amplitude m_Persistence^o, both products
-// kept in 32-bit floats. Each pass reads the target's content so far ("_previousPass") and writes
-// it back with its octave added, so layers and octaves accumulate into one height. Cell noise is
+// Execute draws one noise layer (noise_layer.h) into a height-map render target over the node's
+// volume, with the ridged or turbulence material of CGlobal. Octave o (from 0) has frequency
+// m_Frequency * m_Lacunarity^o and amplitude m_Persistence^o, both products kept in 32-bit floats.
+// The octaves are drawn in quad passes of `octavesPerPass` octaves each (0: all of them in one);
+// a pass gets its first octave's frequency and amplitude ("_frequency", "_amp"), the factors to
+// the next ("_lacunarity", "_persistence") and how many it adds ("_octaves"). Each pass reads the
+// target's content so far ("_previousPass") and writes it back with its octaves added, so layers
+// and octaves accumulate into one height; the heights come out the same however the octaves are
+// grouped, and fewer passes cost less (a pass is a full-target draw). Cell noise is
 // not drawn as such: Execute logs that and draws the layer as ridged noise. ShapeNoise then
 // combines the height with a cube face's shape texture. Both leave no render target current.
 // Depends on: global.h, noise_layer.h, bounding_volume.h (planet/terrain), engine/gfx.
 #pragma once
+
+#include <cstdint>
 
 #include "engine/gfx/render_target.h"
 #include "engine/gfx/texture.h"
@@ -21,7 +27,7 @@ class CNoiseLayer;
 class CNoiseFactory {
 public:
     static void Execute(const CNoiseLayer& layer, engine::gfx::RenderTarget& noiseRT, const CBoundingVolume& volume,
-                        bool flip, float planetRadius);
+                        bool flip, float planetRadius, int32_t octavesPerPass = 0);
     static void ShapeNoise(engine::gfx::RenderTarget& noiseRT, const engine::gfx::Texture& shapeTex,
                            const CBoundingVolume& volume);
 };
