@@ -138,10 +138,10 @@ public:
     // however costly); 0 (or less): no such limit. Either limit makes the tree wait for its
     // patches.
     int32_t m_MaxPatchCostPerFrame = 0;
-    // What a patch costs besides its map's texels (its passes' set-up, the read-back, the mesh), in
-    // texels: about what it measures on llvmpipe, where a 67 x 67 patch costs a fifth of a 259 x 259
-    // one.
-    static constexpr int32_t kPatchCostOverhead = 10000;
+    // What a patch costs besides its map's texels (its passes' set-up, the normal and pack passes,
+    // the read-back, the mesh), in texels: about what it measures on llvmpipe since a layer's
+    // octaves are drawn in one pass, where a 67 x 67 patch costs a quarter of a 259 x 259 one.
+    static constexpr int32_t kPatchCostOverhead = 16000;
     // The cost of a patch of map resolution `res`.
     static constexpr int32_t PatchCost(int res) { return HeightMapSize(res) * HeightMapSize(res) + kPatchCostOverhead; }
     float m_SizeSplit = 5;         // a leaf splits when its squared camera distance < size^2 * this

@@ -107,14 +107,14 @@ std::string drawnSurfaceProblem(PlanetWorld& world, int& midMorph) {
 TEST(GenerationBudget, EveryFrameDrawsAClosedSurfaceAndMakesNoMoreThanTheLimit) {
     using planet::CPlanet;
     // Limits of patches, and of their cost: one root's (256-texel map) a frame, which also takes
-    // five of the 64-texel patches below level 4 at most.
+    // four of the 64-texel patches below level 4 at most.
     struct Case {
         int patches, cost;
         int most;       // patches in the busiest frame
         int rootFrame;  // the frame in which the six roots appear
     };
     const int oneRoot = CPlanet::PatchCost(256);
-    const Case cases[] = {{1, 0, 1, 5}, {2, 0, 2, 2}, {4, 0, 4, 1}, {0, oneRoot, 5, 5}};
+    const Case cases[] = {{1, 0, 1, 5}, {2, 0, 2, 2}, {4, 0, 4, 1}, {0, oneRoot, 4, 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "at most " << c.patches << " patches, cost " << c.cost);
         auto world = planetWithLimit(c.patches, c.cost);
