@@ -95,7 +95,9 @@ MixerOutput::MixerOutput() {
     }
     if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
         silent(std::string("no audio device could be opened (") + Mix_GetError() + ")");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // The driver stays up until this output goes: shutting it down waits for its device watch
+        // (ALSA's sleeps in steps of 100 ms), which would hold up the first frame.
+        m_driverUp = true;
         return;
     }
     for (int c = 0; c < kChannels; ++c) m_voices.push_back(std::make_unique<Voice>());
@@ -106,6 +108,7 @@ MixerOutput::MixerOutput() {
 }
 
 MixerOutput::~MixerOutput() {
+    if (m_driverUp) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (!m_device) return;
     Mix_SetPostMix(nullptr, nullptr);  // waits for the audio thread
     Mix_CloseAudio();

@@ -7,7 +7,8 @@
 // music under spoken warnings and limits the sum below full scale. When no device opens (no
 // sound card, no sound server, SDL_AUDIODRIVER=dummy) or another engine of the process already
 // holds the device, the output stays silent: it says so once in the log and then ignores what
-// sources tell it, and the sources behave as before.
+// sources tell it, and the sources behave as before. A driver that started but opened no device
+// is shut down only with the output, since shutting it down can take a tenth of a second.
 // Game thread: start/stop/changed/finished. Audio thread: the hook. They share the voices under
 // one lock (held only to hand a clip over or take it back) and the pitch and volume as atomics.
 // Depends on: sound_output.h, audio_source.h, sound_buses.h, voice_mix.h, master_mix.h,
@@ -58,6 +59,7 @@ private:
 
     std::unique_ptr<Device> m_device;
     std::vector<std::unique_ptr<Voice>> m_voices;
+    bool m_driverUp = false;  // the audio driver started but opened no device
     bool m_reportedFull = false;
 };
 

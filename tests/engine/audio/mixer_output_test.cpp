@@ -1,10 +1,11 @@
 // The SDL2_mixer output: what it plays reaches the device at the source's pitch and volume and
 // follows their changes; stopping silences it; channels are handed back; with no device the game
 // runs silent and says so once. The device is SDL's "disk" driver, which writes what the mixer
-// plays to a file in real time; the silent cases use the "dummy" driver and a driver that does
-// not exist.
+// plays to a file in real time; the silent cases use the "dummy" driver, a driver that does
+// not exist and the disk driver with a file it cannot write.
 #include "engine/audio/mixer_output.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -174,23 +175,42 @@ TEST_F(DiskDevice, WhenEveryChannelIsBusyTheNextSoundIsNotHeardAndThatIsLoggedOn
     EXPECT_TRUE(game.sources.back()->isPlaying());
 }
 
-class NoDevice : public ::testing::TestWithParam<const char*> {};
+// An audio driver and, for the disk driver, the file it would write to.
+struct Silence {
+    const char* name;
+    const char* driver;
+    const char* file;
+};
+
+class NoDevice : public ::testing::TestWithParam<Silence> {};
 
 TEST_P(NoDevice, TheGameRunsSilentSaysSoOnceAndSourcesBehaveAsEver) {
-    setenv("SDL_AUDIODRIVER", GetParam(), 1);
-    engine::LogCapture log;
-    Game game("blip", 3, false);
-    EXPECT_FALSE(game.out.audible());
-    for (AudioSource* s : game.sources) s->sceneObject().setActive(true);
-    EXPECT_TRUE(game.sources[0]->isPlaying());
-    game.engine.frame(0.1);
-    EXPECT_FALSE(game.sources[0]->isPlaying());  // ended after its 45 ms as it would aloud
-    EXPECT_EQ(game.out.busyChannels(), 0);
-    EXPECT_EQ(log.count("the game runs silent"), 1);
+    setenv("SDL_AUDIODRIVER", GetParam().driver, 1);
+    setenv("SDL_DISKAUDIOFILE", GetParam().file, 1);
+    {
+        engine::LogCapture log;
+        Game game("blip", 3, false);
+        EXPECT_FALSE(game.out.audible());
+        for (AudioSource* s : game.sources) s->sceneObject().setActive(true);
+        EXPECT_TRUE(game.sources[0]->isPlaying());
+        game.engine.frame(0.1);
+        EXPECT_FALSE(game.sources[0]->isPlaying());  // ended after its 45 ms as it would aloud
+        EXPECT_EQ(game.out.busyChannels(), 0);
+        EXPECT_EQ(log.count("the game runs silent"), 1);
+    }
+    // Whatever the silent output started is shut down with it, and a device opens again after it.
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+    EXPECT_TRUE(MixerOutput().audible());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Drivers, NoDevice, ::testing::Values("dummy", "no-such-driver"),
-                         [](const auto& p) { return std::string(p.param[0] == 'd' ? "Dummy" : "Missing"); });
+// The disk driver starts, but cannot open its file: a driver that is up with no device.
+INSTANTIATE_TEST_SUITE_P(Drivers, NoDevice,
+                         ::testing::Values(Silence{"Dummy", "dummy", ""}, Silence{"Missing", "no-such-driver", ""},
+                                           Silence{"DeviceThatCannotOpen", "disk", "/nonexistent-folder/out.raw"}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(MixerOutput, ASecondEngineInTheProcessRunsSilentBesideTheFirst) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
