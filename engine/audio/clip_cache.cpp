@@ -17,7 +17,7 @@ struct Header {
     uint32_t version;
     int32_t sampleRate;
     uint32_t music;
-    uint32_t reserved;
+    uint32_t lengthOnly;  // 1: no samples follow
     uint64_t count;
     uint64_t checksum;
 };
@@ -52,7 +52,8 @@ std::optional<Clip> ClipCache::loadLength(const std::string& name) const {
     const std::optional<Header> h = readHeader(in, m_version);
     if (!h) return std::nullopt;
     std::error_code error;
-    if (std::filesystem::file_size(file, error) != sizeof(Header) + h->count * sizeof(float) || error)
+    const uint64_t samples = h->lengthOnly ? 0 : h->count;
+    if (std::filesystem::file_size(file, error) != sizeof(Header) + samples * sizeof(float) || error)
         return std::nullopt;
     Clip clip;
     clip.sampleRate = h->sampleRate;
@@ -64,7 +65,7 @@ std::optional<Clip> ClipCache::loadLength(const std::string& name) const {
 std::optional<Clip> ClipCache::load(const std::string& name) const {
     std::ifstream in(fileOf(name), std::ios::binary);
     const std::optional<Header> header = readHeader(in, m_version);
-    if (!header) return std::nullopt;
+    if (!header || header->lengthOnly) return std::nullopt;
     const Header& h = *header;
     Clip clip;
     clip.sampleRate = h.sampleRate;
@@ -77,7 +78,11 @@ std::optional<Clip> ClipCache::load(const std::string& name) const {
     return clip;
 }
 
-bool ClipCache::store(const std::string& name, const Clip& clip) const {
+bool ClipCache::store(const std::string& name, const Clip& clip) const { return write(name, clip, true); }
+
+bool ClipCache::storeLength(const std::string& name, const Clip& clip) const { return write(name, clip, false); }
+
+bool ClipCache::write(const std::string& name, const Clip& clip, bool withSamples) const {
     std::error_code error;
     std::filesystem::create_directories(m_folder, error);
     const std::filesystem::path file = fileOf(name);
@@ -85,11 +90,18 @@ bool ClipCache::store(const std::string& name, const Clip& clip) const {
     part += ".part";
     {
         std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        const Header h{kMagic, m_version,           clip.sampleRate,         clip.music ? 1u : 0u,
-                       0,      clip.samples.size(), checksumOf(clip.samples)};
+        const std::vector<float> none;
+        const std::vector<float>& samples = withSamples ? clip.samples : none;
+        const Header h{kMagic,
+                       m_version,
+                       clip.sampleRate,
+                       clip.music ? 1u : 0u,
+                       withSamples ? 0u : 1u,
+                       withSamples ? clip.samples.size() : clip.length(),
+                       checksumOf(samples)};
         out.write(reinterpret_cast<const char*>(&h), sizeof h);
-        out.write(reinterpret_cast<const char*>(clip.samples.data()),
-                  static_cast<std::streamsize>(clip.samples.size() * sizeof(float)));
+        out.write(reinterpret_cast<const char*>(samples.data()),
+                  static_cast<std::streamsize>(samples.size() * sizeof(float)));
         if (!out.flush()) {
             std::filesystem::remove(part, error);
             return false;

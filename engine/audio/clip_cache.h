@@ -2,8 +2,9 @@
 // machine and version rather than at every start.
 //
 // One file per sound, <folder>/<name>.clip: a header (a magic word, the cache's version, the
-// sample rate, the music flag, the sample count and a checksum of the samples) and then the
-// samples as 32-bit floats in the machine's byte order. The version is the caller's: whoever
+// sample rate, the music flag, whether the samples follow, the sample count and a checksum of the
+// samples) and then the samples as 32-bit floats in the machine's byte order, or nothing for an
+// entry that keeps only the length (storeLength). The version is the caller's: whoever
 // changes how a sound is made raises it, and every file of another version is made again. A file
 // that cannot be read, is cut short, or whose checksum does not match is damaged: load() refuses
 // it and the caller makes the clip and stores it anew. store() writes beside the file and renames,
@@ -32,12 +33,17 @@ public:
     std::optional<Clip> loadLength(const std::string& name) const;
     // Keeps `clip` as `name`; false when it could not be written.
     bool store(const std::string& name, const Clip& clip) const;
+    // Keeps only `clip`'s rate, music flag and length as `name`: loadLength() reads it, load()
+    // refuses it.
+    bool storeLength(const std::string& name, const Clip& clip) const;
     // The stored clip, or else make()'s, stored for the next time.
     Clip loadOrMake(const std::string& name, Clip (*make)()) const;
 
     std::filesystem::path fileOf(const std::string& name) const { return m_folder / (name + ".clip"); }
 
 private:
+    bool write(const std::string& name, const Clip& clip, bool withSamples) const;
+
     std::filesystem::path m_folder;
     uint32_t m_version;
 };

@@ -23,6 +23,11 @@ struct MadeClip {
 std::mutex g_mutex;
 std::optional<ClipCache> g_cache;  // under g_mutex
 
+std::optional<ClipCache> diskCache() {
+    const std::lock_guard lock(g_mutex);
+    return g_cache;
+}
+
 std::shared_ptr<const Clip> made(const std::string& name, SoundBank::Recipe make) {
     static std::map<SoundBank::Recipe, MadeClip> clips;  // entries never move; under g_mutex
     MadeClip* slot = nullptr;
@@ -40,11 +45,7 @@ std::shared_ptr<const Clip> made(const std::string& name, SoundBank::Recipe make
 // The recipe's clip as its length only, from the disk cache's header; made in full (and stored)
 // when the cache does not hold it.
 std::shared_ptr<const Clip> lengthOf(const std::string& name, SoundBank::Recipe make) {
-    std::optional<ClipCache> cache;
-    {
-        const std::lock_guard lock(g_mutex);
-        cache = g_cache;
-    }
+    const std::optional<ClipCache> cache = diskCache();
     if (cache) {
         if (std::optional<Clip> length = cache->loadLength(name))
             return std::make_shared<const Clip>(std::move(*length));
@@ -106,8 +107,10 @@ std::shared_ptr<const Clip> SoundBank::clip(std::string_view name) {
 
     std::shared_ptr<const Clip> clip;
     if (voice) {
-        const std::string textKey(name.substr(kVoicePrefix.size()));
-        clip = std::make_shared<const Clip>(speak(m_localization.text(textKey), m_localization.language()));
+        const std::string text = m_localization.text(name.substr(kVoicePrefix.size()));
+        const std::optional<ClipCache> cache = m_lengthsOnly ? diskCache() : std::nullopt;
+        clip = std::make_shared<const Clip>(cache ? speakLength(text, m_localization.language(), *cache)
+                                                  : speak(text, m_localization.language()));
     } else {
         auto recipe = m_recipes.find(name);
         if (recipe == m_recipes.end()) return unknown(name);

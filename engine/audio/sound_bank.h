@@ -71,7 +71,8 @@ public:
     // Nothing this bank's clips play on can be heard (a headless run), so only their lengths
     // matter: from now on a recipe's clip that the disk cache holds is handed out without its
     // samples, read from the file's header (Clip::silentLength). One the cache does not hold yet
-    // is made and stored as usual, so the next run reads only its length.
+    // is made and stored as usual, so the next run reads only its length. Voices likewise keep
+    // their lengths there (speakLength in speech.h).
     void keepLengthsOnly() { m_lengthsOnly = true; }
 
 private:

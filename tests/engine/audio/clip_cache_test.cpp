@@ -1,6 +1,6 @@
 // The disk cache of made clips: what is stored loads back sample for sample with its rate and
-// music flag; files of another version, cut short, grown, bit-flipped or not clips at all are
-// refused, and loadOrMake then makes the clip again and repairs the file.
+// music flag, or as its length alone; files of another version, cut short, grown, bit-flipped or
+// not clips at all are refused, and loadOrMake then makes the clip again and repairs the file.
 #include "engine/audio/clip_cache.h"
 
 #include <gtest/gtest.h>
@@ -90,32 +90,55 @@ TEST(ClipCache, ADamagedFileIsRefusedAndMadeAgain) {
 }
 
 // What a headless run reads: the header alone gives the rate, the music flag and the length, and
-// a file whose size disagrees with its header, or of another version, gives nothing.
+// a file whose size disagrees with its header, or of another version, gives nothing. An entry
+// kept as a length only (of a clip with samples or of one that has only its length) serves
+// loadLength alike, and load refuses it.
 TEST(ClipCache, ALengthComesFromTheHeaderAloneAndOnlyFromAWholeFile) {
-    test_support::TempFolder folder;
-    const ClipCache cache(folder.path, 2);
-    EXPECT_FALSE(cache.loadLength("tune").has_value());
-    ASSERT_TRUE(cache.store("tune", madeClip()));
-    const auto length = cache.loadLength("tune");
-    ASSERT_TRUE(length.has_value());
-    EXPECT_TRUE(length->samples.empty());
-    EXPECT_EQ(length->length(), madeClip().samples.size());
-    EXPECT_EQ(length->seconds(), madeClip().seconds());
-    EXPECT_EQ(length->sampleRate, 22050);
-    EXPECT_TRUE(length->music);
-    EXPECT_FALSE(ClipCache(folder.path, 3).loadLength("tune").has_value());
-
+    Clip lengthOnly;
+    lengthOnly.sampleRate = madeClip().sampleRate;
+    lengthOnly.music = true;
+    lengthOnly.silentLength = madeClip().samples.size();
+    struct Entry {
+        const char* name;
+        bool (*store)(const ClipCache&, const Clip&);
+        Clip clip;
+        bool loads;
+    };
+    const Entry entries[] = {
+        {"whole", [](const ClipCache& c, const Clip& clip) { return c.store("tune", clip); }, madeClip(), true},
+        {"length of a whole clip", [](const ClipCache& c, const Clip& clip) { return c.storeLength("tune", clip); },
+         madeClip(), false},
+        {"length of a length", [](const ClipCache& c, const Clip& clip) { return c.storeLength("tune", clip); },
+         lengthOnly, false},
+    };
     const Damage damages[] = {
-        {"cut short", [](const std::filesystem::path& f) { std::filesystem::resize_file(f, 100); }},
+        {"cut short", [](const std::filesystem::path& f) { std::filesystem::resize_file(f, 20); }},
         {"grown", [](const std::filesystem::path& f) { std::ofstream(f, std::ios::app | std::ios::binary) << "xx"; }},
         {"not a clip", [](const std::filesystem::path& f) { std::ofstream(f, std::ios::trunc) << "hello"; }},
         {"empty", [](const std::filesystem::path& f) { std::ofstream(f, std::ios::trunc); }},
     };
-    for (const Damage& d : damages) {
-        SCOPED_TRACE(d.name);
-        ASSERT_TRUE(cache.store("tune", madeClip()));
-        d.apply(cache.fileOf("tune"));
+    for (const Entry& e : entries) {
+        SCOPED_TRACE(e.name);
+        test_support::TempFolder folder;
+        const ClipCache cache(folder.path, 2);
         EXPECT_FALSE(cache.loadLength("tune").has_value());
+        ASSERT_TRUE(e.store(cache, e.clip));
+        const auto length = cache.loadLength("tune");
+        ASSERT_TRUE(length.has_value());
+        EXPECT_TRUE(length->samples.empty());
+        EXPECT_EQ(length->length(), madeClip().samples.size());
+        EXPECT_EQ(length->seconds(), madeClip().seconds());
+        EXPECT_EQ(length->sampleRate, 22050);
+        EXPECT_TRUE(length->music);
+        EXPECT_EQ(cache.load("tune").has_value(), e.loads);
+        EXPECT_FALSE(ClipCache(folder.path, 3).loadLength("tune").has_value());
+
+        for (const Damage& d : damages) {
+            SCOPED_TRACE(d.name);
+            ASSERT_TRUE(e.store(cache, e.clip));
+            d.apply(cache.fileOf("tune"));
+            EXPECT_FALSE(cache.loadLength("tune").has_value());
+        }
     }
 }
 

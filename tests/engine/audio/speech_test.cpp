@@ -1,21 +1,29 @@
 // Spoken warnings: eSpeak NG speaks the text of a key in each of the four languages, voices are
-// kept per language and key, and the words show as a subtitle while the voice plays.
+// kept per language and key (and between runs in the sound cache), and the words show as a
+// subtitle while the voice plays.
 #include "engine/audio/speech.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/sound_bank.h"
 #include "engine/audio/subtitle_label.h"
 #include "engine/audio/subtitles.h"
 #include "engine/core/engine.h"
+#include "engine/core/localization.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/ui/label.h"
 #include "tests/engine/audio/signal.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -89,6 +97,95 @@ TEST_F(SpeechTest, VoicesAreKeptPerLanguageAndKey) {
     EXPECT_EQ(german->text, "Die Reaktortemperatur ist hoch");
     engine.localization().setLanguage("en");
     EXPECT_EQ(bank.clip("voice:VoiceHot"), english);
+}
+
+struct Heard {
+    size_t length;
+    bool samples;
+};
+
+// What one run of the game hears: the voices (culture, key) asked for in turn, each of a bank of
+// its own, in a child process that starts where this one is now, so that every such run starts
+// at the same turn of eSpeak. With `cache`, the banks' sounds are not heard and keep their
+// lengths there; without, they are heard and every voice is spoken.
+std::vector<Heard> run(const fs::path& tables, const std::vector<std::pair<const char*, const char*>>& voices,
+                       const fs::path* cache) {
+    int pipe[2];
+    if (::pipe(pipe) != 0) return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        engine::Localization localization(tables);
+        if (cache) SoundBank::useDiskCache(*cache, 7);
+        for (const auto& [culture, key] : voices) {
+            localization.setLanguage(culture);
+            SoundBank bank(localization);
+            if (cache) bank.keepLengthsOnly();
+            const std::shared_ptr<const Clip> clip = bank.clip(key);
+            const Heard heard{clip->length(), !clip->samples.empty()};
+            if (::write(pipe[1], &heard, sizeof heard) != sizeof heard) ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    ::close(pipe[1]);
+    std::vector<Heard> heard;
+    Heard h{};
+    while (::read(pipe[0], &h, sizeof h) == sizeof h) heard.push_back(h);
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return heard;
+}
+
+// Voices' lengths kept in the sound cache: a run whose sounds nobody hears reads each voice's
+// length, the one a run that speaks every voice hears, without its samples (so nothing was
+// spoken); what is not kept yet, or damaged, is spoken at its own turn, after the voices read
+// before it are said to eSpeak. A heard run does not use the cache.
+TEST_F(SpeechTest, AKeptVoicesLengthIsTheOneSpokenAtItsTurn) {
+    const std::vector<std::pair<const char*, const char*>> voices = {
+        {"en", "voice:VoiceHot"}, {"en", "voice:VoiceHot"}, {"en", "voice:VoiceLeak"},
+        {"de", "voice:VoiceHot"}, {"en", "voice:VoiceHot"}, {"fr", "voice:VoiceLeak"}};
+    const std::vector<Heard> spoken = run(tables, voices, nullptr);
+    ASSERT_EQ(spoken.size(), voices.size());
+    test_support::TempFolder folder;
+    const auto entries = [&] { return std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()); };
+    const auto expect = [&](const std::vector<Heard>& heard, const std::vector<bool>& samples) {
+        ASSERT_EQ(heard.size(), samples.size());
+        for (size_t i = 0; i < heard.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(heard[i].length, spoken[i].length);
+            EXPECT_EQ(heard[i].samples, samples[i]) << (samples[i] ? "not spoken" : "spoken");
+        }
+    };
+
+    // The first two turns kept, then all: the two are read, the rest spoken after them.
+    expect(run(tables, {voices.begin(), voices.begin() + 2}, &folder.path), {true, true});
+    EXPECT_EQ(entries(), 2);
+    expect(run(tables, voices, &folder.path), {false, false, true, true, true, true});
+    EXPECT_EQ(entries(), 6);
+    expect(run(tables, voices, &folder.path), std::vector<bool>(6, false));
+    EXPECT_EQ(entries(), 6);
+
+    // Damaged entries are spoken again, at their turns, and kept whole.
+    std::vector<fs::path> files;
+    for (const auto& file : fs::directory_iterator(folder.path)) files.push_back(file.path());
+    for (const fs::path& file : files) fs::resize_file(file, 20);
+    expect(run(tables, voices, &folder.path), std::vector<bool>(6, true));
+    expect(run(tables, voices, &folder.path), std::vector<bool>(6, false));
+    EXPECT_EQ(entries(), 6);
+
+    for (const Heard& h : run(tables, voices, nullptr)) EXPECT_TRUE(h.samples);
+}
+
+TEST(Speech, TheSilenceOfAVoiceThatCannotSpeakIsNotKept) {
+    test_support::TempFolder folder;
+    const engine::audio::ClipCache cache(folder.path, 7);
+    for (int run = 0; run < 2; ++run) {
+        const Clip silence = engine::audio::speakLength("Pressure", "qq", cache);
+        EXPECT_EQ(silence.samples, engine::audio::speak("Pressure", "qq").samples);
+        EXPECT_GT(silence.seconds(), 1.0);
+    }
+    EXPECT_TRUE(fs::is_empty(folder.path));
 }
 
 TEST(Speech, EmptyTextIsSilentAndAMissingVoiceLeavesReadingTimeForTheSubtitle) {
