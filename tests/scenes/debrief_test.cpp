@@ -4,7 +4,6 @@
 // screenshots, with the first N not taken, so an earlier picture is never replaced; without
 // anything to draw the frame it says that the picture could not be saved.
 #include <gtest/gtest.h>
-#include <stb_image.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -18,6 +17,7 @@
 #include "scenes/debrief_panel.h"
 #include "scenes/trend_chart.h"
 #include "tests/game/plant/plant_fixture.h"
+#include "tests/support/picture.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -139,15 +139,12 @@ TEST(DebriefPicture, SavedOffscreenNextToTheOthersWithoutReplacingAny) {
         s.engine.frame(PlantScene::kFrame);  // drawn and written
         s.engine.frame(PlantScene::kFrame);  // reported
         EXPECT_EQ(s.text("DebriefSaveStatus"), std::string("Saved as ") + expected);
-        int w = 0, h = 0, channels = 0;
-        stbi_uc* pixels = stbi_load((folder.path / expected).c_str(), &w, &h, &channels, 4);
-        ASSERT_NE(pixels, nullptr) << expected;
-        EXPECT_EQ(w, 640);
-        EXPECT_EQ(h, 360);
+        const test_support::Picture picture = test_support::loadPicture(folder.path / expected);
+        ASSERT_EQ(picture.width, 640) << expected;
+        EXPECT_EQ(picture.height, 360);
         // The middle of the picture is the debrief's dark panel, not the bright plant hall.
-        const stbi_uc* mid = pixels + (static_cast<size_t>(h / 2) * w + w / 2) * 4;
-        EXPECT_LT(mid[0] + mid[1] + mid[2], 3 * 90);
-        stbi_image_free(pixels);
+        const test_support::Rgb mid = picture.at(320, 180);
+        EXPECT_LT(mid.r + mid.g + mid.b, 3 * 90);
     }
     std::ifstream first(folder.path / "Debrief1.png");
     std::stringstream kept;
