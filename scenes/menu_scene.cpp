@@ -327,8 +327,12 @@ void buildMenuScene(engine::Scene& scene) {
     tune.volume = 0.6f;
     music.setActive(false);
 
+    // The menu's pages keep their reference layout and only their text grows with the interface
+    // scale; the settings screen has a canvas of its own that grows whole (its rows turn pages).
     SceneObject& canvas = scene.createObject("Canvas");
-    canvas.addComponent<engine::ui::Canvas>();
+    canvas.addComponent<engine::ui::Canvas>().followsInterfaceScale = false;
+    SceneObject& settingsCanvas = scene.createObject("SettingsCanvas");
+    settingsCanvas.addComponent<engine::ui::Canvas>().sortOrder = 1;
     Menu m{scene, canvas, click, captions, texts};
     buildTitle(m);
     // Drawn in this order: the menu, the level selection, the first-start panels, the start panel.
@@ -339,7 +343,7 @@ void buildMenuScene(engine::Scene& scene) {
     SceneObject& startPanel =
         panel(canvas, "StartPanel", centred({0, 0}, {1920, 1080}), {0.05f, 0.07f, 0.1f, 1}).sceneObject();
     label(startPanel, "Loading", centred({0, 0}, {1200, 160}), "Fission Control", 110, {1.0f, 0.82f, 0.3f, 1});
-    SceneObject& settings = buildSettingsScreen(canvas, captions,
+    SceneObject& settings = buildSettingsScreen(settingsCanvas, captions,
                                                 {[&texts, &captions] {
                                                      texts.SetText();
                                                      captions.apply();

@@ -18,6 +18,7 @@ namespace {
 // resumes the game.
 SceneObject& alertPanel(PlantParts& p, const char* name, Color accent) {
     SceneObject& alert = panel(p.popups, name, centred({0, 60}, {760, 360}), {0.1f, 0.06f, 0.05f, 0.94f}).sceneObject();
+    fitted(alert, 10, {760, 360});
     image(alert, std::string(name) + "Stripe", at({0.5f, 1}, {0, 0}, {760, 16}), accent);
     auto& tone = alert.addComponent<engine::audio::AudioSource>();
     tone.clip = "alarm";
@@ -35,7 +36,7 @@ SceneObject& alertPanel(PlantParts& p, const char* name, Color accent) {
 
 void buildEarthquake(PlantParts& p) {
     SceneObject& board =
-        panel(p.hud, "EarthTablo", at({0, 1}, {1210, -12}, {250, 70}), {0.45f, 0.3f, 0.08f, 0.95f}).sceneObject();
+        panel(topRow(p), "EarthTablo", at({0, 1}, {0, 0}, {250, 70}), {0.45f, 0.3f, 0.08f, 0.95f}).sceneObject();
     label(board, "EarthTabloIcon", at({0, 0.5f}, {10, 0}, {60, 60}), "!", 44, {1, 0.85f, 0.3f, 1});
     p.plant.EarthTimerText = &label(board, "EarthTimerText", at({1, 0.5f}, {-14, 0}, {160, 56}), "0", 40,
                                     palette::kText, engine::ui::TextAlign::Right)

@@ -13,6 +13,7 @@ namespace scenes {
 void buildDebrief(PlantParts& p) {
     SceneObject& root =
         panel(p.popups, "Debrief", centred({0, 0}, {1760, 980}), {0.05f, 0.07f, 0.09f, 1}).sceneObject();
+    fitted(root, 10, {1760, 980});
     auto& debrief = root.addComponent<DebriefPanel>();
     debrief.Plant = &p.plant;
     p.captions.add(label(root, "DebriefTitle", at({0.5f, 1}, {0, -10}, {1000, 56}), "", 40).sceneObject(), "Debrief");

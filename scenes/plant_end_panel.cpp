@@ -21,6 +21,7 @@ void addEndReason(PlantParts& p, SceneObject& panel, float height) {
 void buildEndPanel(PlantParts& p) {
     SceneObject& end =
         panel(p.popups, "BadEnd", centred({0, 0}, {820, 440}), {0.16f, 0.04f, 0.03f, 0.95f}).sceneObject();
+    fitted(end, 10, {820, 440});
     image(end, "BadEndStripe", at({0.5f, 1}, {0, 0}, {820, 18}), {0.9f, 0.15f, 0.1f, 1});
     p.text.ReactorDestroyed =
         &label(end, "ReactorDestroyed", at({0.5f, 1}, {0, -50}, {760, 150}), "", 54, {1, 0.55f, 0.45f, 1})

@@ -15,7 +15,8 @@ namespace {
 
 void buildGoalLine(PlantParts& p) {
     SceneObject& box =
-        panel(p.hud, "MissionGoal", at({0, 1}, {456, -166}, {510, 70}), {0.06f, 0.08f, 0.1f, 0.86f}).sceneObject();
+        panel(topRow(p), "MissionGoal", at({0, 1}, {0, 0}, {510, 70}), {0.06f, 0.08f, 0.1f, 0.86f}).sceneObject();
+    box.addComponent<engine::ui::FlowItem>().startsLine = true;
     auto& line = label(box, "MissionGoalText", at({0, 0.5f}, {12, 0}, {490, 66}), "", 22, palette::kText,
                        engine::ui::TextAlign::Left);
     box.setActive(false);

@@ -124,7 +124,7 @@ void buildGauge(PlantParts& p, game::WarningPalette& palette, SceneObject& paren
 }
 
 void buildAlarm(PlantParts& p, game::WarningPalette& palette) {
-    SceneObject& box = panel(p.hud, "AlarmBox", at({0, 1}, {972, -12}, {230, 70}), palette::kPanel).sceneObject();
+    SceneObject& box = panel(topRow(p), "AlarmBox", at({0, 1}, {0, 0}, {230, 70}), palette::kPanel).sceneObject();
     p.captions.add(label(box, "AlarmTitle", at({0, 0.5f}, {14, 0}, {130, 50}), "Alarm", 26, palette::kText,
                          engine::ui::TextAlign::Left)
                        .sceneObject(),

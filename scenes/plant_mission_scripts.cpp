@@ -76,6 +76,7 @@ SceneObject& find(engine::Scene& scene, const char* name) {
 SceneObject& deck(PlantParts& p, SceneObject& parent, const std::string& name, const std::vector<Page>& pages,
                   SceneObject& transparent, bool shown, TextField buttonField) {
     SceneObject& card = panel(parent, name, centred({0, 20}, {1100, 560}), palette::kPanelLight).sceneObject();
+    fitted(card, 10, {1100, 560});
     image(card, name + "Stripe", at({0.5f, 1}, {0, 0}, {1100, 14}), {1.0f, 0.72f, 0.2f, 1});
     auto& slides = card.addComponent<game::SlideDeck>();
     slides.dimmer = &transparent;
@@ -131,6 +132,7 @@ std::pair<SceneObject*, SceneObject*> buildAdButtons(PlantParts& p) {
     SceneObject& pause = find(p.scene, "PausePanel");
     auto& share =
         button(pause, "Ads1", at({0.5f, 0}, {0, 24}, {300, 70}), palette::kButton, [&shot] { shot.screen = true; });
+    share.sceneObject().addComponent<engine::ui::FlowItem>().apart = true;  // the bottom of the flowing menu
     p.captions.add(caption(share.sceneObject(), "Ads1Caption", "", 26).sceneObject(), "Share");
     return {&watch.sceneObject(), &share.sceneObject()};
 }

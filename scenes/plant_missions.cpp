@@ -41,9 +41,10 @@ void buildScriptObjects(PlantParts& p) {
         &ReactorParametrsSqript::Scriptlvl7,  &ReactorParametrsSqript::Scriptlvl8,
         &ReactorParametrsSqript::Scriptlvl9,  &ReactorParametrsSqript::Scriptlvl10,
         &ReactorParametrsSqript::Scriptlvl11, &ReactorParametrsSqript::Scriptlvl12};
-    SceneObject& missions = element(p.popups, "Missions", centred({0, 0}, {1920, 1080}));
+    // They fill the window, so that the slides on them fit it (ui_kit.h: fitted).
+    SceneObject& missions = area(p.popups, "Missions", {});
     for (int n = 1; n <= 12; ++n) {
-        SceneObject& script = element(missions, "Scriptlvl" + std::to_string(n), centred({0, 0}, {1920, 1080}));
+        SceneObject& script = area(missions, "Scriptlvl" + std::to_string(n), {});
         script.setActive(false);
         p.plant.*scripts[n - 1] = &script;
     }
@@ -70,7 +71,8 @@ engine::ui::Label& displayRow(PlantParts& p, SceneObject& hud, const char* group
 // The energy delivered and the time used, against the mission's goal and limit (missions 5 to 12;
 // the tutorials hide it, mission 12 hides its bars).
 void buildMissionDisplay(PlantParts& p) {
-    SceneObject& hud = panel(p.hud, "MissionHud", at({0, 1}, {456, -90}, {340, 70})).sceneObject();
+    SceneObject& hud = panel(topRow(p), "MissionHud", at({0, 1}, {0, 0}, {340, 70})).sceneObject();
+    hud.addComponent<engine::ui::FlowItem>().startsLine = true;
     auto& readout = hud.addComponent<game::MissionReadout>();
     readout.energy = &displayRow(p, hud, "EnergyDisplay", &LoadAllText::Energy, "Energy", "EnergyPanel", -2,
                                  {0.45f, 0.85f, 0.35f, 1});
@@ -90,6 +92,7 @@ struct PanelButton {
 SceneObject& endPanel(PlantParts& p, const char* name, TextField title, const char* titleName,
                       std::initializer_list<PanelButton> buttons) {
     SceneObject& end = panel(p.popups, name, centred({0, 0}, {820, 440}), palette::kPanelLight).sceneObject();
+    fitted(end, 10, {820, 440});
     p.text.*title = &label(end, titleName, at({0.5f, 1}, {0, -40}, {760, 150}), "", 54).sceneObject();
     auto& loader = p.loader;
     float x = -190 * static_cast<float>(buttons.size() - 1);

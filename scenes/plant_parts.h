@@ -48,7 +48,10 @@ struct PlantParts {
 void buildPlantModels(PlantParts& parts);
 void buildPlantEffects(PlantParts& parts);
 void buildUpgradeModels(PlantParts& parts);
-// Instrument panel (plant_instruments.cpp, plant_status.cpp).
+// Instrument panel (plant_instruments.cpp, plant_status.cpp). The top row comes first: the alarm,
+// the earthquake board, the mission display and the goal line join it (topRow) in that order.
+void buildTopRow(PlantParts& parts);
+SceneObject& topRow(PlantParts& parts);
 void buildGauges(PlantParts& parts);
 void buildStatus(PlantParts& parts);
 // Controls (plant_controls.cpp).

@@ -49,8 +49,17 @@ void buildPauseMenu(PlantParts& p) {
     auto& loader = p.loader;
     auto& plant = p.plant;
     engine::Engine& game = p.scene.engine();
+    // The title and entries in one column, the keys under them; where the panel has less height
+    // (a larger interface scale) the keys go beside the entries and the panel widens, then scales
+    // to fit. The share button keeps the bottom.
     SceneObject& menu = panel(p.popups, "PausePanel", centred({0, 0}, {600, 960}), palette::kPanelLight).sceneObject();
-    p.text.Pause = &label(menu, "Pause", at({0.5f, 1}, {0, -20}, {500, 70}), "", 44).sceneObject();
+    fitted(menu, 10, {600, 704});
+    auto& column = flow(menu, engine::ui::FlowDirection::Down, 26, 40, false);
+    column.padding = {30, 20, 30, 110};
+    column.centreInLine = true;
+    column.growToContent = true;
+    SceneObject& choices = element(menu, "PauseEntries", at({0.5f, 1}, {0, 0}, {500, 574}));
+    p.text.Pause = &label(choices, "Pause", at({0.5f, 1}, {0, 0}, {500, 70}), "", 44).sceneObject();
 
     struct Entry {
         SceneObject* frontend::LoadAllText::*text;
@@ -68,12 +77,12 @@ void buildPauseMenu(PlantParts& p) {
         {&frontend::LoadAllText::ToMainMenu, "ToMainMenu", [&loader] { loader.LoadFunction(0); }},
         {&frontend::LoadAllText::Music, "Music", [&game] { toggleMusic(game); }},
     };
-    float y = -110;
+    float y = -90;
     engine::ui::Button* resume = nullptr;
     engine::ui::Button* settingsButton = nullptr;
     for (const Entry& e : entries) {
-        auto& b =
-            button(menu, std::string(e.name) + "Button", at({0.5f, 1}, {0, y}, {420, 84}), palette::kButton, e.action);
+        auto& b = button(choices, std::string(e.name) + "Button", at({0.5f, 1}, {0, y}, {420, 84}), palette::kButton,
+                         e.action);
         auto& entryText = caption(b.sceneObject(), e.name, "", 32);
         entryText.sizeGroup = size_groups::kPauseEntries;
         SceneObject& words = entryText.sceneObject();
@@ -88,7 +97,7 @@ void buildPauseMenu(PlantParts& p) {
     }
     // Between the entries and the share button at the bottom: the keys, or the pad's buttons once
     // the player uses a pad.
-    label(menu, "KeysHelp", at({0.5f, 1}, {0, y - 10}, {540, 200}), "", 22, palette::kText)
+    label(menu, "KeysHelp", at({0.5f, 1}, {0, 0}, {540, 200}), "", 22, palette::kText)
         .sceneObject()
         .addComponent<frontend::DeviceHints>();
     frontend::LoadAllText* text = &p.text;

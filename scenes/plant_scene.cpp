@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/ui_rect.h"
 #include "frontend/caption_binder.h"
 #include "frontend/level_buttons.h"
 #include "frontend/pinch_zoom_camera.h"
@@ -79,12 +80,19 @@ void buildPlantScene(engine::Scene& scene) {
     SceneObject& canvas = scene.createObject("Canvas");
     canvas.addComponent<engine::ui::Canvas>();
     SceneObject& hud = scene.createObject("Panel", &canvas);
+    // The instrument panel grows with the interface scale as far as its layout has room: it is
+    // laid out on at least this much (the top row's first three boxes beside the gauge board and
+    // the buttons, the gauge board over the bars) and scaled down to the window below that.
+    auto& hudRect = hud.addComponent<engine::ui::UiRect>();
+    hudRect.fillParent = true;
+    hudRect.minSize = {1572, 866};
     SceneObject& popups = scene.createObject("Popups", &canvas);
 
     PlantParts parts{scene, plant, text, captions, loader, resources, models, textures, world, hud, popups};
     buildPlantModels(parts);
     buildPlantEffects(parts);
     buildUpgradeModels(parts);
+    buildTopRow(parts);
     buildGauges(parts);
     buildStatus(parts);
     buildTrendChart(parts);

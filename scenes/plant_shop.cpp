@@ -1,6 +1,7 @@
 // plant_shop.cpp: the upgrade shop and its confirmation dialog.
 //
-// The shop button opens a panel of nine entries in three groups (safety, output, others). Each
+// The shop button opens a panel of nine entries in three groups (safety, output, others), a column
+// each under its heading, on as many pages as the room needs. Each
 // entry is the object the plant hides once its upgrade is bought; pressing it opens the dialog,
 // which first shows its confirm button `Yes` and then lets the plant hide it again if the money
 // falls short (SetUpgradeID). `Yes` buys (Purchase) and closes the dialog; "No" just closes it.
@@ -26,28 +27,25 @@ struct Offer {
     SceneObject* LoadAllText::*description;  // its description, in the label binding
     const char* descriptionName;
     const char* price;
-    int group, slot;
+    int group;
 };
 
 const Offer kOffers[] = {
     {"Klapan", &ReactorParametrsSqript::KlapanImage, "KlapanImage", "KlapanName", &LoadAllText::KlapanDes, "KlapanDes",
-     "300", 0, 0},
-    {"Rods", &ReactorParametrsSqript::RodsGraph, "RodsGraph", "RodsName", &LoadAllText::RodsDes, "RodsDes", "250", 0,
-     1},
+     "300", 0},
+    {"Rods", &ReactorParametrsSqript::RodsGraph, "RodsGraph", "RodsName", &LoadAllText::RodsDes, "RodsDes", "250", 0},
     {"Water", &ReactorParametrsSqript::WaterGraph, "WaterGraph", "WaterName", &LoadAllText::WaterDes, "WaterDes", "400",
-     0, 2},
-    {"Fire", &ReactorParametrsSqript::FireGraph, "FireGraph", "FireName", &LoadAllText::FireDes, "FireDes", "400", 0,
-     3},
+     0},
+    {"Fire", &ReactorParametrsSqript::FireGraph, "FireGraph", "FireName", &LoadAllText::FireDes, "FireDes", "400", 0},
     {"Turbine", &ReactorParametrsSqript::TurbineGraph, "TurbineGraph", "TurbineName", &LoadAllText::TurbineDes,
-     "TurbineDes", "1500", 1, 0},
+     "TurbineDes", "1500", 1},
     {"Reactor", &ReactorParametrsSqript::ReactorGraph, "ReactorGraph", "ReactorName", &LoadAllText::ReactorDes,
-     "ReactorDes", "700", 1, 1},
-    {"Self", &ReactorParametrsSqript::SelfGraph, "SelfGraph", "SelfName", &LoadAllText::SelfDes, "SelfDes", "650", 1,
-     2},
+     "ReactorDes", "700", 1},
+    {"Self", &ReactorParametrsSqript::SelfGraph, "SelfGraph", "SelfName", &LoadAllText::SelfDes, "SelfDes", "650", 1},
     {"Radiation", &ReactorParametrsSqript::RadiationGraph, "RadiationGraph", "RadiationName",
-     &LoadAllText::RadiationDes, "RadiationDes", "450", 2, 0},
+     &LoadAllText::RadiationDes, "RadiationDes", "450", 2},
     {"ReFuel", &ReactorParametrsSqript::ReFuelGraph, "ReFuelGraph", "RefuelName", &LoadAllText::RefuelDes, "RefuelDes",
-     "150", 2, 1},
+     "150", 2},
 };
 
 constexpr Vec2 kEntry{400, 186};  // room for a two-line name over five lines of description at 14 px
@@ -56,6 +54,7 @@ constexpr Vec2 kEntry{400, 186};  // room for a two-line name over five lines of
 SceneObject& buildDialog(PlantParts& p) {
     SceneObject& dialog = backdrop(p.popups, "ConfirmDialog", {0, 0, 0, 0.55f}).sceneObject();
     SceneObject& box = panel(dialog, "ConfirmBox", centred({0, 0}, {640, 340}), {0.16f, 0.19f, 0.23f, 1}).sceneObject();
+    fitted(box, 10, {640, 340});
     p.captions.add(label(box, "BuyUpgradeText", at({0.5f, 1}, {0, -18}, {600, 70}), "", 32).sceneObject(),
                    "BuyUpgrade");
     label(box, "ConfirmUpgradeName", at({0.5f, 1}, {0, -90}, {600, 60}), "", 34, {1, 0.85f, 0.3f, 1});
@@ -74,11 +73,9 @@ SceneObject& buildDialog(PlantParts& p) {
     return dialog;
 }
 
-void buildEntry(PlantParts& p, SceneObject& shop, SceneObject& dialog, const Offer& o) {
+void buildEntry(PlantParts& p, SceneObject& entries, SceneObject& dialog, const Offer& o) {
     auto& plant = p.plant;
-    const Vec2 pos{30 + (kEntry.x + 20) * static_cast<float>(o.group),
-                   -150 - (kEntry.y + 12) * static_cast<float>(o.slot)};
-    auto& entry = button(shop, o.entryName, at({0, 1}, pos, kEntry), palette::kButton, nullptr);
+    auto& entry = button(entries, o.entryName, at({0, 1}, {0, 0}, kEntry), palette::kButton, nullptr);
     SceneObject& e = entry.sceneObject();
     auto& name = label(e, std::string(o.entryName) + "Name", at({0, 1}, {12, -4}, {290, 54}), "", 24, palette::kText,
                        engine::ui::TextAlign::Left);
@@ -103,24 +100,34 @@ void buildEntry(PlantParts& p, SceneObject& shop, SceneObject& dialog, const Off
 
 void buildShop(PlantParts& p) {
     SceneObject& shop = panel(p.popups, "ShopPanel", centred({0, -10}, {1300, 950}), palette::kPanel).sceneObject();
+    fitted(shop, 10, {880, 480});
     p.text.Upgrades = &label(shop, "Upgrades", at({0.5f, 1}, {0, -14}, {700, 60}), "", 40).sceneObject();
+    // The entries stand in a column per group under its heading; when the shop has less room (a
+    // larger interface scale) a group goes on in the next column, and columns go on to more pages.
+    SceneObject& entries = area(shop, "ShopEntries", {30, 96, 30, 20});
+    auto& pages = flow(entries, engine::ui::FlowDirection::Down, 12, 20, true);
+    pages.keepHiddenPlaces = true;  // a bought entry leaves its place empty
+    SceneObject& dialog = buildDialog(p);
     const std::pair<SceneObject * LoadAllText::*, const char*> groups[] = {
         {&LoadAllText::Safe, "Safe"}, {&LoadAllText::Effective, "Effective"}, {&LoadAllText::Others, "Others"}};
     for (int g = 0; g < 3; ++g) {
-        p.text.*groups[g].first =
-            &label(shop, groups[g].second,
-                   at({0, 1}, {30 + (kEntry.x + 20) * static_cast<float>(g), -96}, {kEntry.x, 44}), "", 28,
-                   {1, 0.85f, 0.3f, 1})
-                 .sceneObject();
+        SceneObject& title =
+            label(entries, groups[g].second, at({0, 1}, {0, 0}, {kEntry.x, 44}), "", 28, {1, 0.85f, 0.3f, 1})
+                .sceneObject();
+        heading(title, 10);
+        p.text.*groups[g].first = &title;
+        for (const Offer& o : kOffers) {
+            if (o.group == g) buildEntry(p, entries, dialog, o);
+        }
     }
+    // The page number in the margin under the entries: the header has no room beside a long title.
+    pageButtons(shop, "Shop", pages, at({0, 1}, {16, -16}, {90, 56}), at({0, 1}, {116, -16}, {90, 56}),
+                at({1, 0}, {-30, 1}, {160, 18}));
     auto& close = button(shop, "ShopClose", at({1, 1}, {-16, -16}, {160, 56}), palette::kButtonDanger,
                          [&shop] { shop.setActive(false); });
     p.captions.add(caption(close.sceneObject(), "ShopCloseText", "", 24).sceneObject(), "Close");
     focusLayer(shop, nullptr, &close);
     shop.setActive(false);
-
-    SceneObject& dialog = buildDialog(p);
-    for (const Offer& o : kOffers) buildEntry(p, shop, dialog, o);
 
     auto& open = button(p.hud, "UpgradeButton", at({1, 1}, {-190, -12}, {170, 70}), palette::kButtonWarm,
                         [&shop] { shop.setActive(!shop.activeSelf()); });

@@ -1,4 +1,4 @@
-// plant_status.cpp: the rest of the instrument panel: money and power at the top, the worker's
+// plant_status.cpp: the rest of the instrument panel: the top row with money and power, the worker's
 // health and the fuel at the bottom left, and the repair buttons that appear when the worker or
 // the generator is lost.
 //
@@ -32,15 +32,6 @@ Readout readout(SceneObject& parent, const char* titleName, const char* numberNa
             .sceneObject(),
         label(box, numberName, at({0, 0}, {12, 2}, {230, 42}), "0", 34, palette::kDigits, engine::ui::TextAlign::Left)
             .sceneObject()};
-}
-
-void buildTopBar(PlantParts& p) {
-    const Readout money = readout(p.hud, "MoneyTitle", "MoneyText", {456, -12});
-    p.plant.MoneyText = &money.number;
-    p.captions.add(money.title, "Money");
-    const Readout power = readout(p.hud, "Power", "PowerText", {714, -12});
-    p.plant.PowerText = &power.number;
-    p.text.Power = &power.title;
 }
 
 // A horizontal bar whose fill the plant scales from the left.
@@ -113,7 +104,8 @@ void buildBars(PlantParts& p) {
 }
 
 void buildRepairButtons(PlantParts& p) {
-    SceneObject& row = element(p.hud, "RepairButtons", at({0.5f, 0}, {-40, 12}, {760, 80}));
+    // From the gauge board's right edge on, clear of the bars whatever room the panel has.
+    SceneObject& row = element(p.hud, "RepairButtons", at({0, 0}, {540, 12}, {760, 80}));
     auto& plant = p.plant;
     auto& worker = button(row, "ButtonWorker", at({0, 0.5f}, {0, 0}, {240, 74}), palette::kButtonDanger,
                           [&plant] { plant.RestoreWorker(); });
@@ -136,8 +128,24 @@ void buildRepairButtons(PlantParts& p) {
 
 }  // namespace
 
+void buildTopRow(PlantParts& p) {
+    // Between the gauge board and the shop and menu buttons, 8 reference pixels apart: money,
+    // power, the alarm and the earthquake board, then the mission display and the goal line on
+    // lines of their own. Where the row has less room (a larger interface scale) the earthquake
+    // board wraps under the money and the lines below move down. Hidden parts keep their places.
+    SceneObject& row = area(p.hud, "TopRow", {456, 12, 370, 0});
+    flow(row, engine::ui::FlowDirection::Right, 8, 8, false).keepHiddenPlaces = true;
+    const Readout money = readout(row, "MoneyTitle", "MoneyText", {0, 0});
+    p.plant.MoneyText = &money.number;
+    p.captions.add(money.title, "Money");
+    const Readout power = readout(row, "Power", "PowerText", {0, 0});
+    p.plant.PowerText = &power.number;
+    p.text.Power = &power.title;
+}
+
+SceneObject& topRow(PlantParts& p) { return *p.scene.find("TopRow"); }
+
 void buildStatus(PlantParts& p) {
-    buildTopBar(p);
     buildBars(p);
     buildRepairButtons(p);
 }

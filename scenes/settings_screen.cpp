@@ -53,21 +53,23 @@ protected:
     }
 };
 
+// The rows stand in a paged column between the title and the close button: at a large interface
+// scale fewer rows fit, and the rest go to further pages.
 struct Rows {
-    SceneObject& card;
+    SceneObject& list;
     frontend::CaptionBinder& captions;
-    float y = -150;
 
-    // The row's name on the left; returns the place of its control on the right.
-    Place next(const char* key) {
-        auto& name = label(card, "Settings" + std::string(key) + "Name", at({0, 1}, {60, y}, {440, 70}), "", 34,
+    // A row with its name on the left; its control goes at control(), its value at value().
+    SceneObject& next(const char* key) {
+        SceneObject& row = element(list, "Settings" + std::string(key) + "Row", at({0, 1}, {0, 0}, {940, 70}));
+        auto& name = label(row, "Settings" + std::string(key) + "Name", at({0, 1}, {0, 0}, {440, 70}), "", 34,
                            palette::kText, TextAlign::Left);
         name.sizeGroup = size_groups::kSettingsNames;
         captions.add(name.sceneObject(), key);
-        const Place control = at({0, 1}, {540, y}, {420, 70});
-        y -= 80;
-        return control;
+        return row;
     }
+    static Place control(float width = 420) { return at({0, 1}, {480, 0}, {width, 70}); }
+    static Place value() { return at({0, 1}, {800, 0}, {140, 70}); }
 };
 
 void flip(engine::Engine& game, std::string_view key) {
@@ -82,9 +84,12 @@ SceneObject& buildSettingsScreen(SceneObject& parent, frontend::CaptionBinder& c
     SceneObject& screen = backdrop(parent, "SettingsPanel", {0.02f, 0.03f, 0.05f, 0.85f}).sceneObject();
     SceneObject& card =
         panel(screen, "SettingsCard", centred({0, 0}, {1160, 1000}), palette::kPanelLight).sceneObject();
+    fitted(card, 10, {1060, 480});
     captions.add(label(card, "SettingsTitle", at({0.5f, 1}, {0, -30}, {1000, 90}), "", 56).sceneObject(), "Settings");
     auto& texts = screen.addComponent<SettingsTexts>();
-    Rows rows{card, captions};
+    SceneObject& list = area(card, "SettingsRows", {60, 150, 60, 130});
+    auto& pages = flow(list, engine::ui::FlowDirection::Down, 10, 0, true);
+    Rows rows{list, captions};
 
     const std::pair<const char*, std::string_view> volumes[] = {{"MusicVolume", keys::kMusicVolume},
                                                                 {"EffectsVolume", keys::kEffectsVolume},
@@ -92,10 +97,9 @@ SceneObject& buildSettingsScreen(SceneObject& parent, frontend::CaptionBinder& c
     for (const auto& volume : volumes) {
         const char* name = volume.first;
         const std::string_view key = volume.second;  // a variable of its own: lambdas capture it
-        Place place = rows.next(name);
-        place.size.x = 300;
-        Slider& s = slider(card, std::string(name) + "Slider", place, engine::ui::SliderDirection::LeftToRight,
-                           palette::kButton);
+        SceneObject& row = rows.next(name);
+        Slider& s = slider(row, std::string(name) + "Slider", Rows::control(300),
+                           engine::ui::SliderDirection::LeftToRight, palette::kButton);
         s.setValue(static_cast<float>(frontend::playerSetting(game.settings(), key)) / 100.0f);
         s.addListener([&game, key](float v) {  // heard while the slider moves
             game.settings().setInt(key, static_cast<int>(std::lround(v * 100.0f)));
@@ -103,13 +107,13 @@ SceneObject& buildSettingsScreen(SceneObject& parent, frontend::CaptionBinder& c
         });
         auto& readout = s.sceneObject().addComponent<frontend::SliderReadout>();
         readout.slider = &s;
-        readout.label = &label(card, std::string(name) + "Value", at({0, 1}, {860, place.pos.y}, {140, 70}), "", 34,
-                               palette::kText, TextAlign::Right);
+        readout.label =
+            &label(row, std::string(name) + "Value", Rows::value(), "", 34, palette::kText, TextAlign::Right);
     }
 
     auto switchButton = [&](const char* name, std::function<void()> action) -> Label& {
-        Button& b = button(card, "Settings" + std::string(name) + "Button", rows.next(name), palette::kButton,
-                           std::move(action));
+        Button& b = button(rows.next(name), "Settings" + std::string(name) + "Button", Rows::control(),
+                           palette::kButton, std::move(action));
         Label& value = caption(b.sceneObject(), "Settings" + std::string(name) + "Value", "", 32);
         value.sizeGroup = size_groups::kSettingsValues;
         return value;
@@ -137,6 +141,7 @@ SceneObject& buildSettingsScreen(SceneObject& parent, frontend::CaptionBinder& c
     SceneObject& confirm = backdrop(screen, "ResetConfirm", {0, 0, 0, 0.6f}).sceneObject();
     SceneObject& box =
         panel(confirm, "ResetConfirmBox", centred({0, 0}, {860, 400}), {0.2f, 0.08f, 0.07f, 1}).sceneObject();
+    fitted(box, 10, {860, 400});
     captions.add(label(box, "ResetConfirmText", at({0.5f, 1}, {0, -30}, {780, 220}), "", 34).sceneObject(),
                  "ResetConfirm");
     auto reset = hooks.resetProgress;
@@ -152,13 +157,14 @@ SceneObject& buildSettingsScreen(SceneObject& parent, frontend::CaptionBinder& c
     focusLayer(confirm, &no, &no);  // Enter on the question keeps the progress
     confirm.setActive(false);
 
-    Button& resetButton =
-        button(card, "SettingsResetButton", at({0, 1}, {540, rows.next("ResetProgress").pos.y}, {420, 70}),
-               palette::kButtonDanger, [&confirm] { confirm.setActive(true); });
+    Button& resetButton = button(rows.next("ResetProgress"), "SettingsResetButton", Rows::control(),
+                                 palette::kButtonDanger, [&confirm] { confirm.setActive(true); });
     Label& resetText = caption(resetButton.sceneObject(), "SettingsResetText", "", 30);
     resetText.sizeGroup = size_groups::kSettingsValues;
     captions.add(resetText.sceneObject(), "ResetAction");
 
+    pageButtons(card, "Settings", pages, at({0.5f, 0}, {-290, 30}, {130, 86}), at({0.5f, 0}, {290, 30}, {130, 86}),
+                at({1, 1}, {-40, -30}, {160, 90}));
     Button& close =
         button(card, "SettingsClose", at({0.5f, 0}, {0, 30}, {360, 86}), palette::kButtonWarm, [&game, &screen] {
             game.settings().flush();

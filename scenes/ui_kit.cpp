@@ -1,6 +1,7 @@
 #include "scenes/ui_kit.h"
 
 #include "engine/core/scene.h"
+#include "engine/ui/page_turner.h"
 #include "engine/ui/ui_rect.h"
 #include "frontend/screenshot.h"
 
@@ -87,11 +88,60 @@ engine::ui::Slider& slider(SceneObject& parent, std::string name, const Place& p
     return s;
 }
 
+void fitted(SceneObject& element, float margin, Vec2 least) {
+    auto* rect = element.getComponent<engine::ui::UiRect>();
+    rect->fit = engine::ui::FitRule::Shrink;
+    rect->fitMargin = margin;
+    rect->minSize = least;
+}
+
+engine::ui::FlowLayout& flow(SceneObject& element, engine::ui::FlowDirection direction, float spacing,
+                             float lineSpacing, bool paged) {
+    auto& f = element.addComponent<engine::ui::FlowLayout>();
+    f.direction = direction;
+    f.spacing = spacing;
+    f.lineSpacing = lineSpacing;
+    f.paged = paged;
+    return f;
+}
+
+SceneObject& area(SceneObject& parent, std::string name, engine::ui::Insets insets) {
+    SceneObject& o = parent.scene().createObject(std::move(name), &parent);
+    auto& rect = o.addComponent<engine::ui::UiRect>();
+    rect.fillParent = true;
+    rect.insets = insets;
+    return o;
+}
+
+void heading(SceneObject& child, float gapAfter) {
+    auto& item = child.addComponent<engine::ui::FlowItem>();
+    item.startsLine = true;
+    item.keepWithNext = true;
+    item.gapAfter = gapAfter;
+}
+
+engine::ui::PageTurner& pageButtons(SceneObject& parent, const std::string& name, engine::ui::FlowLayout& pages,
+                                    const Place& previous, const Place& next, const Place& number) {
+    auto& turner = parent.addComponent<engine::ui::PageTurner>();
+    turner.flow = &pages;
+    auto& back = button(parent, name + "PreviousPage", previous, palette::kButton, [&turner] { turner.previous(); });
+    caption(back.sceneObject(), name + "PreviousPageText", "\u2039", 44);
+    auto& forward = button(parent, name + "NextPage", next, palette::kButton, [&turner] { turner.next(); });
+    caption(forward.sceneObject(), name + "NextPageText", "\u203A", 44);
+    turner.previousButton = &back.sceneObject();
+    turner.nextButton = &forward.sceneObject();
+    turner.number = &label(parent, name + "PageNumber", number, "", 28, palette::kTextDim);
+    for (SceneObject* o : {turner.previousButton, turner.nextButton, &turner.number->sceneObject()})
+        o->setActive(false);
+    return turner;
+}
+
 void screenshotNotice(SceneObject& parent, const Place& place, frontend::Screenshot& shot) {
     auto& line = label(parent, "ScreenshotNotice", place, "", 26, {0.95f, 0.95f, 0.8f, 1});
     auto& band = line.sceneObject().addComponent<engine::ui::Image>();
     band.color = {0, 0, 0, 0.7f};
     band.blocksPointer = false;
+    fitted(line.sceneObject(), 10, {0, place.size.y});  // narrower windows wrap it
     line.sceneObject().setActive(false);
     shot.noticeBox = &line.sceneObject();
     shot.noticeText = &line;

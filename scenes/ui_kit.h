@@ -3,7 +3,8 @@
 // Every function creates one scene object under `parent` with a UiRect placed by a Place, plus
 // the widget it is named after, and returns the widget (the object is widget.sceneObject()). The
 // parent must be a canvas object or an element below one.
-// Depends on: engine/core (scene), engine/ui (ui_rect, image, label, button, slider).
+// Depends on: engine/core (scene), engine/ui (ui_rect, flow_layout, page_turner, image, label, button,
+// slider).
 #pragma once
 
 #include <functional>
@@ -12,6 +13,7 @@
 #include "engine/core/math.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/flow_layout.h"
 #include "engine/ui/focus_layer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -23,6 +25,9 @@ class Screenshot;
 
 namespace engine::gfx {
 class Texture;
+}
+namespace engine::ui {
+class PageTurner;
 }
 
 namespace scenes {
@@ -98,6 +103,21 @@ engine::ui::FocusLayer& focusLayer(SceneObject& layer, engine::ui::Button* defau
                                    engine::ui::Button* backButton);
 engine::ui::Slider& slider(SceneObject& parent, std::string name, const Place& place,
                            engine::ui::SliderDirection direction, Color fill);
+// Fitting and flowing (engine/ui/ui_rect.h, flow_layout.h). fitted: `element` keeps inside its
+// parent less `margin`, its sides cut down to no less than `least` and scaled down below that.
+// flow: `element` places its children in lines (and pages, when paged). area: an element that
+// fills `parent` less `insets`.
+void fitted(SceneObject& element, float margin, Vec2 least);
+engine::ui::FlowLayout& flow(SceneObject& element, engine::ui::FlowDirection direction, float spacing,
+                             float lineSpacing, bool paged);
+SceneObject& area(SceneObject& parent, std::string name, engine::ui::Insets insets);
+// A child of a flow that starts a new line and stays on the line of the child after it (a
+// heading); `gapAfter` is the room under it.
+void heading(SceneObject& child, float gapAfter);
+// The previous and next buttons of a paged flow, and its page number, on `parent` (which must stay
+// shown with the flow); hidden while everything fits on one page.
+engine::ui::PageTurner& pageButtons(SceneObject& parent, const std::string& name, engine::ui::FlowLayout& pages,
+                                    const Place& previous, const Place& next, const Place& number);
 // The screenshot component's notice: a line on a dark band that lets the pointer through, hidden
 // until the component says where a picture went.
 void screenshotNotice(SceneObject& parent, const Place& place, frontend::Screenshot& shot);

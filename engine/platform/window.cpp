@@ -169,7 +169,7 @@ void GameWindow::followSettings() {
         const bool wanted = m_engine.settings().getInt(m_options.fullscreenKey) != 0;
         if (wanted != isFullscreen()) setFullscreen(wanted);
     }
-    m_engine.service<ui::InterfaceSystem>()->setTextSize(interfaceScale(), kMinTextPixels);
+    m_engine.service<ui::InterfaceSystem>()->setScale(interfaceScale(), kMinTextPixels);
 }
 
 void GameWindow::pumpEvents(Scene& scene) {

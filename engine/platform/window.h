@@ -8,8 +8,8 @@
 // Each frame the window also applies the interface keys (interface_keys.h) and its own:
 //   F11, Alt+Enter  window <-> full screen (kept in the settings under fullscreenKey, if given;
 //                   a change of that setting by the game switches the window too);
-// and sizes the interface's text by the setting under interfaceScaleKey (percent, 100 to 200;
-// 0 or missing: from the display's DPI, 96 dpi being 100 %), never below kMinTextPixels.
+// and scales the whole interface by the setting under interfaceScaleKey (percent, 100 to 200;
+// 0 or missing: from the display's DPI, 96 dpi being 100 %), its text never below kMinTextPixels.
 // Losing the keyboard focus or being minimised mutes the game's sound (audio/sound_buses.h) and
 // tells the scene through Input::windowFocused; coming back unmutes it.
 // run() drives engine frames with the real elapsed time, at most MaxFrameSeconds per frame, until

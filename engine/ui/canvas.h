@@ -9,6 +9,10 @@
 // The canvas's own rectangle is the whole viewport, measured in reference pixels (viewport /
 // factor), so an element anchored at the centre stays centred and one anchored at a corner stays
 // in that corner; with Fit, a centred element of the reference size lies inside the window.
+// The interface scale (100 to 200 %, the player's setting) multiplies that factor for every canvas
+// that follows it: the whole interface grows, and the canvas's rectangle in reference pixels gets
+// smaller by as much, so layouts that fit (ui_rect.h) or flow (flow_layout.h) make room. On a canvas
+// that does not follow it, only text grows, as far as its boxes let it.
 // Later children draw over earlier ones; canvases draw in their sortOrder (equal orders in the
 // order the canvas objects were created). A Canvas below another canvas is an ordinary element.
 // Depends on: engine/core/component.h.
@@ -26,6 +30,7 @@ public:
     Vec2 referenceResolution{1920, 1080};
     int sortOrder = 0;
     CanvasScale scaleMode = CanvasScale::Fit;
+    bool followsInterfaceScale = true;
 };
 
 }  // namespace engine::ui

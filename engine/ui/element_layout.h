@@ -5,7 +5,8 @@
 // later ones): that is the drawing order, the last element the topmost. Each element gets the map
 // from its own frame to window pixels and its rectangle in that frame (see ui_rect.h and
 // canvas.h). Hidden objects and everything below them are left out.
-// Depends on: affine2.h, canvas.h, ui_rect.h, engine/core/scene.h.
+// Children of a FlowLayout are placed by it (flow_layout.h).
+// Depends on: affine2.h, canvas.h, ui_rect.h, flow_layout.h, engine/core/scene.h.
 #pragma once
 
 #include <vector>
@@ -29,6 +30,7 @@ struct LaidOutElement {
     Vec2 rectMax{0, 0};
     int parent = -1;            // index of the parent element; -1 for a canvas
     bool takesPointer = false;  // a blocking Image or an enabled PointerReceiver is on it
+    float textScale = 1;        // the interface scale for text on a canvas that does not follow it
 
     Vec2 size() const { return rectMax - rectMin; }
     // The rectangle's corners in window pixels: top left, top right, bottom right, bottom left
@@ -41,8 +43,9 @@ struct LaidOutElement {
 // Reference pixels to window pixels for this canvas at this viewport size.
 float canvasScaleFactor(const Canvas& canvas, Vec2 viewportPixels);
 
-// Every shown element of every shown canvas, in drawing order.
-std::vector<LaidOutElement> layoutScene(const Scene& scene, Vec2 viewportPixels);
+// Every shown element of every shown canvas, in drawing order. Canvases that follow the interface
+// scale (canvas.h) are drawn `interfaceScale` times larger.
+std::vector<LaidOutElement> layoutScene(const Scene& scene, Vec2 viewportPixels, float interfaceScale = 1);
 
 // The index of the topmost element at the window point that takes the pointer, or -1.
 int topmostAt(const std::vector<LaidOutElement>& elements, Vec2 windowPoint);

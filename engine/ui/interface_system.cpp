@@ -51,37 +51,37 @@ void InterfaceSystem::handlePointer(Scene& scene, const PointerInput& input, Vec
     // Moving, pressing or touching hands control back to the pointer.
     if (input.position != m_lastPointer || input.down || !input.touches.empty()) m_focus->hide();
     m_lastPointer = input.position;
-    m_pointer->handle(layoutScene(scene, viewportPixels), input);
+    m_pointer->handle(layoutScene(scene, viewportPixels, m_scale), input);
 }
 
 bool InterfaceSystem::moveFocus(Scene& scene, FocusMove direction, Vec2 viewportPixels) {
-    return m_focus->move(layoutScene(scene, viewportPixels), direction);
+    return m_focus->move(layoutScene(scene, viewportPixels, m_scale), direction);
 }
 
 bool InterfaceSystem::pressFocused(Scene& scene, Vec2 viewportPixels) {
-    return m_focus->press(layoutScene(scene, viewportPixels));
+    return m_focus->press(layoutScene(scene, viewportPixels, m_scale));
 }
 
 bool InterfaceSystem::back(Scene& scene, Vec2 viewportPixels) {
-    return m_focus->back(layoutScene(scene, viewportPixels));
+    return m_focus->back(layoutScene(scene, viewportPixels, m_scale));
 }
 
 bool InterfaceSystem::adjustFocused(Scene& scene, float delta, Vec2 viewportPixels) {
-    return m_focus->adjust(layoutScene(scene, viewportPixels), delta);
+    return m_focus->adjust(layoutScene(scene, viewportPixels, m_scale), delta);
 }
 
 Slider* InterfaceSystem::focusedSlider(Scene& scene, Vec2 viewportPixels) const {
-    return m_focus->focusedSlider(layoutScene(scene, viewportPixels));
+    return m_focus->focusedSlider(layoutScene(scene, viewportPixels, m_scale));
 }
 
 SceneObject* InterfaceSystem::focusedControl(Scene& scene, Vec2 viewportPixels) const {
-    const auto elements = layoutScene(scene, viewportPixels);
+    const auto elements = layoutScene(scene, viewportPixels, m_scale);
     const auto i = m_focus->focusedIndex(elements);
     return i ? elements[static_cast<size_t>(*i)].object : nullptr;
 }
 
 const DrawList& InterfaceSystem::draw(Scene& scene, Vec2 viewportPixels) {
-    const auto elements = layoutScene(scene, viewportPixels);
+    const auto elements = layoutScene(scene, viewportPixels, m_scale);
     // Texture coordinates of glyphs depend on the atlas's size: when the atlas grew or started
     // over while the list was being made, make it again (every glyph is in the atlas by then).
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -100,7 +100,7 @@ const DrawList& InterfaceSystem::draw(Scene& scene, Vec2 viewportPixels) {
 }
 
 std::vector<DrawnText> InterfaceSystem::drawnTexts(Scene& scene, Vec2 viewportPixels) const {
-    const auto elements = layoutScene(scene, viewportPixels);
+    const auto elements = layoutScene(scene, viewportPixels, m_scale);
     // What lies over a text: elements drawn after it that take the pointer or are mostly opaque.
     std::vector<WindowRect> over(elements.size());
     std::vector<bool> hides(elements.size());
@@ -125,14 +125,14 @@ std::vector<DrawnText> InterfaceSystem::drawnTexts(Scene& scene, Vec2 viewportPi
 }
 
 SceneObject* InterfaceSystem::elementAt(Scene& scene, Vec2 position, Vec2 viewportPixels) const {
-    const auto elements = layoutScene(scene, viewportPixels);
+    const auto elements = layoutScene(scene, viewportPixels, m_scale);
     const int i = topmostAt(elements, position);
     return i < 0 ? nullptr : elements[static_cast<size_t>(i)].object;
 }
 
 std::optional<WindowRect> InterfaceSystem::elementBounds(Scene& scene, const SceneObject& element,
                                                          Vec2 viewportPixels) const {
-    for (const LaidOutElement& e : layoutScene(scene, viewportPixels)) {
+    for (const LaidOutElement& e : layoutScene(scene, viewportPixels, m_scale)) {
         if (e.object != &element) continue;
         Vec2 c[4];
         e.windowCorners(c);
@@ -143,7 +143,10 @@ std::optional<WindowRect> InterfaceSystem::elementBounds(Scene& scene, const Sce
     return std::nullopt;
 }
 
-void InterfaceSystem::setTextSize(float scale, int minPixels) { m_text->setSize(scale, minPixels); }
+void InterfaceSystem::setScale(float interfaceScale, int minTextPixels) {
+    m_scale = interfaceScale > 0 ? interfaceScale : 1.0f;
+    m_text->setMinPixels(minTextPixels);
+}
 
 bool InterfaceSystem::hasFont() { return m_text->font() != nullptr; }
 

@@ -106,9 +106,11 @@ public:
     // what the player can read: sizes, and with a picture of the frame, contrast.
     std::vector<DrawnText> drawnTexts(Scene& scene, Vec2 viewportPixels) const;
 
-    // Every label's text at its size times `scale`, and never smaller than `minPixels` window
-    // pixels (a shrunk-to-fit text stops there). 1 and 1 until set.
-    void setTextSize(float scale, int minPixels);
+    // The interface scale (canvas.h: every canvas that follows it is drawn that many times
+    // larger) and the smallest text in window pixels (a shrunk-to-fit text stops there). 1 and 1
+    // until set.
+    void setScale(float interfaceScale, int minTextPixels);
+    float scale() const { return m_scale; }
 
     // Whether a font was found (it is looked for when first needed); without one, labels draw nothing.
     bool hasFont();
@@ -120,6 +122,7 @@ private:
     std::unique_ptr<PointerDispatcher> m_pointer;
     std::unique_ptr<KeyboardFocus> m_focus;
     Vec2 m_lastPointer{-1, -1};
+    float m_scale = 1;
     DrawList m_drawList;
     std::vector<DrawnText> m_drawnTexts;
 };

@@ -53,7 +53,7 @@ int TextRenderer::askedPixels(const Label& label, const LaidOutElement& e) const
     const float kx = glm::length(e.toWindow.xAxis);
     const float ky = glm::length(e.toWindow.yAxis);
     if (!(kx > 0) || !(ky > 0)) return 0;
-    const int pixelSize = static_cast<int>(std::lround(label.fontSize * ky * m_scale));
+    const int pixelSize = static_cast<int>(std::lround(label.fontSize * ky * e.textScale));
     return pixelSize < 1 ? 0 : std::max(pixelSize, m_minPixels);
 }
 

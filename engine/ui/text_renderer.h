@@ -35,12 +35,8 @@ public:
     GlyphAtlas* atlas() { return m_atlas.get(); }
     uint64_t atlasGeneration() const { return m_atlas ? m_atlas->generation() : 0; }
 
-    // Text sizes are the labels' sizes times `scale` (the interface scale), never below
-    // `minPixels` window pixels, also when shrunk to fit.
-    void setSize(float scale, int minPixels) {
-        m_scale = scale > 0 ? scale : 1.0f;
-        m_minPixels = std::max(minPixels, 1);
-    }
+    // Text is never drawn below `minPixels` window pixels, also when shrunk to fit.
+    void setMinPixels(int minPixels) { m_minPixels = std::max(minPixels, 1); }
 
     // Starts a frame's drawing: finds the size of every size group (label.h) among the elements:
     // the smallest size a member had to shrink to.
@@ -58,8 +54,8 @@ private:
         uint64_t lastUsed = 0;
     };
     const TextBlock& layout(Font& font, const Label& label, Vec2 box, int pixelSize);
-    // The size the label asks for on `e` in window pixels (the interface scale and the floor
-    // applied), 0 when it draws nothing.
+    // The size the label asks for on `e` in window pixels (the floor applied), 0 when it draws
+    // nothing.
     int askedPixels(const Label& label, const LaidOutElement& e) const;
 
     InterfaceOptions m_options;
@@ -69,7 +65,6 @@ private:
     std::unordered_map<std::string, CachedLayout> m_layouts;
     std::unordered_map<int, int> m_groupPixels;  // size group -> its pixel size this frame
     uint64_t m_frame = 1;
-    float m_scale = 1;
     int m_minPixels = 1;
 };
 

@@ -7,9 +7,18 @@
 // the rectangle about the pivot: a bar with its pivot at the left shrinks towards the left. Its
 // local rotation about z turns the element about the pivot (a gauge needle). Children are placed in
 // their parent's rectangle and follow its scale and rotation.
-// With fillParent the rectangle is the parent's rectangle instead (anchor and size are ignored;
-// the local position still moves it and the pivot is the point it scales about). A scene object
-// under a canvas without a UiRect is placed as if it had one with fillParent.
+// With fillParent the rectangle is the parent's rectangle less `insets` instead (anchor and size
+// are ignored; the local position still moves it and the pivot is the point it scales about). A
+// scene object under a canvas without a UiRect is placed as if it had one with fillParent.
+//
+// Fitting, for layouts that must stay inside a smaller window or a larger interface scale:
+//   fit Shrink  each side of the rectangle is cut to the parent's less fitMargin on both ends, but
+//               not below minSize; what is still too large after that is scaled down evenly
+//               (about the pivot) until it fits. Children anchored to its edges follow the cut.
+//   fit Scale   the rectangle keeps its size and is scaled down evenly until it fits.
+//   fillParent with a minSize: the element is laid out as if its parent were at least minSize
+//               (keeping the parent's shape) and scaled down evenly to cover the parent: what it
+//               holds grows with the interface only as far as its layout has room.
 // Depends on: engine/core/component.h.
 #pragma once
 
@@ -18,12 +27,23 @@
 
 namespace engine::ui {
 
+// Distances in from the four sides of a rectangle, in reference pixels.
+struct Insets {
+    float left = 0, top = 0, right = 0, bottom = 0;
+};
+
+enum class FitRule { None, Shrink, Scale };
+
 class UiRect : public Component {
 public:
     Vec2 anchor{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
     Vec2 size{100, 100};
     bool fillParent = false;
+    Insets insets;  // with fillParent
+    FitRule fit = FitRule::None;
+    float fitMargin = 0;
+    Vec2 minSize{0, 0};
 };
 
 }  // namespace engine::ui

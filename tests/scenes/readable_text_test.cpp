@@ -64,7 +64,7 @@ protected:
         scenes::registerScenes(eng.scenes());
         eng.settings().setString("PrefsLang", std::string(frontend::storedNameOf(GetParam().language)));
         frame = std::make_unique<engine::platform::HeadlessFrame>(eng, kWidth, kHeight);
-        ui().setTextSize(static_cast<float>(GetParam().scale) / 100.0f, kMinPixels);  // as the window sets it
+        ui().setScale(static_cast<float>(GetParam().scale) / 100.0f, kMinPixels);  // as the window sets it
     }
 
     engine::ui::InterfaceSystem& ui() { return *eng.service<engine::ui::InterfaceSystem>(); }
@@ -241,6 +241,7 @@ TEST_P(Screens, EveryMissionsOpeningSlidesAreReadable) {
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndScales, Screens,
                          ::testing::Values(Look{"en", 100}, Look{"ru", 100}, Look{"de", 100}, Look{"fr", 100},
+                                           Look{"en", 150}, Look{"ru", 150}, Look{"de", 150}, Look{"fr", 150},
                                            Look{"en", 200}, Look{"ru", 200}, Look{"de", 200}, Look{"fr", 200}),
                          [](const ::testing::TestParamInfo<Look>& p) {
                              return std::string(p.param.language) + "_" + std::to_string(p.param.scale);

@@ -1,7 +1,8 @@
 // The screens a player meets, in a real window under a private Xvfb at 1280x720 and 1920x1080, in
-// English and in Russian: the menu, the plant, the shop, the pause menu and the settings screen,
-// photographed by the game's own screenshots. Each picture is checked where the focus ring of the
-// screen's default control is drawn (a bright frame after a Tab). FISSION_KEEP_SHOTS=<folder>
+// English and in Russian, at the interface scales 100 % and 200 %: the menu, the plant, the shop,
+// the pause menu and the settings screen (at 200 % also the next page of the shop and of the
+// settings, turned by their page buttons), photographed by the game's own screenshots. Each picture is checked where
+// the focus ring of the screen's default control is drawn (a bright frame after a Tab). FISSION_KEEP_SHOTS=<folder>
 // keeps the pictures for a person to look at.
 #include <gtest/gtest.h>
 
@@ -29,19 +30,23 @@ struct Size {
     int width, height;
 };
 
-class Screens : public ::testing::TestWithParam<std::tuple<Size, const char*>> {
+using Look = std::tuple<Size, const char*, int>;  // window, language, interface scale in percent
+
+class Screens : public ::testing::TestWithParam<Look> {
 protected:
     void SetUp() override {
-        const auto [size, language] = GetParam();
+        const auto [size, language, scale] = GetParam();
         w = size.width;
         h = size.height;
         display = std::make_unique<test_support::XDisplay>(w, h);
         scenes::registerScenes(eng.scenes());
         eng.settings().setString("PrefsLang", language);
+        eng.settings().setInt("InterfaceScale", scale);
         folder = fs::temp_directory_path() / ("fission-screens-" + std::to_string(::getpid()));
         engine::platform::WindowOptions options;
         options.width = w;
         options.height = h;
+        options.interfaceScaleKey = "InterfaceScale";
         window = std::make_unique<engine::platform::GameWindow>(eng, options);
     }
     void TearDown() override {
@@ -64,9 +69,9 @@ protected:
         auto& ui = *eng.service<engine::ui::InterfaceSystem>();
         ui.moveFocus(scene(), engine::ui::FocusMove::Next, window->pixelSize());
         frames(2);
-        const auto [size, language] = GetParam();
-        const fs::path path =
-            folder / (name + "-" + language + "-" + std::to_string(w) + "x" + std::to_string(h) + ".png");
+        const auto [size, language, scale] = GetParam();
+        const fs::path path = folder / (name + "-" + language + "-" + std::to_string(w) + "x" + std::to_string(h) +
+                                        "-" + std::to_string(scale) + ".png");
         ASSERT_TRUE(engine::platform::captureScreenshot(eng, path));
         frames(1);
         const test_support::Picture picture = test_support::loadPicture(path);
@@ -98,6 +103,11 @@ TEST_P(Screens, MenuPlantShopPauseAndSettings) {
     shoot("menu");
     press("SettingsButton");
     shoot("settings");
+    const bool large = std::get<2>(GetParam()) > 100;
+    if (large) {
+        press("SettingsNextPage");
+        shoot("settings-page-2");
+    }
 
     eng.settings().setInt("nextlevel", 13);
     eng.scenes().loadScene(scenes::kPlantScene);
@@ -105,6 +115,10 @@ TEST_P(Screens, MenuPlantShopPauseAndSettings) {
     shoot("plant");
     press("UpgradeButton");
     shoot("shop");
+    if (large) {
+        press("ShopNextPage");
+        shoot("shop-page-2");
+    }
     press("ShopClose");
     press("MenuButton");
     shoot("pause");
@@ -112,10 +126,11 @@ TEST_P(Screens, MenuPlantShopPauseAndSettings) {
 
 INSTANTIATE_TEST_SUITE_P(SizesAndLanguages, Screens,
                          ::testing::Combine(::testing::Values(Size{1280, 720}, Size{1920, 1080}),
-                                            ::testing::Values("English", "Russian")),
-                         [](const ::testing::TestParamInfo<std::tuple<Size, const char*>>& param) {
+                                            ::testing::Values("English", "Russian"), ::testing::Values(100, 200)),
+                         [](const ::testing::TestParamInfo<Look>& param) {
                              return std::string(std::get<1>(param.param)) + "_" +
-                                    std::to_string(std::get<0>(param.param).width);
+                                    std::to_string(std::get<0>(param.param).width) + "_" +
+                                    std::to_string(std::get<2>(param.param));
                          });
 
 }  // namespace
