@@ -223,6 +223,7 @@ TEST_P(Screens, ThePlantAndEveryPanelOverItAreReadable) {
     load(scenes::kPlantScene);
     check("plant");
     checkEachHiddenChild("Panel", "plant with");
+    checkEachHiddenChild("TopRow", "plant with");  // the earthquake board, the mission display, the goal line
     checkEachHiddenChild("Popups", "plant under");
     press("UpgradeButton");
     press("KlapanImage");
