@@ -18,10 +18,15 @@ void Ads::ShowAd() {
     m_covering = true;
     m_timeScale = engine().clock().timeScale();
     engine().clock().setTimeScale(0);
+    wake();
 }
 
 void Ads::update() {
-    if (!m_covering || (interstitial && interstitial->isShowing())) return;
+    if (!m_covering) {
+        sleep();  // until ShowAd covers the game
+        return;
+    }
+    if (interstitial && interstitial->isShowing()) return;
     m_covering = false;
     engine().clock().setTimeScale(m_timeScale);
 }

@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/platform/input.h"
+#include "engine/platform/input_activity.h"
 #include "frontend/screenshot.h"
 
 namespace frontend {
@@ -12,6 +13,7 @@ void ScreenshotKey::update() {
     if (input && input->keysPressed.count(engine::platform::Input::kKeyF12) > 0) {
         if (auto* shot = sceneObject().getComponent<Screenshot>()) shot->screen = true;
     }
+    sleepUntil(engine::platform::InputActivity::of(engine()).signal());  // until the next key
 }
 
 }  // namespace frontend

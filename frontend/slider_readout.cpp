@@ -18,7 +18,7 @@ std::string SliderReadout::text(float value, const std::string& unit) {
 void SliderReadout::lateUpdate() {
     if (!slider || !label) return;
     const float value = slider->value();
-    const std::string& language = engine().localization().language();
+    const uint64_t language = engine().localization().revision();
     // The same value in the same unit and language gives the words already written, unless
     // something else rewrote the label since.
     if (m_written && std::bit_cast<uint32_t>(value) == std::bit_cast<uint32_t>(m_value) && language == m_language &&

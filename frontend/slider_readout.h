@@ -6,6 +6,7 @@
 // Depends on: engine/core/component.h, engine/ui (label, slider).
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/component.h"
@@ -33,7 +34,8 @@ private:
     // What was written last, and from what.
     bool m_written = false;
     float m_value = 0;
-    std::string m_language, m_unitKey, m_words;
+    uint64_t m_language = 0;  // the language's revision
+    std::string m_unitKey, m_words;
 };
 
 }  // namespace frontend

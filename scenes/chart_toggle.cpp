@@ -4,6 +4,7 @@
 #include "engine/core/reflection.h"
 #include "engine/core/scene_object.h"
 #include "engine/platform/input.h"
+#include "engine/platform/input_activity.h"
 
 namespace scenes {
 
@@ -22,6 +23,7 @@ void ChartToggle::start() {
 void ChartToggle::update() {
     const auto* input = engine().service<engine::platform::Input>();
     if (input && input->keysPressed.count(kKeyT) > 0) Toggle();
+    sleepUntil(engine::platform::InputActivity::of(engine()).signal());  // until the next key
 }
 
 void ChartToggle::Toggle() {

@@ -1,6 +1,7 @@
 // chart_toggle.h: shows and hides the plant scene's trend chart, by its button or the T key, and
 // remembers the choice in the setting "ShowChart" (1 shown, 0 or missing hidden).
-// Depends on: engine/core (component, settings), engine/platform/input.h, game/settings_keys.h.
+// Depends on: engine/core (component, settings), engine/platform (input.h, input_activity.h),
+// game/settings_keys.h.
 #pragma once
 
 #include "engine/core/component.h"

@@ -6,6 +6,7 @@
 // window's focus opens it too, so coming back finds the game paused.
 #include "engine/core/engine.h"
 #include "engine/platform/input.h"
+#include "engine/platform/input_activity.h"
 #include "frontend/caption_binder.h"
 #include "frontend/device_hints.h"
 #include "frontend/level_buttons.h"
@@ -37,7 +38,11 @@ public:
 protected:
     void update() override {
         const auto* input = engine().service<engine::platform::Input>();
-        if (!input || input->windowFocused || menu->activeSelf()) return;
+        if (!input || input->windowFocused || menu->activeSelf()) {
+            // The window's focus is input too: nothing to do until some comes.
+            if (input) sleepUntil(engine::platform::InputActivity::of(engine()).signal());
+            return;
+        }
         plant->SetPause();
         menu->setActive(true);
     }

@@ -25,12 +25,16 @@ void Animator::setTrigger(const std::string& trigger) {
         m_playing = trigger;
         m_elapsed = 0;
         if (a.shake) m_rest = transform().localPosition();
+        wake();
         return;
     }
 }
 
 void Animator::update() {
-    if (!m_current) return;
+    if (!m_current) {
+        sleep();  // until setTrigger() starts an animation
+        return;
+    }
     const Animation& a = *m_current;
     m_elapsed += engine().clock().unscaledDeltaTime();
     const float t = a.duration > 0 ? std::min(m_elapsed / a.duration, 1.0f) : 1.0f;

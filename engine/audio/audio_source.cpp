@@ -26,6 +26,7 @@ void AudioSource::play() {
     if (!m_clip) return;
     Engine& e = engine();
     m_playing = true;
+    wake();
     m_time = 0;
     m_startFrame = e.clock().frameCount();
     m_sentPitch = appliedPitch();
@@ -60,7 +61,10 @@ void AudioSource::onEnable() {
 void AudioSource::onDisable() { stop(); }
 
 void AudioSource::update() {
-    if (!m_playing) return;
+    if (!m_playing) {
+        sleep();  // until play()
+        return;
+    }
     const GameClock& clock = engine().clock();
     const float pitchNow = appliedPitch();
     // The frame in which the sound started was already under way: its time is not the clip's.
@@ -73,11 +77,14 @@ void AudioSource::update() {
         }
         m_time = length > 0 ? std::fmod(m_time, length) : 0.0;
     }
+    // What the output was told last; with no output there is nobody to tell.
+    SoundOutput* out = engine().service<SoundOutput>();
+    if (!out) return;
     const float volumeNow = appliedVolume();
     if (pitchNow != m_sentPitch || volumeNow != m_sentVolume) {
         m_sentPitch = pitchNow;
         m_sentVolume = volumeNow;
-        if (SoundOutput* out = engine().service<SoundOutput>()) out->changed(*this);
+        out->changed(*this);
     }
 }
 

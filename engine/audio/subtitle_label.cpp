@@ -16,7 +16,10 @@ void SubtitleLabel::update() {
     }
     const double now = engine().clock().unscaledTime();
     // The label still shows the current line: the same line, not yet run out, or none at all.
-    if (m_written && m_revision == m_subtitles->revision() && (!m_lineUp || now < m_subtitles->until())) return;
+    if (m_written && m_revision == m_subtitles->revision() && (!m_lineUp || now < m_subtitles->until())) {
+        if (!m_lineUp) sleepUntil(m_subtitles->changed());  // nothing to do until a line goes up
+        return;
+    }
     const std::string line = m_subtitles->current(now);
     if (m_label) m_label->text = line;
     // A backdrop behind the words shows only while there are words.

@@ -3,7 +3,8 @@
 // Put it on an object that has a ui::Label; it keeps the label showing the current subtitle line
 // (subtitles.h), or "" when no voice is speaking. An Image on the same object is a backdrop that
 // shows only while a line is up. The label is written when the line changes (a new line, one
-// taken down, one that ran out), not every frame: while no line is up the component does nothing.
+// taken down, one that ran out), not every frame: while no line is up the component sleeps until
+// the subtitles change.
 // Depends on: engine/core/component.h, engine/ui/label.h, engine/ui/image.h, subtitles.h.
 #pragma once
 

@@ -14,6 +14,7 @@ void Subtitles::show(std::string text, double now, double seconds, const void* o
     m_until = now + seconds;
     m_owner = owner;
     ++m_revision;
+    m_changed.raise();
 }
 
 void Subtitles::clear(const void* owner) {
@@ -21,6 +22,7 @@ void Subtitles::clear(const void* owner) {
     m_text.clear();
     m_owner = nullptr;
     ++m_revision;
+    m_changed.raise();
 }
 
 std::string Subtitles::current(double now) const { return m_enabled && now < m_until ? m_text : std::string(); }

@@ -4,10 +4,12 @@
 // object hidden) it takes them down again, and a newer voice replaces an older one's line. Times
 // are the engine's unscaled seconds, so subtitles run on through a pause like the voices do. A
 // scene shows the line with a SubtitleLabel (subtitle_label.h).
-// Depends on: nothing but the standard library (of() needs engine/core/engine.h).
+// Depends on: engine/core/wake_signal.h (of() needs engine/core/engine.h).
 #pragma once
 
 #include <string>
+
+#include "engine/core/wake_signal.h"
 
 namespace engine {
 class Engine;
@@ -32,12 +34,16 @@ public:
     // Goes up at every show and every clear that took a line down; with until(), what a reader
     // needs to know that the line it shows is still the current one.
     unsigned revision() const { return m_revision; }
+    // Raised with every change of revision(): a label with no line up sleeps on it.
+    WakeSignal& changed() { return m_changed; }
     // When the line put up last runs out.
     double until() const { return m_until; }
     bool enabled() const { return m_enabled; }
     void setEnabled(bool on) {
-        if (on != m_enabled) ++m_revision;  // a shown line goes or comes back at once
+        if (on == m_enabled) return;
         m_enabled = on;
+        ++m_revision;  // a shown line goes or comes back at once
+        m_changed.raise();
     }
 
 private:
@@ -45,6 +51,7 @@ private:
     double m_until = 0;
     const void* m_owner = nullptr;
     unsigned m_revision = 0;
+    WakeSignal m_changed;
     bool m_enabled = true;
 };
 

@@ -1,6 +1,8 @@
+// component.cpp: the component's enabling, repeating timers and sleep.
 #include "engine/core/component.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -8,6 +10,8 @@
 #include "engine/core/scene_object.h"
 
 namespace engine {
+
+Component::~Component() { leaveSignal(); }
 
 const ComponentType& Component::type() const {
     static const ComponentType plain("Component");
@@ -35,15 +39,44 @@ void Component::setEnabled(bool enabled) {
 
 void Component::invokeRepeating(std::string_view operation, double delay, double interval) {
     const OperationInfo* op = type().operation(operation);
-    if (!op || op->argument != ValueKind::None) {
+    if (!op || op->argument != ValueKind::None || !op->call) {
         logMessage("invokeRepeating: " + type().name() + " has no operation without argument named \"" +
                    std::string(operation) + "\"; no timer registered");
         return;
     }
-    auto invoke = op->invoke;
-    engine().timers().add(
-        this, std::string(operation), [this, invoke] { invoke(*this, Value{}); }, engine().clock().gameTime(), delay,
-        interval);
+    engine().timers().add(*this, std::string(operation), op->call, engine().clock().gameTime(), delay, interval);
+}
+
+void Component::sleepUntil(WakeSignal& signal) {
+    sleep();
+    if (m_signal == &signal) return;
+    leaveSignal();
+    m_signal = &signal;
+    signal.m_sleepers.push_back(this);
+}
+
+void Component::leaveSignal() {
+    if (!m_signal) return;
+    std::erase(m_signal->m_sleepers, this);
+    m_signal = nullptr;
+}
+
+void Component::wake() {
+    leaveSignal();
+    if (!m_asleep) return;
+    m_asleep = false;
+    if (isActiveAndEnabled()) scene().componentWoken(*this);
+}
+
+WakeSignal::~WakeSignal() { wakeAll(); }
+
+void WakeSignal::wakeAll() {
+    std::vector<Component*> sleepers;
+    sleepers.swap(m_sleepers);
+    for (Component* c : sleepers) {
+        c->m_signal = nullptr;
+        c->wake();
+    }
 }
 
 }  // namespace engine

@@ -12,13 +12,18 @@
 //   onDisable  each time it stops being enabled on an active object (its repeating timers are
 //              cancelled then);
 //   onDestroy  when its object is destroyed, at the end of the frame.
-// A component that does not override update or lateUpdate costs nothing per frame.
-// Depends on: reflection.h.
+// A component that does not override update or lateUpdate costs nothing per frame. One that does
+// may sleep while its calls would change nothing: it gets neither update nor lateUpdate until it
+// is woken (wake(), or a signal it sleeps on is raised) or disabled and enabled again, and then
+// takes its calls in its old order among the others.
+// Depends on: reflection.h, wake_signal.h.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/reflection.h"
+#include "engine/core/wake_signal.h"
 
 namespace engine {
 
@@ -30,7 +35,7 @@ class Transform;
 class Component {
 public:
     Component() = default;
-    virtual ~Component() = default;
+    virtual ~Component();
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
@@ -54,7 +59,16 @@ public:
     // k * interval. Cancelled when the component is disabled or destroyed.
     void invokeRepeating(std::string_view operation, double delay, double interval);
 
+    // Ends a sleep (sleep() or sleepUntil()); nothing when the component is awake.
+    void wake();
+    bool asleep() const { return m_asleep; }
+
 protected:
+    // Leaves the per-frame calls from the next one on, until wake() or until disabled.
+    void sleep() { m_asleep = true; }
+    // The same, until `signal` is raised (or wake()). A component sleeps on one signal at a time.
+    void sleepUntil(WakeSignal& signal);
+
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
@@ -66,6 +80,10 @@ protected:
 private:
     friend class SceneObject;
     friend class Scene;
+    friend class UpdateList;
+    friend class WakeSignal;
+
+    void leaveSignal();
 
     SceneObject* m_object = nullptr;
     Engine* m_engine = nullptr;  // m_object's scene's
@@ -78,6 +96,9 @@ private:
     bool m_wantsLateUpdate = true;
     bool m_inUpdateList = false;
     bool m_inLateUpdateList = false;
+    bool m_asleep = false;
+    WakeSignal* m_signal = nullptr;    // the signal it sleeps on
+    uint64_t m_listOrder[2] = {0, 0};  // its places in the update and late-update lists
 };
 
 }  // namespace engine

@@ -43,9 +43,10 @@ void Engine::beginFrame(double dt) {
 void Engine::endFrame() {
     Scene* scene = activeScene();
     if (!scene) return;
+    for (FrameObserver* o : m_frameObservers) o->updatesBeginning();
     scene->runStarts();
     scene->runUpdates();
-    if (m_clock.timeScale() > 0) {
+    if (m_clock.timeScale() > 0 && m_timers.anyDue(m_clock.gameTime())) {
         m_timers.run(m_clock.gameTime(), [this] { return m_clock.timeScale() > 0; });
     }
     scene->runLateUpdates();

@@ -35,14 +35,16 @@ namespace engine {
 class Scene;
 
 // Something that watches every frame as a whole (the replay recorder): told when a frame has begun
-// (after a pending scene load, before input) with the clock as it stood before the frame, and
-// when it has ended (after drawing and the frame's destructions); and told when the running scene
-// is about to be destroyed (replaced by a load, or unloaded when the engine goes), while it is
-// still as the last frame left it.
+// (after a pending scene load, before input) with the clock as it stood before the frame, when its
+// updates are about to run (after its input, read or scripted), and when it has ended (after
+// drawing and the frame's destructions); and told when the running scene is about to be destroyed
+// (replaced by a load, or unloaded when the engine goes), while it is still as the last frame left
+// it.
 class FrameObserver {
 public:
     virtual ~FrameObserver() = default;
     virtual void frameBegun(const GameClock& before, double dt) = 0;
+    virtual void updatesBeginning() {}
     virtual void frameEnded() = 0;
     virtual void sceneEnding(Scene& /*scene*/) {}
 };

@@ -26,7 +26,10 @@ bool Localization::setLanguage(std::string_view code) {
         logMessage("unknown language \"" + std::string(code) + "\"; the language stays \"" + m_language + "\"");
         return false;
     }
-    m_language = std::string(code);
+    if (code != m_language) {
+        m_language = std::string(code);
+        ++m_revision;
+    }
     return true;
 }
 

@@ -9,6 +9,7 @@
 // Depends on: log.h, file_io.h.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -29,6 +30,9 @@ public:
     // the language is now `code`.
     bool setLanguage(std::string_view code);
     const std::string& language() const { return m_language; }
+    // Goes up whenever the language changes: a reader that keeps it can tell a change without
+    // comparing languages.
+    uint64_t revision() const { return m_revision; }
 
     // The text of `key` in the current language, or `key` itself when the table lacks it.
     std::string text(std::string_view key);
@@ -44,6 +48,7 @@ private:
 
     std::filesystem::path m_folder;
     std::string m_language = "en";
+    uint64_t m_revision = 0;
     std::map<std::string, Table> m_tables;
     std::set<std::string> m_reportedKeys;
 };

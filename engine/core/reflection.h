@@ -39,6 +39,8 @@ struct OperationInfo {
     std::string name;
     ValueKind argument = ValueKind::None;  // None: the operation takes no argument
     std::function<void(Component&, const Value&)> invoke;
+    // The same without a Value, for an operation without argument (what repeating timers call).
+    std::function<void(Component&)> call;
 };
 
 class ComponentType {
@@ -103,8 +105,9 @@ public:
     template <class C>
     TypeBuilder& operation(std::string name, void (C::*fn)()) {
         static_assert(std::is_base_of_v<C, T>, "the operation must be a member of the class or of a base");
-        m_type.addOperation(
-            {std::move(name), ValueKind::None, [fn](Component& c, const Value&) { (static_cast<T&>(c).*fn)(); }});
+        m_type.addOperation({std::move(name), ValueKind::None,
+                             [fn](Component& c, const Value&) { (static_cast<T&>(c).*fn)(); },
+                             [fn](Component& c) { (static_cast<T&>(c).*fn)(); }});
         return *this;
     }
 
@@ -112,8 +115,10 @@ public:
     TypeBuilder& operation(std::string name, void (C::*fn)(A)) {
         static_assert(std::is_base_of_v<C, T>, "the operation must be a member of the class or of a base");
         using Arg = std::remove_cvref_t<A>;
-        m_type.addOperation({std::move(name), detail::kindOf<Arg>(),
-                             [fn](Component& c, const Value& v) { (static_cast<T&>(c).*fn)(std::get<Arg>(v)); }});
+        m_type.addOperation({std::move(name),
+                             detail::kindOf<Arg>(),
+                             [fn](Component& c, const Value& v) { (static_cast<T&>(c).*fn)(std::get<Arg>(v)); },
+                             {}});
         return *this;
     }
 

@@ -84,18 +84,32 @@ void Scene::componentEnabled(Component& c) {
     if (!c.m_started) m_pendingStart.push_back(&c);
     if (c.m_wantsUpdate && !c.m_inUpdateList) {
         c.m_inUpdateList = true;
-        m_updaters.push_back(&c);
+        m_updaters.append(c);
     }
     if (c.m_wantsLateUpdate && !c.m_inLateUpdateList) {
         c.m_inLateUpdateList = true;
-        m_lateUpdaters.push_back(&c);
+        m_lateUpdaters.append(c);
     }
 }
 
 void Scene::componentDisabled(Component& c) {
     c.m_enabledInScene = false;
+    // A sleep ends with the component's turn: enabled again, it takes its calls from the start.
+    c.m_asleep = false;
+    c.leaveSignal();
     m_engine.timers().cancel(&c);
     c.onDisable();
+}
+
+void Scene::componentWoken(Component& c) {
+    if (c.m_wantsUpdate && !c.m_inUpdateList) {
+        c.m_inUpdateList = true;
+        m_updaters.rejoin(c);
+    }
+    if (c.m_wantsLateUpdate && !c.m_inLateUpdateList) {
+        c.m_inLateUpdateList = true;
+        m_lateUpdaters.rejoin(c);
+    }
 }
 
 void Scene::runStarts() {
@@ -112,52 +126,39 @@ void Scene::runStarts() {
 }
 
 void Scene::runUpdates() {
-    bool left = false;  // a component left the list: the gaps are closed once, at the end
-    for (size_t i = 0; i < m_updaters.size(); ++i) {
-        Component* c = m_updaters[i];
-        if (!c) {
-            left = true;
-            continue;
+    m_updaters.pass([](Component& c) {
+        if (!c.isActiveAndEnabled() || c.m_asleep) {
+            c.m_inUpdateList = false;
+            return false;
         }
-        if (!c->isActiveAndEnabled()) {
-            c->m_inUpdateList = false;
-            m_updaters[i] = nullptr;
-            left = true;
-            continue;
+        if (!c.m_started) {
+            c.m_started = true;
+            c.start();
+            if (!c.isActiveAndEnabled()) return true;
         }
-        if (!c->m_started) {
-            c->m_started = true;
-            c->start();
-            if (!c->isActiveAndEnabled()) continue;
+        c.update();
+        if (!c.m_wantsUpdate || c.m_asleep) {
+            c.m_inUpdateList = false;
+            return false;
         }
-        c->update();
-        if (!c->m_wantsUpdate) {
-            c->m_inUpdateList = false;
-            m_updaters[i] = nullptr;
-            left = true;
-        }
-    }
-    if (left) std::erase(m_updaters, nullptr);
+        return true;
+    });
 }
 
 void Scene::runLateUpdates() {
-    for (size_t i = 0; i < m_lateUpdaters.size(); ++i) {
-        Component* c = m_lateUpdaters[i];
-        if (!c) continue;
-        if (!c->isActiveAndEnabled() || !c->m_started) {
-            if (!c->isActiveAndEnabled()) {
-                c->m_inLateUpdateList = false;
-                m_lateUpdaters[i] = nullptr;
-            }
-            continue;
+    m_lateUpdaters.pass([](Component& c) {
+        if (!c.isActiveAndEnabled() || c.m_asleep) {
+            c.m_inLateUpdateList = false;
+            return false;
         }
-        c->lateUpdate();
-        if (!c->m_wantsLateUpdate) {
-            c->m_inLateUpdateList = false;
-            m_lateUpdaters[i] = nullptr;
+        if (!c.m_started) return true;
+        c.lateUpdate();
+        if (!c.m_wantsLateUpdate || c.m_asleep) {
+            c.m_inLateUpdateList = false;
+            return false;
         }
-    }
-    std::erase(m_lateUpdaters, nullptr);
+        return true;
+    });
 }
 
 void Scene::destroy(SceneObject& object) {
@@ -200,8 +201,8 @@ void Scene::destroyNow(SceneObject& root) {
     }
     auto isGone = [&](Component* c) { return c && gone.count(c) > 0; };
     std::erase_if(m_pendingStart, isGone);
-    std::erase_if(m_updaters, isGone);
-    std::erase_if(m_lateUpdaters, isGone);
+    m_updaters.eraseIf(isGone);
+    m_lateUpdaters.eraseIf(isGone);
     root.m_transform.detachFromParent();
     std::unordered_set<const SceneObject*> dead(subtree.begin(), subtree.end());
     std::erase_if(m_objects, [&](const std::unique_ptr<SceneObject>& o) { return dead.count(o.get()) > 0; });

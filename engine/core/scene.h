@@ -5,7 +5,7 @@
 // which no life-cycle function runs. When the builder returns, activate() awakes and enables
 // every object that is shown, in creation order. The Engine then drives the per-frame phases.
 // Building needs no GPU, so tests build real scenes headless.
-// Depends on: scene_object.h.
+// Depends on: scene_object.h, update_list.h.
 #pragma once
 
 #include <memory>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/scene_object.h"
+#include "engine/core/update_list.h"
 
 namespace engine {
 
@@ -72,6 +73,7 @@ private:
 
     void componentEnabled(Component& c);
     void componentDisabled(Component& c);
+    void componentWoken(Component& c);
     void collectSubtree(SceneObject& root, std::vector<SceneObject*>& out);
     void destroyNow(SceneObject& object);
 
@@ -79,8 +81,8 @@ private:
     std::string m_name;
     std::vector<std::unique_ptr<SceneObject>> m_objects;
     std::vector<Component*> m_pendingStart;
-    std::vector<Component*> m_updaters;
-    std::vector<Component*> m_lateUpdaters;
+    UpdateList m_updaters{0};
+    UpdateList m_lateUpdaters{1};
     std::vector<SceneObject*> m_destroyQueue;
     bool m_building = true;
     bool m_waitsForInput = false;

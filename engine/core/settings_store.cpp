@@ -87,6 +87,7 @@ void SettingsStore::setInt(std::string_view key, int32_t value) {
     it->second = Entry(value);
     m_dirty = true;
     ++m_revision;
+    m_changed.raise();
 }
 
 void SettingsStore::setString(std::string_view key, std::string value) {
@@ -94,6 +95,7 @@ void SettingsStore::setString(std::string_view key, std::string value) {
     m_entries.insert_or_assign(std::string(key), Entry(std::move(value)));
     m_dirty = true;
     ++m_revision;
+    m_changed.raise();
 }
 
 bool SettingsStore::hasKey(std::string_view key) const { return m_entries.find(key) != m_entries.end(); }
@@ -144,6 +146,7 @@ void SettingsStore::load() {
     }
     m_entries = read.entries;
     ++m_revision;
+    m_changed.raise();
     const std::string& badKeys = read.badKeys;
     if (!badKeys.empty()) {
         keepAside("has values that are neither 32-bit integers nor strings (" + badKeys +

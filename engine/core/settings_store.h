@@ -15,7 +15,7 @@
 // with the settings in memory. A file larger than 1 MiB is refused unread and kept aside the same
 // way. When it starts, a store removes the temporary files its own writes leave behind when they
 // are killed half way (settings.json.tmp-<pid> of a process that is gone), and nothing else.
-// Depends on: log.h, file_io.h.
+// Depends on: log.h, file_io.h, wake_signal.h.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +25,8 @@
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "engine/core/wake_signal.h"
 
 namespace engine {
 
@@ -48,6 +50,8 @@ public:
     // Counts the changes of any value, so that a reader can tell cheaply whether anything changed
     // since it last looked.
     uint64_t revision() const { return m_revision; }
+    // Raised with every change that revision() counts: components that wait for a setting sleep on it.
+    WakeSignal& changed() { return m_changed; }
 
     // Writes the store if it changed since the last successful write. False when it could not be
     // written (reported once per store); the values stay in memory.
@@ -65,6 +69,7 @@ private:
     Entries m_entries;
     mutable std::set<std::string, std::less<>> m_reportedKeys;  // string keys already logged as no integer
     uint64_t m_revision = 0;
+    WakeSignal m_changed;
     bool m_dirty = false;
     bool m_memoryOnly = false;     // persistence switched off to protect a file we could not move aside
     bool m_reportedWrite = false;  // the unwritable folder has been reported

@@ -11,14 +11,29 @@ int64_t TimerQueue::toTicks(double seconds) { return std::llround(seconds * 1e6)
 
 void TimerQueue::add(const Component* owner, std::string name, std::function<void()> call, double start, double delay,
                      double interval) {
-    if (!(interval > 0)) {
-        logMessage("repeating timer \"" + name + "\" needs a positive interval; not registered");
+    enqueue(std::make_unique<Timer>(
+        Timer{owner, std::move(name), std::move(call), nullptr, nullptr, start, delay, interval}));
+}
+
+void TimerQueue::add(Component& target, std::string name, const std::function<void(Component&)>& call, double start,
+                     double delay, double interval) {
+    enqueue(std::make_unique<Timer>(Timer{&target, std::move(name), {}, &call, &target, start, delay, interval}));
+}
+
+void TimerQueue::enqueue(std::unique_ptr<Timer> timer) {
+    if (!(timer->interval > 0)) {
+        logMessage("repeating timer \"" + timer->name + "\" needs a positive interval; not registered");
         return;
     }
     const size_t slot = m_timers.size();
-    m_timers.push_back(std::make_unique<Timer>(Timer{owner, std::move(name), std::move(call), start, delay, interval}));
-    m_heap.push_back({dueTicks(*m_timers[slot]), m_nextSeq++, slot});
-    std::push_heap(m_heap.begin(), m_heap.end(), later);
+    const int64_t ticks = dueTicks(*timer);
+    m_timers.push_back(std::move(timer));
+    push({ticks, m_nextSeq++, slot});
+}
+
+void TimerQueue::push(const Due& due) {
+    // Latest first: the new call goes after every call due later and before every call due sooner.
+    m_queue.insert(std::upper_bound(m_queue.begin(), m_queue.end(), due, later), due);
 }
 
 void TimerQueue::cancel(const Component* owner) {
@@ -46,18 +61,19 @@ int TimerQueue::overdue(double now) const {
 
 void TimerQueue::run(double now, const std::function<bool()>& keepGoing) {
     const int64_t nowTicks = toTicks(now);
-    while (!m_heap.empty() && m_heap.front().ticks <= nowTicks) {
-        const Due due = m_heap.front();
+    while (!m_queue.empty() && m_queue.back().ticks <= nowTicks) {
+        const Due due = m_queue.back();
         Timer& t = *m_timers[due.slot];
         if (t.alive && !keepGoing()) break;
-        std::pop_heap(m_heap.begin(), m_heap.end(), later);
-        m_heap.pop_back();
+        m_queue.pop_back();
         if (!t.alive) continue;
         // Re-queue before calling: the timer keeps its registration number for later ties.
         ++t.calls;
-        m_heap.push_back({dueTicks(t), due.seq, due.slot});
-        std::push_heap(m_heap.begin(), m_heap.end(), later);
-        t.call();
+        push({dueTicks(t), due.seq, due.slot});
+        if (t.target)
+            (*t.targetCall)(*t.target);
+        else
+            t.call();
     }
     if (m_dead > 64 && m_dead * 2 > static_cast<int>(m_timers.size())) compact();
 }
@@ -70,13 +86,12 @@ void TimerQueue::compact() {
         newSlot[i] = kept.size();
         kept.push_back(std::move(m_timers[i]));
     }
-    std::vector<Due> heap;
-    for (const Due& d : m_heap) {
-        if (newSlot[d.slot] != SIZE_MAX) heap.push_back({d.ticks, d.seq, newSlot[d.slot]});
+    std::vector<Due> queue;
+    for (const Due& d : m_queue) {
+        if (newSlot[d.slot] != SIZE_MAX) queue.push_back({d.ticks, d.seq, newSlot[d.slot]});
     }
-    std::make_heap(heap.begin(), heap.end(), later);
     m_timers = std::move(kept);
-    m_heap = std::move(heap);
+    m_queue = std::move(queue);  // still in order: only gaps were closed
     m_dead = 0;
 }
 

@@ -6,6 +6,8 @@
 // such and run in the order their timers were registered. run() fires every call due up to "now"
 // (several calls of one timer after a long frame) and stops as soon as the time scale drops to 0
 // in one of them; the rest wait until game time runs again.
+// The waiting calls are kept sorted, the next one last: a frame in which nothing is due costs one
+// comparison, and a call re-queues its timer by a binary search.
 // Depends on: nothing but the standard library.
 #pragma once
 
@@ -25,6 +27,9 @@ public:
     // positive; a non-positive interval is logged and the timer is not registered.
     void add(const Component* owner, std::string name, std::function<void()> call, double start, double delay,
              double interval);
+    // The same for a call of `target`: `call(*target)` (an operation of its type, kept by the type).
+    void add(Component& target, std::string name, const std::function<void(Component&)>& call, double start,
+             double delay, double interval);
     // Cancels every timer of `owner`.
     void cancel(const Component* owner);
     bool isInvoking(const Component* owner, const std::string& name) const;
@@ -33,6 +38,15 @@ public:
     // unless the time scale dropped to 0 in one of its calls (the long soak checks this).
     int overdue(double now) const;
 
+    // Whether some call is due at or before `now`: run(now) would fire something.
+    bool anyDue(double now) const {
+        if (m_queue.empty()) return false;
+        // toTicks rounds half away from zero: for x >= 0, llround(x) < D exactly when x < D - 0.5
+        // (exact in doubles for any D below 2^52 microseconds).
+        const double x = now * 1e6;
+        if (x >= 0 && x < static_cast<double>(m_queue.back().ticks) - 0.5) return false;
+        return m_queue.back().ticks <= toTicks(now);
+    }
     // Fires the calls due at or before `now` in due order (registration order on ties), as long as
     // `keepGoing()` returns true before each call.
     void run(double now, const std::function<bool()>& keepGoing);
@@ -43,7 +57,9 @@ private:
     struct Timer {
         const Component* owner;
         std::string name;
-        std::function<void()> call;
+        std::function<void()> call;                         // when target is null
+        const std::function<void(Component&)>* targetCall;  // called on target otherwise
+        Component* target;
         double start, delay, interval;
         int64_t calls = 0;
         bool alive = true;
@@ -57,11 +73,13 @@ private:
     int64_t dueTicks(const Timer& t) const {
         return toTicks(t.start + t.delay + static_cast<double>(t.calls) * t.interval);
     }
+    void enqueue(std::unique_ptr<Timer> timer);
+    void push(const Due& due);
     void compact();
 
     // Timers stay at one address while they live, so a call may register or cancel timers.
     std::vector<std::unique_ptr<Timer>> m_timers;
-    std::vector<Due> m_heap;
+    std::vector<Due> m_queue;  // the waiting calls, latest first: the next one is back()
     uint64_t m_nextSeq = 0;
     int m_dead = 0;
 };

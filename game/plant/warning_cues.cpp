@@ -24,7 +24,7 @@ bool colourBlindPalette(engine::Engine& engine) {
 void GeneratorStateText::update() {
     if (!plant || !words) return;
     const int state = plant->GeneratLogic ? 1 : 0;
-    const std::string& language = engine().localization().language();
+    const uint64_t language = engine().localization().revision();
     if (state == m_shown && language == m_language) return;
     m_shown = state;
     m_language = language;
@@ -35,8 +35,13 @@ void GeneratorStateText::update() {
 
 void WarningPalette::update() {
     // The choice is made on the settings screen, which pauses the game: while it runs, nothing to do.
-    // Paused, it looks again only after a setting changed.
-    if (engine().clock().timeScale() > 0 || engine().settings().revision() == m_checkedRevision) return;
+    // Paused, it looks again only after a setting changed; with none changed since it looked, it
+    // sleeps until one does.
+    if (engine().settings().revision() == m_checkedRevision) {
+        sleepUntil(engine().settings().changed());
+        return;
+    }
+    if (engine().clock().timeScale() > 0) return;
     if ((colourBlindPalette(engine()) ? 1 : 0) != m_applied) apply();
     m_checkedRevision = engine().settings().revision();
 }

@@ -35,8 +35,8 @@ protected:
     void update() override;
 
 private:
-    int m_shown = -1;  // the state last written: 1 working, 0 burnt out
-    std::string m_language;
+    int m_shown = -1;                  // the state last written: 1 working, 0 burnt out
+    uint64_t m_language = UINT64_MAX;  // and the language's revision then
 };
 
 // Colours the warning lights and the alarm from the chosen palette, at start and when the choice

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,46 @@ TEST(TimerQueueOverdue, CountsOnlyCallsLeftWaitingPastTheirTime) {
     // A run stopped before its first call (the game paused) leaves the due calls waiting.
     q.run(3.0, [] { return false; });
     EXPECT_EQ(q.overdue(3.0), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The quick look that spares a frame with nothing due the full run must agree with it exactly,
+// right at the half microsecond where the due time rounds, and for many timers in any order.
+TEST(TimerQueueAnyDue, AgreesWithTheRunAtEveryRoundingEdge) {
+    engine::TimerQueue q;
+    int calls = 0;
+    q.add(
+        nullptr, "a", [&] { ++calls; }, 0, 2.5, 1);  // due at 2.5 s = 2 500 000 us
+    const int64_t due = engine::TimerQueue::toTicks(2.5);
+    // The earliest moment at which the call is due: about 2 499 999.5 us, which rounds up to it.
+    double first = 2.4999995;
+    while (engine::TimerQueue::toTicks(first) >= due) first = std::nextafter(first, 0.0);
+    while (engine::TimerQueue::toTicks(first) < due) first = std::nextafter(first, 3.0);
+    const double times[] = {0.0, -1.0, 2.0, std::nextafter(first, 0.0), first, std::nextafter(first, 3.0), 2.5, 1e12};
+    for (const double now : times) {
+        SCOPED_TRACE(now);
+        EXPECT_EQ(q.anyDue(now), engine::TimerQueue::toTicks(now) >= due);
+        EXPECT_EQ(q.overdue(now) > 0, q.anyDue(now));
+    }
+    EXPECT_FALSE(q.anyDue(std::nextafter(first, 0.0)));
+    EXPECT_TRUE(q.anyDue(first));
+    EXPECT_FALSE(engine::TimerQueue().anyDue(1e9)) << "an empty queue has nothing due";
+
+    // Timers registered out of order still fire in due order, registration order on ties.
+    std::vector<int> order;
+    engine::TimerQueue many;
+    const double delays[] = {0.7, 0.1, 0.4, 0.1, 0.9, 0.4, 0.0};
+    for (int i = 0; i < 7; ++i) {
+        many.add(
+            nullptr, "t", [&order, i] { order.push_back(i); }, 0, delays[i], 10);
+    }
+    for (double now = 0; now < 1.0; now += 0.05) {
+        if (many.anyDue(now)) many.run(now, [] { return true; });
+    }
+    EXPECT_EQ(order, (std::vector<int>{6, 1, 3, 2, 5, 0, 4}));
 }
 
 }  // namespace
