@@ -30,6 +30,9 @@ CLodSphere::CLodSphere(bool outer, CPlanet* planet) : m_Planet(planet) {
     m_Material->setFloat("_horizonIntensity", planet->m_HorizonIntensity);
     m_Material->setFloat("_horizonPower", planet->m_HorizonPower);
     m_Material->setFloat("_minAlpha", planet->m_MinAtmosAlpha);
+    m_SunDirSlot = m_FrameValues.add("_sunDir");
+    m_CamPosSlot = m_FrameValues.add("_camPos");
+    m_Material->setShared(&m_FrameValues);
 
     const float radius = outer ? r : 1.25f * r;
     for (int32_t i = 0; i < 3; ++i) {
@@ -48,8 +51,8 @@ void CLodSphere::Select(bool hasAtmosphere, int32_t lod, engine::Vec3 invSunDir,
     if (hasAtmosphere && lod >= 0 && static_cast<size_t>(lod) < m_Spheres.size()) {
         m_Spheres[static_cast<size_t>(lod)]->setActive(true);
     }
-    m_Material->setVector("_sunDir", engine::Vec4(invSunDir, 0));
-    m_Material->setVector("_camPos", engine::Vec4(invCamPos, 0));
+    m_FrameValues.set(m_SunDirSlot, engine::Vec4(invSunDir, 0));
+    m_FrameValues.set(m_CamPosSlot, engine::Vec4(invCamPos, 0));
 }
 
 void CLodSphere::Destroy() {

@@ -5,8 +5,9 @@
 // 1.25 R drawn with a copy of "Surf_AtmosIn" (the sky seen from within). Each set has its shell at
 // three levels of detail, scene objects "atmos lod 0", "atmos lod 1", "atmos lod 2" hanging under
 // the planet with no offset, and shows at most one of them. The set's material copy is shared by
-// its three shells; it gets the planet's atmosphere values once and the sun direction and camera
-// position (both in the planet's frame) at every Select.
+// its three shells; it gets the planet's atmosphere values once and reads the sun direction and
+// camera position (both in the planet's frame), written at every Select, from the set's own block
+// of per-frame values.
 // The set owns its material copy and the three sphere meshes; the scene owns the shell objects,
 // which Destroy() destroys (the meshes go with them).
 // Depends on: global.h, sphere_mesh.h, planet.h (planet/terrain), engine/core, engine/gfx.
@@ -20,6 +21,7 @@
 #include "engine/core/math.h"
 #include "engine/gfx/material.h"
 #include "engine/gfx/mesh.h"
+#include "engine/gfx/shared_properties.h"
 
 namespace engine {
 class SceneObject;
@@ -48,6 +50,9 @@ public:
 
 private:
     std::array<std::unique_ptr<engine::gfx::Mesh>, 3> m_Meshes;
+    // "_sunDir" and "_camPos", written by slot at every Select; the material reads them.
+    engine::gfx::SharedProperties m_FrameValues;
+    size_t m_SunDirSlot = 0, m_CamPosSlot = 0;
 };
 
 }  // namespace planet

@@ -37,7 +37,7 @@ CQuadtree::CQuadtree(Vec3 up, Vec3 front, CPlanet* planet, const engine::gfx::Te
 }
 
 CQuadtree::CQuadtree(CQuadtree* parent, CBoundingVolume volume)
-    : m_Planet(parent->m_Planet), m_ShapeTex(parent->m_ShapeTex), m_Parent(parent) {
+    : m_Planet(parent->m_Planet), m_Parent(parent), m_ShapeTex(parent->m_ShapeTex) {
     const float radius = m_Planet->m_Radius;
     m_SplitLevel = static_cast<uint16_t>(parent->m_SplitLevel + 1);
     if (m_Planet->HighestSplitLevel() < m_SplitLevel) m_Planet->SetHighestSplitLevel(m_SplitLevel);

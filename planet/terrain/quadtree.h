@@ -125,6 +125,27 @@ public:
     static constexpr uint8_t PREV_EDGE(uint8_t e) { return e == 0 ? 3 : static_cast<uint8_t>(e - 1); }
 
     CPlanet* m_Planet = nullptr;
+    // What the level-of-detail walk reads of every node sits together at the front, beside the
+    // children that any walk over the tree reads, so that a walk touches few cache lines per node.
+    uint16_t m_SplitLevel = 0;  // a root is 0
+    bool m_HasChildren = false;
+    bool m_NeedsTerrain = true;  // the patch must be generated before it is drawn
+    bool m_NeedsReedge = true;   // m_Edges must be recomputed
+    uint8_t m_NeedsRejoinCount = 0;
+    float m_Size = 0;                 // edge length of the node's square on the cube face
+    float m_LastCamDist = 0;          // last squared camera distance seen by the level-of-detail walk
+    float m_MorphTop = 0;             // camera distance from m_SCenter when this node last split
+    uint64_t m_MorphFrame = 0;        // the planet's frame number then
+    engine::Vec3 m_Center{0, 0, 0};   // centre of the square on the face
+    engine::Vec3 m_SCenter{0, 0, 0};  // m_Center on the sphere (lifted to the patch top once generated)
+    CQuadtree* m_Parent = nullptr;
+    std::array<std::unique_ptr<CQuadtree>, 4> m_Children;
+    std::array<TNeighbor, 4> m_Neighbors;
+    // Under a generation budget: the four children of a split that waits for their patches (not
+    // linked, not drawn, not in the tree until the split is made), and a node whose four leaves
+    // want to rejoin has its own patch made ahead (m_WantsTerrain; drawn once they go).
+    std::array<std::unique_ptr<CQuadtree>, 4> m_Pending;
+    bool m_WantsTerrain = false;
     std::vector<engine::Vec3> vertices;  // patch mesh positions, row by row from the top edge
     // The next four go to the mesh once it is made and are empty then, unless the planet keeps
     // them (m_KeepPatchArrays).
@@ -135,17 +156,6 @@ public:
     // Per vertex: xyz where the parent's surface lies under it, w which factor moves it (0 the
     // patch's own, 1 + i the factor of edge i).
     std::vector<engine::Vec4> morphs;
-    uint16_t m_SplitLevel = 0;  // a root is 0
-    bool m_HasChildren = false;
-    bool m_NeedsTerrain = true;  // the patch must be generated before it is drawn
-    bool m_NeedsReedge = true;   // m_Edges must be recomputed
-    float m_Size = 0;            // edge length of the node's square on the cube face
-    float m_LastCamDist = 0;     // last squared camera distance seen by the level-of-detail walk
-    float m_MorphTop = 0;        // camera distance from m_SCenter when this node last split
-    uint64_t m_MorphFrame = 0;   // the planet's frame number then
-    // What the level-of-detail walk reads of every leaf sits together, near the flags.
-    engine::Vec3 m_Center{0, 0, 0};   // centre of the square on the face
-    engine::Vec3 m_SCenter{0, 0, 0};  // m_Center on the sphere (lifted to the patch top once generated)
     engine::Vec3 m_Up{0, 0, 0}, m_Front{0, 0, 0}, m_Right{0, 0, 0};
     engine::Vec3 m_SFront{0, 0, 0};  // unit direction from the centre towards the top edge, on the sphere
     engine::Vec3 m_SUp{0, 0, 0};     // unit outward direction at the centre, on the sphere
@@ -160,17 +170,8 @@ public:
     std::unique_ptr<engine::gfx::Mesh> m_Mesh;
     engine::physics::MeshCollider* m_MeshCollider = nullptr;
     std::unique_ptr<engine::gfx::Material> m_PatchMaterial;  // the patch's copy of PatchMaterial
-    std::array<std::unique_ptr<CQuadtree>, 4> m_Children;
-    // Under a generation budget: the four children of a split that waits for their patches (not
-    // linked, not drawn, not in the tree until the split is made), and a node whose four leaves
-    // want to rejoin has its own patch made ahead (m_WantsTerrain; drawn once they go).
-    std::array<std::unique_ptr<CQuadtree>, 4> m_Pending;
-    bool m_WantsTerrain = false;
-    CQuadtree* m_Parent = nullptr;
-    uint8_t m_NeedsRejoinCount = 0;
-    std::array<TNeighbor, 4> m_Neighbors;
-    uint8_t m_Edges = 0;       // bit i: the node across edge i is coarser
-    uint8_t m_GapFixMask = 0;  // bit i: the seam along edge i must be repaired
+    uint8_t m_Edges = 0;                                     // bit i: the node across edge i is coarser
+    uint8_t m_GapFixMask = 0;                                // bit i: the seam along edge i must be repaired
 
 private:
     friend struct QuadtreeProbe;  // tests drive the private steps one by one

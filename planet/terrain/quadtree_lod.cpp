@@ -87,6 +87,12 @@ void CQuadtree::Walk(Vec3 entityPos, Vec3 onPlane, bool parentNear) {
     ++m_Parent->m_NeedsRejoinCount;
 }
 
+bool CQuadtree::MorphAging() const {
+    // The frame count first: it rules out almost every node without a square root.
+    return m_Planet->FrameNumber() - m_MorphFrame <= kMorphFrames &&
+           m_MorphTop < std::sqrt(m_Planet->m_SizeSplit) * m_Size;
+}
+
 void CQuadtree::Split() {
     for (const TNeighbor& link : m_Neighbors) {
         CQuadtree* n = link.node;

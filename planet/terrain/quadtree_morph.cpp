@@ -103,11 +103,6 @@ float CQuadtree::MorphEnd() const {
     return m_MorphTop + (usual - m_MorphTop) * (static_cast<float>(age) / static_cast<float>(kMorphFrames));
 }
 
-bool CQuadtree::MorphAging() const {
-    return m_MorphTop < std::sqrt(m_Planet->m_SizeSplit) * m_Size &&
-           m_Planet->FrameNumber() - m_MorphFrame <= kMorphFrames;
-}
-
 void CQuadtree::RefreshMorphSources() {
     if (!m_PatchMaterial) return;
     engine::gfx::Material& m = *m_PatchMaterial;
