@@ -144,12 +144,15 @@ TEST(GenerationBudget, EveryFrameDrawsAClosedSurfaceAndMakesNoMoreThanTheLimit) 
 }
 
 TEST(GenerationBudget, OnceTheCameraStopsTheLeavesAreThoseWithoutALimitWithinTenFrames) {
-    // Stopped on the way down, at four patches a frame. (Stopped at the ground the run without a
-    // limit goes on splitting for 76 frames, one split a frame, and the limited run needs more
-    // frames than that for the same splits; stopped on the way back out, a few leaves split late
-    // can stay split, both trees being stable between the split and the rejoin distances. Neither
-    // case is held to here.)
-    const int stopAt[] = {30, 60, 90};
+    // Stopped on the way down, and on the way back out once the run without a limit has rejoined
+    // what the flight out asks of it, at four patches a frame: between the split and the rejoin
+    // distances both trees are stable, so this checks that every rejoin the limited run deferred
+    // is made once its parent's patch exists. (Stopped at the ground the run without a limit goes
+    // on splitting for 76 frames, one split a frame in the order of its walk, while the limited
+    // run splits the largest on screen first; stopped just after leaving the ground, at frames 190
+    // to 205, each tree keeps some of the splits the other never got to. Neither case is held to
+    // here.)
+    const int stopAt[] = {30, 60, 90, 220, 240, 270};
     for (const int stop : stopAt) {
         SCOPED_TRACE(testing::Message() << "camera stopped at frame " << stop);
         auto free = planetWithLimit(0);
