@@ -4,9 +4,12 @@
 // camera flies down from far out to a low orbit and back up again; and a steady frame at a low
 // orbit (nothing splits, rejoins or is generated) per leaf, against a bare walk that only visits
 // the same nodes: the per-leaf figures ("per_leaf", seconds) are what the level of detail and the
-// per-frame values cost on top of touching every node.
+// per-frame values cost on top of touching every node. Also the height passes of a patch with one
+// pass per octave against one pass for all, and patches of deeper levels against the root patch
+// beside the cost the generation limit counts for them.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 
@@ -15,6 +18,9 @@
 #include "engine/gfx/camera.h"
 #include "engine/gfx/device.h"
 #include "engine/gfx/headless_context.h"
+#include "planet/resources/global.h"
+#include "planet/resources/noise_factory.h"
+#include "planet/terrain/patch_maps.h"
 #include "planet/terrain/planet.h"
 #include "planet/terrain/quadtree.h"
 
@@ -58,6 +64,89 @@ void GenTerrainOfAStandardPatch(benchmark::State& state) {
     }
 }
 BENCHMARK(GenTerrainOfAStandardPatch)->Unit(benchmark::kMillisecond);
+
+// The height passes alone of the default planet's root patch (its bordered 259 x 259 float map),
+// drawn with one pass per octave and with all sixteen octaves in one pass, in turn in one run; a
+// 1 x 1 read-back after each waits for the device. "one_pass_over_per_octave" is the ratio.
+void HeightPassesOfAStandardPatch(benchmark::State& state) {
+    DefaultPlanet world;
+    world.camera->transform().setPosition({0, 0, 5000});
+    world.planet->DriveFrame();
+    const planet::CQuadtree& top = *world.planet->Quadtrees()[0];
+    const int res = top.m_HeightMapRes;
+    engine::gfx::RenderTarget map(planet::HeightMapSize(res), planet::HeightMapSize(res),
+                                  planet::CGlobal::HEIGHT_TEXTURE_FORMAT, false);
+    map.setFilter(engine::gfx::FilterMode::Point);
+    map.create();
+    const planet::CBoundingVolume bordered = planet::BorderedVolume(top.m_Volume, res);
+    double seconds[2] = {0, 0};
+    for (auto _ : state) {
+        for (int32_t perPass : {1, 0}) {
+            const auto begin = std::chrono::steady_clock::now();
+            engine::gfx::RenderTarget::setActive(&map);
+            engine::gfx::RenderTarget::clear(false, true, engine::Color(0, 0, 0, 0));
+            for (const planet::CNoiseLayer& layer : world.planet->layers)
+                planet::CNoiseFactory::Execute(layer, map, bordered, false, world.planet->m_Radius, perPass);
+            engine::gfx::RenderTarget::setActive(&map);
+            benchmark::DoNotOptimize(world.device.readPixelsFloat(0, 0, 1, 1));
+            engine::gfx::RenderTarget::setActive(nullptr);
+            seconds[perPass == 0] += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        }
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["per_octave_ms"] = seconds[0] * 1e3 / iterations;
+    state.counters["one_pass_ms"] = seconds[1] * 1e3 / iterations;
+    state.counters["one_pass_over_per_octave"] = seconds[1] / seconds[0];
+}
+BENCHMARK(HeightPassesOfAStandardPatch)->Unit(benchmark::kMillisecond);
+
+planet::CQuadtree* leafOfLevel(planet::CQuadtree& node, uint16_t level) {
+    if (!node.m_HasChildren) return node.m_SplitLevel == level ? &node : nullptr;
+    for (const auto& child : node.m_Children) {
+        if (planet::CQuadtree* found = leafOfLevel(*child, level)) return found;
+    }
+    return nullptr;
+}
+
+// A patch of level `level` against the root patch, made in turn in one run, next to what the
+// generation limit counts for them (CPlanet::PatchCost): "time_ratio" and "cost_ratio" agree
+// when the limit's cost of a patch is right.
+void PatchCostAgainstTheRoot(benchmark::State& state) {
+    DefaultPlanet world;
+    const auto level = static_cast<uint16_t>(state.range(0));
+    // Down to the ground of the top face until a leaf of that level exists.
+    planet::CQuadtree* leaf = nullptr;
+    for (int frame = 0; frame < 400 && !leaf; ++frame) {
+        world.camera->transform().setPosition({0, 64.5f + 300.0f / static_cast<float>(frame + 1), 0});
+        world.planet->DriveFrame();
+        leaf = leafOfLevel(*world.planet->Quadtrees()[0], level);
+    }
+    if (!leaf) {
+        state.SkipWithError("no leaf of that level");
+        return;
+    }
+    planet::CQuadtree& root = *world.planet->Quadtrees()[1];  // another face's root, still a leaf
+    double seconds[2] = {0, 0};
+    for (auto _ : state) {
+        planet::CQuadtree* nodes[2] = {&root, leaf};
+        for (int i = 0; i < 2; ++i) {
+            state.PauseTiming();
+            nodes[i]->DestroyTree();  // a leaf: its patch only
+            world.eng.activeScene()->flushDestroyed();
+            nodes[i]->m_NeedsTerrain = true;
+            state.ResumeTiming();
+            const auto begin = std::chrono::steady_clock::now();
+            nodes[i]->RefreshTerrain();
+            seconds[i] += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        }
+    }
+    const planet::CPatchConfig& config = *world.planet->PatchConfig();
+    state.counters["res"] = config.LevelHeightMapRes(level);
+    state.counters["time_ratio"] = seconds[1] / seconds[0];
+    state.counters["cost_ratio"] = static_cast<double>(planet::CPlanet::PatchCost(config.LevelHeightMapRes(level))) /
+                                   planet::CPlanet::PatchCost(config.LevelHeightMapRes(0));
+}
+BENCHMARK(PatchCostAgainstTheRoot)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
 
 void FrameOfTheDefaultPlanetInFlight(benchmark::State& state) {
     DefaultPlanet world;
