@@ -6,7 +6,7 @@
 // shader cache) made by a first run that is not timed; "cold" runs start each from an empty one.
 // The play runs use this machine's sound device, or none; "disk" gives them SDL's disk driver,
 // so that a device opens. FISSION_BENCH_BEFORE=/path/to/another/fission times that program
-// too, each case just before this build's, for a before-and-after ratio in one run.
+// too, in turn with this build's in every iteration, and prints the ratios of the medians.
 // Depends on: tests/support (x_display.h, temp_folder.h), POSIX (fork, exec, wait4).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -14,14 +14,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <thread>
-#include <utility>
 #include <vector>
 
 #include "tests/support/temp_folder.h"
@@ -90,94 +89,99 @@ test_support::XDisplay& display() {
     return x;
 }
 
+// A program to start, with the home it starts in.
+struct Player {
+    std::string program;
+    fs::path home;
+    std::vector<double> walls, cpus;
+};
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+// Times `argv` (its first word replaced by each program) for this build and, with
+// FISSION_BENCH_BEFORE, for that program too, the two in turn in every iteration. The time is this
+// build's; the counters are medians: cpu_s, and with a program before, before_s, before_cpu_s and
+// the ratios of this build's medians to its.
+void timeInTurn(benchmark::State& state, std::vector<std::string> argv, const std::vector<std::string>& env,
+                bool cold) {
+    test_support::TempFolder folder;
+    std::vector<Player> players{{FISSION_EXECUTABLE, folder.path / "this_build", {}, {}}};
+    const char* before = std::getenv("FISSION_BENCH_BEFORE");
+    if (before && *before) players.push_back({before, folder.path / "before", {}, {}});
+    const auto once = [&](Player& p) {
+        if (cold) fs::remove_all(p.home);
+        std::vector<std::string> all = homeOf(p.home);
+        all.insert(all.end(), env.begin(), env.end());
+        argv[0] = p.program;
+        return runProcess(argv, all, folder.path);
+    };
+    for (Player& p : players) {  // the first run makes what a warm one finds
+        if (once(p).status != 0) {
+            state.SkipWithError((p.program + " " + argv[1] + " failed").c_str());
+            return;
+        }
+    }
+    for (auto _ : state) {
+        for (Player& p : players) {
+            const Finished f = once(p);
+            if (f.status != 0) {
+                state.SkipWithError((p.program + " " + argv[1] + " failed").c_str());
+                return;
+            }
+            p.walls.push_back(f.wall);
+            p.cpus.push_back(f.cpu);
+        }
+        state.SetIterationTime(players[0].walls.back());
+    }
+    state.counters["cpu_s"] = median(players[0].cpus);
+    if (players.size() > 1) {
+        state.counters["before_s"] = median(players[1].walls);
+        state.counters["before_cpu_s"] = median(players[1].cpus);
+        state.counters["wall_ratio"] = median(players[0].walls) / median(players[1].walls);
+        state.counters["cpu_ratio"] = median(players[0].cpus) / median(players[1].cpus);
+    }
+}
+
 enum class Cache { Warm, Cold };
 enum class Sound { Machine, Disk };
 
-void playToFirstFrame(benchmark::State& state, const std::string& program, Cache cache, Sound sound) {
+void playToFirstFrame(benchmark::State& state, Cache cache, Sound sound) {
     try {
         display();
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
         return;
     }
-    test_support::TempFolder folder;
-    const fs::path home = folder.path / "home";
     std::vector<std::string> env = {"LD_PRELOAD=" FIRST_FRAME_EXIT};
     if (sound == Sound::Disk) {
         env.emplace_back("SDL_AUDIODRIVER=disk");
         env.emplace_back("SDL_DISKAUDIOFILE=/dev/null");
     }
-    const auto once = [&] {
-        std::vector<std::string> all = homeOf(home);
-        all.insert(all.end(), env.begin(), env.end());
-        return runProcess({program, "play"}, all, folder.path);
-    };
-    if (cache == Cache::Warm && once().status != 0) {
-        state.SkipWithError("fission play did not reach its first frame");
-        return;
-    }
-    double cpu = 0;
-    for (auto _ : state) {
-        if (cache == Cache::Cold) fs::remove_all(home);
-        const Finished f = once();
-        if (f.status != 0) {
-            state.SkipWithError("fission play did not reach its first frame");
-            return;
-        }
-        state.SetIterationTime(f.wall);
-        cpu += f.cpu;
-    }
-    state.counters["cpu_s"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
+    timeInTurn(state, {"", "play"}, env, cache == Cache::Cold);
 }
 
-void runZeroLength(benchmark::State& state, const std::string& program) {
+void runZeroLength(benchmark::State& state) {
     test_support::TempFolder folder;
     const fs::path scenario = folder.path / "zero.json";
     std::ofstream(scenario) << R"({ "scene": "lvl1_2", "seed": 7, "frame_dt": 0.02, "duration": 0 })";
-    const std::vector<std::string> env = homeOf(folder.path / "home");
-    if (runProcess({program, "run", scenario.string()}, env, folder.path).status != 0) {
-        state.SkipWithError("fission run failed");
-        return;
-    }
-    double cpu = 0;
-    for (auto _ : state) {
-        const Finished f = runProcess({program, "run", scenario.string()}, env, folder.path);
-        if (f.status != 0) {
-            state.SkipWithError("fission run failed");
-            return;
-        }
-        state.SetIterationTime(f.wall);
-        cpu += f.cpu;
-    }
-    state.counters["cpu_s"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
+    timeInTurn(state, {"", "run", scenario.string()}, {}, false);
 }
 
-// Registers every start-up benchmark, each for the program before (when there is one) and then
-// for this build's, so that the two run next to each other.
-const bool registered = [] {
-    const char* before = std::getenv("FISSION_BENCH_BEFORE");
-    std::vector<std::pair<std::string, std::string>> programs;
-    if (before && *before) programs.emplace_back("before", before);
-    programs.emplace_back("this_build", FISSION_EXECUTABLE);
-    const auto add = [&](const std::string& name, auto&& run) {
-        for (const auto& [who, program] : programs) {
-            // The library keeps what it registers until the program ends.
-            // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
-            benchmark::RegisterBenchmark((name + "/" + who).c_str(),
-                                         [run, program = program](benchmark::State& s) { run(s, program); })
-                ->UseManualTime()
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(7);
-        }
-    };
-    add("PlayToFirstFrame/warm",
-        [](benchmark::State& s, const std::string& p) { playToFirstFrame(s, p, Cache::Warm, Sound::Machine); });
-    add("PlayToFirstFrame/cold",
-        [](benchmark::State& s, const std::string& p) { playToFirstFrame(s, p, Cache::Cold, Sound::Machine); });
-    add("PlayToFirstFrame/warm_disk",
-        [](benchmark::State& s, const std::string& p) { playToFirstFrame(s, p, Cache::Warm, Sound::Disk); });
-    add("RunZeroLength/warm", [](benchmark::State& s, const std::string& p) { runZeroLength(s, p); });
-    return true;
-}();
+BENCHMARK_CAPTURE(playToFirstFrame, warm, Cache::Warm, Sound::Machine)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(9);
+BENCHMARK_CAPTURE(playToFirstFrame, cold, Cache::Cold, Sound::Machine)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(9);
+BENCHMARK_CAPTURE(playToFirstFrame, warm_disk_device, Cache::Warm, Sound::Disk)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(9);
+BENCHMARK(runZeroLength)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
 
 }  // namespace
