@@ -182,12 +182,13 @@ void placeSubtree(SceneObject& object, int parentIndex, std::vector<LaidOutEleme
     out.push_back(e);
     const int self = static_cast<int>(out.size()) - 1;
     const Vec2 boxTopLeft = flow ? Vec2{e.rectMin.x + flow->padding.left, e.rectMax.y - flow->padding.top} : Vec2{0, 0};
+    size_t next = 0;  // the flow's places come in the children's order
     for (Transform* child : t.children()) {
         SceneObject& c = child->sceneObject();
+        const bool inFlow = next < placed.places.size() && placed.places[next].child == &c;
+        const FlowPlace* where = inFlow ? &placed.places[next++] : nullptr;
         if (!placeable(c)) continue;
-        const auto where = std::find_if(placed.places.begin(), placed.places.end(),
-                                        [&c](const FlowPlace& f) { return f.child == &c; });
-        if (where == placed.places.end()) {
+        if (!where) {
             placeSubtree(c, self, out);
             continue;
         }
