@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,13 @@ std::vector<Vec4> drawHeights(PlanetWorld& world, const CQuadtree& node, int32_t
     return texels;
 }
 
+bool sameBits(const Vec4& x, const Vec4& y) {
+    for (int i = 0; i < 4; ++i) {
+        if (std::bit_cast<uint32_t>(x[i]) != std::bit_cast<uint32_t>(y[i])) return false;
+    }
+    return true;
+}
+
 struct PlanetCase {
     std::string name;
     planet::en_PatchQuality quality;
@@ -89,9 +97,7 @@ TEST(HeightPassesGpu, GroupingTheOctavesIntoPassesKeepsEveryBitOfTheHeights) {
             for (int32_t perPass : {0, 3}) {
                 const std::vector<Vec4> grouped = drawHeights(world, *node, perPass);
                 ASSERT_EQ(grouped.size(), reference.size());
-                const auto differs = [](const Vec4& x, const Vec4& y) { return std::memcmp(&x, &y, sizeof x) != 0; };
-                const auto [a, b] = std::mismatch(reference.begin(), reference.end(), grouped.begin(),
-                                                  [&](const Vec4& x, const Vec4& y) { return !differs(x, y); });
+                const auto [a, b] = std::mismatch(reference.begin(), reference.end(), grouped.begin(), sameBits);
                 EXPECT_TRUE(a == reference.end()) << perPass << " octaves a pass: texel " << (a - reference.begin())
                                                   << " is " << b->w << ", one octave a pass gives " << a->w;
             }
