@@ -231,7 +231,7 @@ void fillLevelSelection(Menu& m, SceneObject& levels, SceneObject& mainMenu) {
         if (n >= 2) *locks[static_cast<size_t>(n - 2)] = &lock(grid, n, tile);
     }
 
-    const float y = 60;
+    const float y = 45;  // low enough that a focus ring on the buttons clears the names of the tiles above
     Button& back = menuButton(m, levels, "BackButton", at({0, 0}, {40, y - 20}, {300, 80}), palette::kButton, "Back",
                               [&levels, &mainMenu] {
                                   levels.setActive(false);

@@ -46,6 +46,9 @@ void buildDebrief(PlantParts& p) {
     auto& close = button(root, "DebriefClose", at({1, 0}, {-20, 20}, {300, 76}), palette::kButtonWarm,
                          [&debrief] { debrief.Close(); });
     p.captions.add(caption(close.sceneObject(), "DebriefCloseText", "", 28).sceneObject(), "Close");
+    // The keys stay on the debrief while it is up (the plant's buttons peep out under its edge),
+    // and Enter and Esc close it.
+    focusLayer(root, &close, &close);
     root.setActive(false);
 
     for (const char* end : {"BadEnd", "WinPanel", "NoTimePanel", "GameCompletedPanel"}) {

@@ -74,14 +74,15 @@ SceneObject& lamp(PlantParts& p, game::WarningPalette& palette, SceneObject& par
     SceneObject& glass = image(parent, std::string(name) + "Glass", at({0.5f, 0.5f}, pos, {size, size}),
                                {0.22f, 0.1f, 0.1f, 1}, &p.textures.disc())
                              .sceneObject();
-    label(glass, std::string(name) + "GlassSymbol", centred({0, 0}, {size, size}), symbol, size * 0.7f,
+    // The symbol at 60 % of the lamp keeps off the disc's edge also at its smallest size.
+    label(glass, std::string(name) + "GlassSymbol", centred({0, 0}, {size, size}), symbol, size * 0.6f,
           {0.62f, 0.6f, 0.6f, 1});
     auto& on = image(parent, name, at({0.5f, 0.5f}, pos, {size, size}), lit, &p.textures.disc());
     const Color glow{lit.r, lit.g, lit.b, 0.55f};
     palette.lights.push_back({&image(on.sceneObject(), std::string(name) + "Glow",
                                      centred({0, 0}, {size * 2.2f, size * 2.2f}), glow, &p.textures.glow()),
                               glow, true});
-    label(on.sceneObject(), std::string(name) + "Symbol", centred({0, 0}, {size, size}), symbol, size * 0.7f,
+    label(on.sceneObject(), std::string(name) + "Symbol", centred({0, 0}, {size, size}), symbol, size * 0.6f,
           {0.05f, 0.04f, 0.04f, 1});
     palette.lights.push_back({&on, lit, true});
     on.sceneObject().setActive(false);
@@ -120,7 +121,7 @@ void buildGauge(PlantParts& p, game::WarningPalette& palette, SceneObject& paren
     p.plant.*g.needle = &needle;
     image(dial, std::string(g.name) + "Hub", centred({0, 0}, {20, 20}), {0.8f, 0.8f, 0.82f, 1}, &p.textures.disc());
 
-    p.plant.*g.light = &lamp(p, palette, gauge, g.lightObject, {88, 36}, 30, {1, 0.2f, 0.12f, 1}, g.symbol);
+    p.plant.*g.light = &lamp(p, palette, gauge, g.lightObject, {84, 36}, 36, {1, 0.2f, 0.12f, 1}, g.symbol);
 }
 
 void buildAlarm(PlantParts& p, game::WarningPalette& palette) {

@@ -63,6 +63,7 @@ engine::ui::Label& caption(SceneObject& parent, std::string name, std::string te
     SceneObject& o = parent.scene().createObject(std::move(name), &parent);
     auto& rect = o.addComponent<engine::ui::UiRect>();
     rect.fillParent = true;
+    rect.insets = kCaptionInsets;
     auto& l = o.addComponent<engine::ui::Label>();
     l.text = std::move(text);
     l.fontSize = fontSize;
@@ -137,13 +138,12 @@ engine::ui::PageTurner& pageButtons(SceneObject& parent, const std::string& name
 }
 
 void screenshotNotice(SceneObject& parent, const Place& place, frontend::Screenshot& shot) {
-    auto& line = label(parent, "ScreenshotNotice", place, "", 26, {0.95f, 0.95f, 0.8f, 1});
-    auto& band = line.sceneObject().addComponent<engine::ui::Image>();
-    band.color = {0, 0, 0, 0.7f};
+    auto& band = image(parent, "ScreenshotNoticeBand", place, {0, 0, 0, 0.7f});
     band.blocksPointer = false;
-    fitted(line.sceneObject(), 10, {0, place.size.y});  // narrower windows wrap it
-    line.sceneObject().setActive(false);
-    shot.noticeBox = &line.sceneObject();
+    fitted(band.sceneObject(), 10, {0, place.size.y});  // narrower windows wrap it
+    auto& line = caption(band.sceneObject(), "ScreenshotNotice", "", 26, {0.95f, 0.95f, 0.8f, 1});
+    band.sceneObject().setActive(false);
+    shot.noticeBox = &band.sceneObject();
     shot.noticeText = &line;
 }
 

@@ -94,7 +94,9 @@ engine::ui::Label& label(SceneObject& parent, std::string name, const Place& pla
 // A button: an image that runs `action` when pressed. Its caption is a label child (see caption()).
 engine::ui::Button& button(SceneObject& parent, std::string name, const Place& place, Color color,
                            std::function<void()> action);
-// The caption of a button or a panel: a label filling its parent.
+// The caption of a button or a panel: a label filling its parent but for a margin on each side,
+// so that a long word shrinks before it reaches the button's edge.
+inline constexpr engine::ui::Insets kCaptionInsets{10, 4, 10, 4};
 engine::ui::Label& caption(SceneObject& parent, std::string name, std::string text, float fontSize,
                            Color color = palette::kText);
 // Makes `layer` (a page, panel or dialog) what the keyboard focus stays in while it is shown, with

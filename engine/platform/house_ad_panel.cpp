@@ -17,7 +17,7 @@ const Color kBackdrop{0.03f, 0.05f, 0.09f, 0.96f};
 const Color kCard{0.09f, 0.15f, 0.24f, 1};
 const Color kAmber{1.0f, 0.76f, 0.18f, 1};
 const Color kText{0.92f, 0.95f, 1.0f, 1};
-const Color kCloseRed{0.86f, 0.24f, 0.18f, 1};
+const Color kCloseRed{0.7f, 0.16f, 0.14f, 1};  // dark enough for kText to read at 4.5:1
 
 // A child element placed with its pivot at `anchor` of the parent, moved by `offset`.
 SceneObject& element(Scene& scene, std::string name, SceneObject& parent, Vec2 anchor, Vec2 size,
@@ -69,7 +69,9 @@ SceneObject& buildHouseAdPanel(Scene& scene, const HouseAdContent& content) {
     close.addComponent<ui::Image>().color = kCloseRed;
     close.addComponent<ui::Button>().addListener([&scene, &root] { scene.destroy(root); });
     SceneObject& caption = scene.createObject("HouseAdCloseText", &close);
-    caption.addComponent<ui::UiRect>().fillParent = true;
+    auto& captionRect = caption.addComponent<ui::UiRect>();
+    captionRect.fillParent = true;
+    captionRect.insets = {12, 6, 12, 6};  // off the button's edges
     text(caption, content.close, 48, kText, ui::TextAlign::Center);
     return root;
 }

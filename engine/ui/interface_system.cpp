@@ -24,24 +24,38 @@ InterfaceSystem::InterfaceSystem(InterfaceOptions options)
 
 namespace {
 // The focus ring: a bright frame around the control, outside its edges, thick enough to see at
-// every window size.
+// every window size, between two thin dark lines. The bright band stands out from dark panels and
+// buttons, the dark lines from light ones, from a light 3D view and from a light control's edge.
 constexpr Color kFocusRing{1.0f, 0.85f, 0.1f, 1};
+constexpr Color kFocusRingEdge{0.04f, 0.04f, 0.05f, 1};
 
-void drawFocusRing(DrawList& list, const LaidOutElement& e, Vec2 viewportPixels) {
+DrawnFocusRing drawFocusRing(DrawList& list, const LaidOutElement& e, Vec2 viewportPixels) {
     Vec2 c[4];
     e.windowCorners(c);
     const Vec2 lo = glm::min(glm::min(c[0], c[1]), glm::min(c[2], c[3]));
     const Vec2 hi = glm::max(glm::max(c[0], c[1]), glm::max(c[2], c[3]));
     const float w = std::max(3.0f, std::round(viewportPixels.y / 240.0f));
+    const float d = std::max(1.0f, std::round(w / 5));
     DrawWriter out(list);
-    auto bar = [&](Vec2 a, Vec2 b) {
-        const Vec2 corners[4] = {a, {b.x, a.y}, b, {a.x, b.y}};
-        out.quad(corners, {0, 0}, {1, 1}, kFocusRing, nullptr);
+    // A frame of `width` whose inner edge lies `from` outside the control.
+    auto frame = [&](float from, float width, Color color) {
+        auto bar = [&](Vec2 a, Vec2 b) {
+            const Vec2 corners[4] = {a, {b.x, a.y}, b, {a.x, b.y}};
+            out.quad(corners, {0, 0}, {1, 1}, color, nullptr);
+        };
+        const Vec2 in0 = lo - from, in1 = hi + from, out0 = in0 - width, out1 = in1 + width;
+        bar(out0, {out1.x, in0.y});
+        bar({out0.x, in1.y}, out1);
+        bar({out0.x, in0.y}, {in0.x, in1.y});
+        bar({in1.x, in0.y}, {out1.x, in1.y});
     };
-    bar({lo.x - w, lo.y - w}, {hi.x + w, lo.y});
-    bar({lo.x - w, hi.y}, {hi.x + w, hi.y + w});
-    bar({lo.x - w, lo.y}, {lo.x, hi.y});
-    bar({hi.x, lo.y}, {hi.x + w, hi.y});
+    frame(0, d, kFocusRingEdge);
+    frame(d, w, kFocusRing);
+    frame(d + w, d, kFocusRingEdge);
+    const float all = w + 2 * d;
+    return {e.object,
+            {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y},
+            {lo.x - all, lo.y - all, hi.x - lo.x + 2 * all, hi.y - lo.y + 2 * all}};
 }
 }  // namespace
 
@@ -88,10 +102,11 @@ const DrawList& InterfaceSystem::draw(Scene& scene, Vec2 viewportPixels) {
         const uint64_t generation = m_text->atlasGeneration();
         m_drawList.clear();
         m_drawnTexts.clear();
+        m_drawnRing.reset();
         m_text->beginFrame(elements);
         drawElements(m_drawList, elements, *m_text, m_drawnTexts);
         if (const auto focused = m_focus->focusedIndex(elements)) {
-            drawFocusRing(m_drawList, elements[static_cast<size_t>(*focused)], viewportPixels);
+            m_drawnRing = drawFocusRing(m_drawList, elements[static_cast<size_t>(*focused)], viewportPixels);
         }
         if (m_text->atlasGeneration() == generation) break;
     }

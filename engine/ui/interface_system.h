@@ -62,6 +62,13 @@ struct DrawnText {
     bool covered = false;
 };
 
+// The focus ring as the last draw() drew it: the control it surrounds, the control's window box
+// (the ring's inner edge) and the ring's outer edge.
+struct DrawnFocusRing {
+    const SceneObject* control = nullptr;
+    WindowRect inner, outer;
+};
+
 class TextRenderer;
 class PointerDispatcher;
 class KeyboardFocus;
@@ -105,6 +112,9 @@ public:
     // against the scene as it is laid out now (call it before anything moves). For checks of
     // what the player can read: sizes, and with a picture of the frame, contrast.
     std::vector<DrawnText> drawnTexts(Scene& scene, Vec2 viewportPixels) const;
+    // The focus ring the last draw() drew, or none when the focus was hidden. For checks that the
+    // ring reads against what it surrounds.
+    const std::optional<DrawnFocusRing>& drawnFocusRing() const { return m_drawnRing; }
 
     // The interface scale (canvas.h: every canvas that follows it is drawn that many times
     // larger) and the smallest text in window pixels (a shrunk-to-fit text stops there). 1 and 1
@@ -125,6 +135,7 @@ private:
     float m_scale = 1;
     DrawList m_drawList;
     std::vector<DrawnText> m_drawnTexts;
+    std::optional<DrawnFocusRing> m_drawnRing;
 };
 
 }  // namespace engine::ui

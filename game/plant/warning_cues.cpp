@@ -11,9 +11,10 @@ namespace game {
 
 namespace {
 
-// Okabe and Ito's orange and blue: apart for every common kind of colour blindness.
+// Okabe and Ito's orange and sky blue: apart for every common kind of colour blindness, and both
+// light enough for the dark symbols on the lamps to read (their deeper blue gave the tick 3.8:1).
 constexpr engine::Color kSafeWarning{0.902f, 0.624f, 0.0f, 1};
-constexpr engine::Color kSafeClear{0.0f, 0.447f, 0.698f, 1};
+constexpr engine::Color kSafeClear{0.337f, 0.706f, 0.914f, 1};
 
 }  // namespace
 

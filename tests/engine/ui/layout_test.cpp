@@ -150,6 +150,21 @@ TEST_F(LayoutTest, FillParentAndObjectsWithoutRectTakeTheParentRectangle) {
     EXPECT_NEAR(g.width, 400, 1e-3f);
 }
 
+TEST_F(LayoutTest, AnInsetKeepsAFilledRectangleOffItsParentsEdgesAndNeverTurnsItInsideOut) {
+    auto& parent = element("parent", {{0, 0}, {0, 0}, {400, 200}, {100, 100}});
+    auto& caption = element("caption", {}, &parent);
+    auto* rect = caption.getComponent<engine::ui::UiRect>();
+    rect->fillParent = true;
+    rect->insets = {10, 4, 10, 4};
+    const WindowRect c = bounds(caption);
+    EXPECT_NEAR(c.x, 110, 1e-3f);
+    EXPECT_NEAR(c.y, 1080 - 300 + 4, 1e-3f);
+    EXPECT_NEAR(c.width, 380, 1e-3f);
+    EXPECT_NEAR(c.height, 192, 1e-3f);
+    rect->insets = {300, 4, 300, 4};  // wider than the parent: nothing left
+    EXPECT_NEAR(bounds(caption).width, 0, 1e-3f);
+}
+
 TEST_F(LayoutTest, HiddenElementsAndTheirChildrenAreNotLaidOut) {
     auto& panel = element("panel", {});
     auto& inner = element("inner", {}, &panel);
