@@ -52,7 +52,14 @@ SceneObject& buildHouseAdPanel(Scene& scene, const HouseAdContent& content) {
     backdrop.addComponent<ui::UiRect>().fillParent = true;
     backdrop.addComponent<ui::Image>().color = kBackdrop;
 
-    SceneObject& card = element(scene, "HouseAdCard", backdrop, {0.5f, 0.5f}, {1400, 760});
+    // The card lies in the room under the close button and, when the interface is scaled up, is
+    // drawn smaller as a whole so that it stays inside the window.
+    SceneObject& room = scene.createObject("HouseAdRoom", &backdrop);
+    auto& roomRect = room.addComponent<ui::UiRect>();
+    roomRect.fillParent = true;
+    roomRect.insets = {40, 170, 40, 40};
+    SceneObject& card = element(scene, "HouseAdCard", room, {0.5f, 0.5f}, {1400, 760});
+    card.getComponent<ui::UiRect>()->fit = ui::FitRule::Scale;
     card.addComponent<ui::Image>().color = kCard;
     text(element(scene, "HouseAdBadge", card, {0, 1}, {400, 50}, {30, -20}), content.badge, 30, kText,
          ui::TextAlign::Left);
