@@ -90,7 +90,7 @@ void Device::deleteTarget(ImageHandle& handle) {
 void Device::deleteMesh(MeshHandle& handle) {
     glDeleteVertexArrays(1, &handle.vertexArray);
     glDeleteBuffers(1, &handle.vertexBuffer);
-    glDeleteBuffers(1, &handle.indexBuffer);
+    dropIndexList(handle);
     m_indexCounts.erase(&handle);
     m_badMeshes.erase(&handle);
     handle = MeshHandle{};

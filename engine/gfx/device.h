@@ -6,7 +6,8 @@
 //   - a Texture is uploaded when it is bound and its version changed (pixels row 0 at v = 0);
 //   - a RenderTarget is allocated by create() or at first use (colour RGBA8 or RGBA16F, optional
 //     depth), cleared to zero, and its filtering, wrap and anisotropy follow later changes;
-//   - a Mesh is uploaded when drawn and re-uploaded when its version changed.
+//   - a Mesh is uploaded when drawn and re-uploaded when its version changed; meshes that share a
+//     triangle list share one index buffer.
 // Releasing an engine object frees its GL objects. When the device goes, it frees every GL object
 // it still holds and resets the objects' handles, so a later device uploads them anew.
 //
@@ -29,6 +30,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -118,6 +120,10 @@ private:
     void deleteTexture(ImageHandle& handle);
     void deleteTarget(ImageHandle& handle);
     void deleteMesh(MeshHandle& handle);
+    // Gives the mesh's handle the index buffer of `list` (one buffer per list, made on first use)
+    // and binds it into the bound vertex array; drops the handle's previous one.
+    void useIndexList(MeshHandle& handle, const std::shared_ptr<const std::vector<int32_t>>& list, size_t count);
+    void dropIndexList(MeshHandle& handle);
 
     ShaderLibrary m_shaders;
     RenderTarget* m_active = nullptr;
@@ -134,6 +140,14 @@ private:
     std::set<const MeshHandle*> m_badMeshes;
     // Index counts of uploaded meshes.
     std::map<const MeshHandle*, int32_t> m_indexCounts;
+    // One index buffer per triangle list in use, with the meshes using it; the list is kept while
+    // its buffer lives, so no other list can take its address.
+    struct IndexList {
+        std::shared_ptr<const std::vector<int32_t>> list;
+        uint32_t buffer = 0;
+        int users = 0;
+    };
+    std::map<const void*, IndexList> m_indexLists;
     // Copies for sampling the target being drawn into, or spares to draw into, by (width, height,
     // format).
     std::map<std::tuple<int, int, RenderTargetFormat>, uint32_t> m_feedback;

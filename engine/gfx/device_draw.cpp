@@ -129,7 +129,6 @@ bool Device::uploadMesh(const Mesh& mesh) {
     if (h.vertexArray == 0) {
         glGenVertexArrays(1, &h.vertexArray);
         glGenBuffers(1, &h.vertexBuffer);
-        glGenBuffers(1, &h.indexBuffer);
         m_meshes.insert(&h);
     }
     h.uploadedVersion = mesh.version();
@@ -174,13 +173,45 @@ bool Device::uploadMesh(const Mesh& mesh) {
         offset += bytes;
     }
     glDisableVertexAttribArray(AttrUv2);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, h.indexBuffer);
     const size_t indexCount = tris.size() - tris.size() % 3;
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(int32_t)), tris.data(),
-                 GL_STATIC_DRAW);
+    useIndexList(h, mesh.triangleList(), indexCount);
     glBindVertexArray(0);
     m_indexCounts[&h] = static_cast<int32_t>(indexCount);
     return true;
+}
+
+void Device::useIndexList(MeshHandle& handle, const std::shared_ptr<const std::vector<int32_t>>& list, size_t count) {
+    if (!list || count == 0) {
+        dropIndexList(handle);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+        return;
+    }
+    if (handle.indexList != list.get()) {
+        dropIndexList(handle);
+        IndexList& shared = m_indexLists[list.get()];
+        if (shared.users == 0) {
+            shared.list = list;
+            glGenBuffers(1, &shared.buffer);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, shared.buffer);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(int32_t)), list->data(),
+                         GL_STATIC_DRAW);
+        }
+        ++shared.users;
+        handle.indexList = list.get();
+        handle.indexBuffer = shared.buffer;
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, handle.indexBuffer);
+}
+
+void Device::dropIndexList(MeshHandle& handle) {
+    if (!handle.indexList) return;
+    const auto it = m_indexLists.find(handle.indexList);
+    if (it != m_indexLists.end() && --it->second.users == 0) {
+        glDeleteBuffers(1, &it->second.buffer);
+        m_indexLists.erase(it);
+    }
+    handle.indexList = nullptr;
+    handle.indexBuffer = 0;
 }
 
 void Device::drawMesh(const Mesh& mesh) {

@@ -19,7 +19,8 @@ struct ImageHandle {
 struct MeshHandle {
     uint32_t vertexArray = 0;
     uint32_t vertexBuffer = 0;
-    uint32_t indexBuffer = 0;
+    uint32_t indexBuffer = 0;         // may serve other meshes with the same triangle list
+    const void* indexList = nullptr;  // the triangle list it holds
     uint64_t uploadedVersion = 0;
 };
 

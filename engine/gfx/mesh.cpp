@@ -31,9 +31,9 @@ void Mesh::recalculateBounds() {
 
 void Mesh::recalculateNormals() {
     std::vector<Vec3> n(m_vertices.size(), Vec3(0));
-    for (size_t i = 0; i + 2 < m_triangles.size(); i += 3) {
-        const auto a = static_cast<size_t>(m_triangles[i]), b = static_cast<size_t>(m_triangles[i + 1]),
-                   c = static_cast<size_t>(m_triangles[i + 2]);
+    const std::vector<int32_t>& t = triangles();
+    for (size_t i = 0; i + 2 < t.size(); i += 3) {
+        const auto a = static_cast<size_t>(t[i]), b = static_cast<size_t>(t[i + 1]), c = static_cast<size_t>(t[i + 2]);
         if (a >= n.size() || b >= n.size() || c >= n.size()) continue;
         const Vec3 face = glm::cross(m_vertices[b] - m_vertices[a], m_vertices[c] - m_vertices[a]);
         n[a] += face;

@@ -2,12 +2,14 @@
 //
 // Channels: positions, two sets of texture coordinates, normals, tangents and colours (four floats
 // a vertex, free for a shader's own per-vertex values), each one entry per vertex (an empty channel
-// is absent). Triangles are three vertex indices each. Any change bumps
-// the version, so the device re-uploads before the next draw. Bounds are recomputed on request.
+// is absent). Triangles are three vertex indices each; a triangle list may be shared, read-only, by
+// many meshes (the device then keeps one index buffer for all of them). Any change bumps the
+// version, so the device re-uploads before the next draw. Bounds are recomputed on request.
 // Depends on: engine/core/math.h, gpu_handle.h.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -59,11 +61,18 @@ public:
         m_colors = std::move(v);
         ++m_version;
     }
-    const std::vector<int32_t>& triangles() const { return m_triangles; }
+    const std::vector<int32_t>& triangles() const { return m_triangles ? *m_triangles : kNoTriangles; }
     void setTriangles(std::vector<int32_t> t) {
-        m_triangles = std::move(t);
+        m_triangles = std::make_shared<const std::vector<int32_t>>(std::move(t));
         ++m_version;
     }
+    // Shares `list` (null: no triangles) instead of keeping a copy.
+    void shareTriangles(std::shared_ptr<const std::vector<int32_t>> list) {
+        m_triangles = std::move(list);
+        ++m_version;
+    }
+    // The list itself, for sharing it; null when the mesh has no triangles set.
+    const std::shared_ptr<const std::vector<int32_t>>& triangleList() const { return m_triangles; }
 
     // Axis-aligned box around the positions.
     void recalculateBounds();
@@ -80,7 +89,8 @@ private:
     std::vector<Vec3> m_normals;
     std::vector<Vec4> m_tangents;
     std::vector<Vec4> m_colors;
-    std::vector<int32_t> m_triangles;
+    std::shared_ptr<const std::vector<int32_t>> m_triangles;
+    static inline const std::vector<int32_t> kNoTriangles;
     Bounds m_bounds;
     uint64_t m_version = 1;
     mutable MeshHandle m_gpu;

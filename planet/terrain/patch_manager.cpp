@@ -114,7 +114,7 @@ uint16_t CPatchManager::ListLength(uint16_t patchSize, uint8_t edges) {
 }
 
 CPatchManager::CPatchManager(const CPatchConfig& config) {
-    m_patches.reserve(16);
+    m_patches->reserve(16);
     for (int edges = 0; edges < 16; ++edges) GenGrid(static_cast<uint8_t>(edges), config);
     GenMorphSources(config.PatchSize());
 }
@@ -124,7 +124,7 @@ void CPatchManager::GenMorphSources(int32_t p) {
     // parent grid point (r0 + r / 2, c0 + c / 2).
     const int32_t h = (p - 1) / 2;
     const int32_t rowStart[4] = {0, 0, h, h}, colStart[4] = {0, h, h, 0};
-    const std::vector<int32_t>& full = m_patches[0];
+    const std::vector<int32_t>& full = (*m_patches)[0];
     for (size_t q = 0; q < 4; ++q) {
         std::vector<std::array<int32_t, 2>>& sources = m_morphSources[q];
         sources.resize(static_cast<size_t>(p * p));
@@ -151,7 +151,7 @@ void CPatchManager::GenGrid(uint8_t edges, const CPatchConfig& config) {
     writer.innerBlock();
     for (Strip s : {Top, Right, Bottom, Left}) writer.strip(s, ((edges >> s) & 1) != 0);
     FISSION_CHECK(list.size() == ListLength(config.PatchSize(), edges), "a patch grid has the length its edges make");
-    m_patches.push_back(std::move(list));
+    m_patches->push_back(std::move(list));
 }
 
 }  // namespace planet

@@ -20,6 +20,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "planet/terrain/patch_config.h"
@@ -31,7 +32,12 @@ public:
     // Builds the lists for masks 0, 1, ... 15 in this order.
     explicit CPatchManager(const CPatchConfig& config);
 
-    const std::vector<std::vector<int32_t>>& Patches() const { return m_patches; }
+    const std::vector<std::vector<int32_t>>& Patches() const { return *m_patches; }
+    // List `edges` for a mesh to share: it stays valid while any mesh holds it, even after the
+    // manager has gone.
+    std::shared_ptr<const std::vector<int32_t>> SharedPatch(uint8_t edges) const {
+        return {m_patches, &m_patches->at(edges)};
+    }
 
     // For the child at corner `quarter` (0 to 3, as ChildVolumes): entry k names the two child
     // vertices whose mean is the parent's drawn surface at child vertex k (both k when the parent
@@ -46,7 +52,8 @@ private:
     void GenGrid(uint8_t edges, const CPatchConfig& config);
     void GenMorphSources(int32_t p);
 
-    std::vector<std::vector<int32_t>> m_patches;
+    std::shared_ptr<std::vector<std::vector<int32_t>>> m_patches =
+        std::make_shared<std::vector<std::vector<int32_t>>>();
     std::array<std::vector<std::array<int32_t, 2>>, 4> m_morphSources;
 };
 

@@ -95,7 +95,7 @@ void CQuadtree::Reedge() {
         const CQuadtree* n = m_Neighbors[static_cast<size_t>(i)].node;
         if (n && n->m_SplitLevel < m_SplitLevel) m_Edges |= bit(i);
     }
-    if (m_Edges != old && m_Mesh) m_Mesh->setTriangles(m_Planet->PatchManager()->Patches()[m_Edges]);
+    if (m_Edges != old && m_Mesh) m_Mesh->shareTriangles(m_Planet->PatchManager()->SharedPatch(m_Edges));
     m_NeedsReedge = false;
     // The links changed: so may the edges' morph targets and factors.
     RefreshMorphTargets();

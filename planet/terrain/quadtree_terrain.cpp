@@ -213,7 +213,7 @@ void CQuadtree::GenTerrain() {
     // Cube-face positions, not unit normals: the patch shader wants them.
     m_Mesh->setNormals(handOver(vols, planet.m_KeepPatchArrays));
     m_Mesh->setTangents(handOver(tangents, planet.m_KeepPatchArrays));
-    m_Mesh->setTriangles(planet.PatchManager()->Patches()[m_Edges]);
+    m_Mesh->shareTriangles(planet.PatchManager()->SharedPatch(m_Edges));
     m_Mesh->recalculateBounds();
     m_PatchMaterial = std::make_unique<Material>(*global.PatchMaterial);
     setPatchProperties(*m_PatchMaterial, planet, map);

@@ -1,10 +1,12 @@
 // GPU object lifetimes: live-object counters and the GL objects behind them come back to zero
-// after release; meshes re-upload when changed and refuse indices out of range; a device that
-// goes first leaves objects that the next device uploads anew.
+// after release; meshes re-upload when changed and refuse indices out of range; meshes that share
+// a triangle list share its index buffer; a device that goes first leaves objects that the next
+// device uploads anew.
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/gfx/live_objects.h"
@@ -127,6 +129,49 @@ TEST_F(LifetimeTest, AMeshWithIndicesOutOfRangeIsReportedOnceAndNotDrawn) {
     EXPECT_EQ(log.count("out of range"), 1);
     mesh->setTriangles({0, 1, 2});  // repaired: drawn again
     drawMeshInto(*device, target, *mesh);
+    EXPECT_EQ(readBytes()[0], 255);
+    RenderTarget::setActive(nullptr);
+}
+
+TEST_F(LifetimeTest, MeshesSharingATriangleListShareOneIndexBufferUntilTheLastGoes) {
+    // Six vertices: a triangle over the whole viewport (0, 1, 2) and one in the top right corner
+    // that leaves the bottom-left pixel uncovered (3, 4, 5).
+    const auto sixVertexMesh = [] {
+        auto mesh = std::make_unique<Mesh>();
+        mesh->setVertices({{-1, -1, 0}, {-1, 3, 0}, {3, -1, 0}, {0.25f, 0.25f, 0}, {0.25f, 2, 0}, {2, 0.25f, 0}});
+        return mesh;
+    };
+    const auto whole = std::make_shared<const std::vector<int32_t>>(std::vector<int32_t>{0, 1, 2});
+    const auto corner = std::make_shared<const std::vector<int32_t>>(std::vector<int32_t>{3, 4, 5});
+    RenderTarget target(4, 4, RenderTargetFormat::RGBA8, false);
+    auto a = sixVertexMesh(), b = sixVertexMesh(), own = sixVertexMesh();
+    a->shareTriangles(whole);
+    b->shareTriangles(whole);
+    own->setTriangles(std::vector<int32_t>{0, 1, 2});  // a list of its own, equal but not shared
+    for (const Mesh* mesh : {a.get(), b.get(), own.get()}) {
+        drawMeshInto(*device, target, *mesh);
+        EXPECT_EQ(readBytes()[0], 255);
+    }
+    const GLuint shared = a->gpu().indexBuffer;
+    EXPECT_EQ(b->gpu().indexBuffer, shared);
+    EXPECT_NE(own->gpu().indexBuffer, shared);
+
+    // The buffer stays while a mesh uses it, and goes with the last one.
+    a.reset();
+    ASSERT_TRUE(glIsBuffer(shared));
+    drawMeshInto(*device, target, *b);
+    EXPECT_EQ(readBytes()[0], 255);
+    b->shareTriangles(corner);  // swapped for another shared list: drawn with that one
+    drawMeshInto(*device, target, *b);
+    auto bytes = readBytes();
+    EXPECT_EQ(bytes[0], 0);
+    EXPECT_EQ(bytes[(3 * 4 + 3) * 4], 255);
+    EXPECT_FALSE(glIsBuffer(shared));
+    const GLuint cornerBuffer = b->gpu().indexBuffer;
+    b.reset();
+    EXPECT_FALSE(glIsBuffer(cornerBuffer));
+    // The mesh with its own list was left alone.
+    drawMeshInto(*device, target, *own);
     EXPECT_EQ(readBytes()[0], 255);
     RenderTarget::setActive(nullptr);
 }
