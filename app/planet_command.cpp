@@ -6,7 +6,8 @@
 //               flying --path (or a default descent from (0, 0, 300) to a low orbit) for --frames
 //               frames, by default up to the path's last key frame;
 //   otherwise:  in a window where the player flies the camera (after the path, if one is given),
-//               until the window closes or --frames frames have run.
+//               until the window closes or --frames frames have run; the window follows the
+//               player's settings (language and interface scale).
 // --patches-per-frame limits the terrain patches made per frame (0: none; by default the viewer's
 // limit, scenes/planet_scene.h). --stats writes a statistics line after every frame, --export-obj
 // the final frame's patches (planet/viewer/report.h); both appear under their names only once
@@ -25,10 +26,12 @@
 #include "app/commands.h"
 #include "engine/core/engine.h"
 #include "engine/core/file_io.h"
+#include "engine/core/paths.h"
 #include "engine/core/scene.h"
 #include "engine/platform/headless_frame.h"
 #include "engine/platform/window.h"
 #include "frontend/app_icon.h"
+#include "frontend/player_settings.h"
 #include "planet/terrain/planet.h"
 #include "planet/viewer/path_file.h"
 #include "planet/viewer/report.h"
@@ -68,7 +71,11 @@ std::string openForWriting(const std::string& path, const char* what, engine::Ou
 
 class Session {
 public:
-    Session(const PlanetOptions& options, scenes::PlanetSceneOptions scene) : m_options(options) {
+    // In a window the viewer reads the player's settings, so that its notice speaks the player's
+    // language at the player's interface scale; headless runs leave them alone.
+    Session(const PlanetOptions& options, scenes::PlanetSceneOptions scene)
+        : m_options(options),
+          m_engine({.settingsFolder = options.headless ? std::filesystem::path{} : engine::configDir()}) {
         m_engine.scenes().registerScene(scenes::kPlanetScene, scenes::planetSceneBuilder(std::move(scene)));
         m_engine.scenes().loadScene(scenes::kPlanetScene);
     }
@@ -161,10 +168,11 @@ int planet(const PlanetOptions& options) {
                 frames, [] { return true; }, [] { return kHeadlessFrameSeconds; });
             session.exportObj();
         } else {
-            engine::platform::GameWindow window(session.engine(),
-                                                {.title = "Fission Control: planet viewer",
-                                                 .icon = frontend::drawAppIcon(frontend::kWindowIconSize),
-                                                 .iconSize = frontend::kWindowIconSize});
+            engine::platform::GameWindow window(
+                session.engine(), {.title = "Fission Control: planet viewer",
+                                   .icon = frontend::drawAppIcon(frontend::kWindowIconSize),
+                                   .iconSize = frontend::kWindowIconSize,
+                                   .interfaceScaleKey = std::string(frontend::settings_keys::kInterfaceScale)});
             auto last = std::chrono::steady_clock::now();
             session.run(
                 frames, [&] { return window.isOpen() && !session.engine().quitRequested(); },
