@@ -27,6 +27,7 @@ void AudioSource::play() {
     Engine& e = engine();
     m_playing = true;
     wake();
+    m_length = m_clip->seconds();
     m_time = 0;
     m_startFrame = e.clock().frameCount();
     m_sentPitch = appliedPitch();
@@ -69,7 +70,7 @@ void AudioSource::update() {
     const float pitchNow = appliedPitch();
     // The frame in which the sound started was already under way: its time is not the clip's.
     if (clock.frameCount() != m_startFrame) m_time += static_cast<double>(clock.unscaledDeltaTime()) * pitchNow;
-    const double length = m_clip->seconds();
+    const double length = m_length;
     if (m_time >= length) {
         if (!looping()) {
             halt(true);

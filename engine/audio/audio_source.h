@@ -58,6 +58,7 @@ private:
     bool m_playing = false;
     std::shared_ptr<const Clip> m_clip;
     double m_time = 0;
+    double m_length = 0;  // the clip's seconds, kept when it starts
     int64_t m_startFrame = -1;
     float m_sentPitch = 1;
     float m_sentVolume = 1;

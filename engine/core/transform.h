@@ -5,9 +5,12 @@
 // derived through the parent chain on request; nothing is cached, so a write is always seen by
 // the next read. A rotation set from Euler angles is made from them when it is first read (a
 // needle that turns every frame but is never drawn costs no trigonometry). Euler angles are in degrees and compose as
-// z, then x, then y (about fixed axes). Depends on: math.h.
+// z, then x, then y (about fixed axes). Every write of the local placement or the parent is
+// counted (changes()), so that a reader can tell cheaply that nothing moved since it looked.
+// Depends on: math.h.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -35,7 +38,10 @@ public:
 
     // Local placement.
     Vec3 localPosition() const { return m_localPosition; }
-    void setLocalPosition(Vec3 p) { m_localPosition = p; }
+    void setLocalPosition(Vec3 p) {
+        m_localPosition = p;
+        ++m_changes;
+    }
     Quat localRotation() const { return rotationNow(); }
     void setLocalRotation(Quat q);
     // The angles last set, or angles in [0, 360) derived from the rotation when it was changed
@@ -43,7 +49,10 @@ public:
     Vec3 localEulerAngles() const;
     void setLocalEulerAngles(Vec3 degrees);
     Vec3 localScale() const { return m_localScale; }
-    void setLocalScale(Vec3 s) { m_localScale = s; }
+    void setLocalScale(Vec3 s) {
+        m_localScale = s;
+        ++m_changes;
+    }
 
     // World placement. For a root object these equal the local values exactly.
     Vec3 position() const;
@@ -75,6 +84,9 @@ public:
     Transform* child(int i) const { return m_children.at(static_cast<size_t>(i)); }
     bool isChildOf(const Transform& other) const;
 
+    // Counts the writes of the local placement and of the parent (a write of the same value too).
+    uint64_t changes() const { return m_changes; }
+
 private:
     friend class SceneObject;
     friend class Scene;
@@ -96,6 +108,7 @@ private:
     mutable bool m_rotationFromHint = false;  // the rotation is still to be made from m_eulerHint
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
+    uint64_t m_changes = 0;
 };
 
 }  // namespace engine

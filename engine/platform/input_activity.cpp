@@ -19,7 +19,9 @@ bool InputActivity::active(const Input& input, Input::Device deviceBefore) {
 }
 
 void InputActivity::updatesBeginning() {
-    const Input* input = m_engine.service<Input>();
+    // A service stays until the engine goes: once found, it is kept.
+    if (!m_input) m_input = m_engine.service<Input>();
+    const Input* input = m_input;
     if (!input) return;
     if (active(*input, m_device)) m_signal.raise();
     m_device = input->lastDevice;

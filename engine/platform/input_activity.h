@@ -36,6 +36,7 @@ public:
 
 private:
     Engine& m_engine;
+    const Input* m_input = nullptr;
     WakeSignal m_signal;
     Input::Device m_device = Input::Device::KeyboardMouse;  // as the last frame left it
 };

@@ -58,6 +58,9 @@ void MissionGoalLine::update() {
     const bool shown = !slideOpen && !m_goal.empty();
     if (Line && shown && Line->text != m_goal) Line->text = m_goal;
     if (Box && Box->activeSelf() != shown) Box->setActive(shown);
+    // Without a mission the line stays hidden whatever the slides do, until a setting changes.
+    if (m_noMission && m_goal.empty() && m_checkedRevision == settings.revision())
+        sleepUntil(engine().settings().changed());
 }
 
 }  // namespace game

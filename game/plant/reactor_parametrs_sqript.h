@@ -213,17 +213,18 @@ private:
         bool operator==(const Needles&) const = default;
     };
     std::optional<Needles> m_needles;
-    // What the rods' next height depends on, compared bit for bit: their local place, their
-    // target and their parent's placement (a parent with a parent of its own is not kept: such
-    // rods are always worked out).
+    // What the rods' next height depends on: their local place, their target (bits) and their
+    // parent's placement, as the transforms' counts of writes tell (a parent with a parent of its
+    // own is not kept: such rods are always worked out).
     struct RodsInputs {
-        std::array<uint32_t, 14> bits;
+        uint64_t rodsChanges, parentChanges;
         const engine::Transform* parent;
-        bool same(const RodsInputs& other) const;
+        uint32_t target;
+        bool operator==(const RodsInputs&) const = default;
     };
     static bool readRodsInputs(const engine::Transform& rods, float target, RodsInputs& out);
-    // The inputs of a frame that left the rods where they were: while the next frame's are the
-    // same, it would leave them there too.
+    // The inputs after a frame that left the rods where they were: while nothing of them changes,
+    // the next frames would leave them there too.
     RodsInputs m_rodsSettled{};
     bool m_rodsAreSettled = false;
     // The pump's turn per frame, made again only when its angle changes.

@@ -128,21 +128,10 @@ void ReactorParametrsSqript::MoneyShow() {
     Recorder.addSecond(Power, income);
 }
 
-bool ReactorParametrsSqript::RodsInputs::same(const RodsInputs& other) const {
-    return parent == other.parent && bits == other.bits;
-}
-
 bool ReactorParametrsSqript::readRodsInputs(const engine::Transform& rods, float target, RodsInputs& out) {
     const engine::Transform* parent = rods.parent();
     if (parent && parent->parent()) return false;
-    out.parent = parent;
-    const engine::Vec3 local = rods.localPosition();
-    const engine::Vec3 p = parent ? parent->localPosition() : engine::Vec3{0, 0, 0};
-    const engine::Quat q = parent ? parent->localRotation() : engine::Quat{1, 0, 0, 0};
-    const engine::Vec3 s = parent ? parent->localScale() : engine::Vec3{1, 1, 1};
-    const std::array<float, 14> values{local.x, local.y, local.z, target, p.x, p.y, p.z,
-                                       q.w,     q.x,     q.y,     q.z,    s.x, s.y, s.z};
-    for (size_t i = 0; i < values.size(); ++i) out.bits[i] = std::bit_cast<uint32_t>(values[i]);
+    out = {rods.changes(), parent ? parent->changes() : 0, parent, std::bit_cast<uint32_t>(target)};
     return true;
 }
 
@@ -151,14 +140,18 @@ void ReactorParametrsSqript::update() {
     // their world place; once a frame leaves them where they were, the next ones would too.
     if (Sterjni) {
         engine::Transform& rods = Sterjni->transform();
-        RodsInputs before, after;
-        const bool kept = readRodsInputs(rods, KSterj, before);
-        if (!(kept && m_rodsAreSettled && before.same(m_rodsSettled))) {
+        RodsInputs inputs;
+        const bool kept = readRodsInputs(rods, KSterj, inputs);
+        if (!(kept && m_rodsAreSettled && inputs == m_rodsSettled)) {
+            const engine::Vec3 before = rods.localPosition();
             engine::Vec3 p = rods.position();
             p.y = p.y + (KSterj * 1.32f - p.y) * 0.04f;
             rods.setPosition(p);
-            m_rodsAreSettled = kept && readRodsInputs(rods, KSterj, after) && after.same(before);
-            if (m_rodsAreSettled) m_rodsSettled = after;
+            // Settled when the frame left their local place as it was, bit for bit.
+            const engine::Vec3 after = rods.localPosition();
+            m_rodsAreSettled =
+                kept && std::bit_cast<std::array<uint32_t, 3>>(after) == std::bit_cast<std::array<uint32_t, 3>>(before);
+            if (m_rodsAreSettled) readRodsInputs(rods, KSterj, m_rodsSettled);
         }
     }
     if (Nasos) {

@@ -1,6 +1,9 @@
 // Transforms: local and world placement through parents, Euler angles, rotation about an axis,
-// moving along an axis, world-to-local conversion and re-parenting.
+// moving along an axis, world-to-local conversion, re-parenting and the count of writes.
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
 
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
@@ -156,6 +159,70 @@ TEST_F(TransformTest, ReparentingKeepsOrDropsTheWorldPlacement) {
     expectNear(b.position(), {6, 7, 8});
     planet.setParent(&a, true);  // a cycle is refused
     EXPECT_EQ(planet.parent(), nullptr);
+}
+
+// A reader that keeps changes() may skip work while it holds: so every write of the placement or
+// the parent must move it, and reads (even one that makes a pending rotation) must not.
+TEST_F(TransformTest, EveryWriteOfThePlacementOrTheParentIsCountedAndNoRead) {
+    auto& other = scene.createObject("other").transform();
+    auto& t = scene.createObject("t").transform();
+    struct Write {
+        const char* what;
+        std::function<void(engine::Transform&)> write;
+    };
+    const Write writes[] = {
+        {"local position",
+         [](auto& x) {
+             x.setLocalPosition({1, 2, 3});
+         }},
+        {"the same local position", [](auto& x) { x.setLocalPosition(x.localPosition()); }},
+        {"local rotation",
+         [](auto& x) {
+             x.setLocalRotation(engine::axisTurn({0, 0, 1}, 5));
+         }},
+        {"euler angles",
+         [](auto& x) {
+             x.setLocalEulerAngles({0, 0, 30});
+         }},
+        {"local scale",
+         [](auto& x) {
+             x.setLocalScale({2, 2, 2});
+         }},
+        {"world position",
+         [](auto& x) {
+             x.setPosition({0, 1, 0});
+         }},
+        {"world rotation",
+         [](auto& x) {
+             x.setRotation(engine::axisTurn({0, 1, 0}, 10));
+         }},
+        {"rotate",
+         [](auto& x) {
+             x.rotate({0, 1, 0}, 3);
+         }},
+        {"translate",
+         [](auto& x) {
+             x.translate({0, 0, 1});
+         }},
+        {"a parent, keeping the world place", [&other](auto& x) { x.setParent(&other, true); }},
+        {"no parent, keeping the local place", [](auto& x) { x.setParent(nullptr, false); }},
+    };
+    for (const Write& w : writes) {
+        SCOPED_TRACE(w.what);
+        const uint64_t before = t.changes();
+        w.write(t);
+        EXPECT_GT(t.changes(), before);
+        const uint64_t after = t.changes();
+        (void)t.localRotation();
+        (void)t.position();
+        (void)t.localToWorldMatrix();
+        (void)t.localEulerAngles();
+        EXPECT_EQ(t.changes(), after) << "reads change nothing";
+    }
+    t.setLocalEulerAngles({0, 0, 30});
+    const uint64_t before = t.changes();
+    t.setLocalEulerAngles({0, 0, 30});  // the angles already set: the rotation stays as made
+    EXPECT_EQ(t.changes(), before);
 }
 
 }  // namespace
