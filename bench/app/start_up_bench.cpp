@@ -1,6 +1,7 @@
 // start_up_bench.cpp: how long the `fission` program takes to start, each run a process of its
 // own as a player starts it: `fission play` to its first presented frame (in a private X server,
-// ended there by first_frame_exit), and `fission run` of a scenario of no length, headless.
+// ended there by first_frame_exit), and `fission run` of a scenario of no length, headless, and of
+// a long one (the plant's frame loop over 60 000 game seconds).
 // Timed from the start of the process to its exit (wall time), with the process's own processor
 // time as the counter cpu_s. "warm" runs keep one home folder (settings, the sound cache, Mesa's
 // shader cache) made by a first run that is not timed; "cold" runs start each from an empty one.
@@ -137,6 +138,7 @@ void timeInTurn(benchmark::State& state, std::vector<std::string> argv, const st
         state.SetIterationTime(players[0].walls.back());
     }
     state.counters["cpu_s"] = median(players[0].cpus);
+    state.counters["wall_s"] = median(players[0].walls);
     if (players.size() > 1) {
         state.counters["before_s"] = median(players[1].walls);
         state.counters["before_cpu_s"] = median(players[1].cpus);
@@ -170,6 +172,22 @@ void runZeroLength(benchmark::State& state) {
     timeInTurn(state, {"", "run", scenario.string()}, {}, false);
 }
 
+// A long headless run of the plant as a whole process, start-up included: 60 000 game seconds at
+// 0.02 s frames with the rods and pump keeping it working. game_s_per_s (and before_game_s_per_s)
+// are the game seconds per wall second of the median run.
+void runLongPlant(benchmark::State& state) {
+    constexpr double kGameSeconds = 60000;
+    test_support::TempFolder folder;
+    const fs::path scenario = folder.path / "long.json";
+    std::ofstream(scenario) << R"({ "scene": "lvl1_2", "seed": 7, "frame_dt": 0.02, "duration": 60000,
+        "actions": [{"t": 0, "slider": "SterjniControl", "value": 0.22},
+                    {"t": 0, "slider": "PumpControl", "value": 0.75}] })";
+    timeInTurn(state, {"", "run", scenario.string()}, {}, false);
+    if (state.counters.count("wall_s") > 0) state.counters["game_s_per_s"] = kGameSeconds / state.counters["wall_s"];
+    if (state.counters.count("before_s") > 0)
+        state.counters["before_game_s_per_s"] = kGameSeconds / state.counters["before_s"];
+}
+
 BENCHMARK_CAPTURE(playToFirstFrame, warm, Cache::Warm, Sound::Machine)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
@@ -183,5 +201,6 @@ BENCHMARK_CAPTURE(playToFirstFrame, warm_disk_device, Cache::Warm, Sound::Disk)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(9);
 BENCHMARK(runZeroLength)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
+BENCHMARK(runLongPlant)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

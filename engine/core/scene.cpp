@@ -112,7 +112,7 @@ void Scene::componentWoken(Component& c) {
     }
 }
 
-void Scene::runStarts() {
+void Scene::startPending() {
     while (!m_pendingStart.empty()) {
         std::vector<Component*> batch;
         batch.swap(m_pendingStart);
@@ -174,7 +174,7 @@ void Scene::collectSubtree(SceneObject& root, std::vector<SceneObject*>& out) {
     for (Transform* child : root.transform().children()) collectSubtree(child->sceneObject(), out);
 }
 
-void Scene::flushDestroyed() {
+void Scene::destroyQueued() {
     while (!m_destroyQueue.empty()) {
         std::vector<SceneObject*> batch;
         batch.swap(m_destroyQueue);

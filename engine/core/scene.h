@@ -61,10 +61,15 @@ public:
 
     // Frame phases, called by the Engine.
     void activate();
-    void runStarts();
+    // Most frames have nothing to start and nothing to destroy: those cost one look each.
+    void runStarts() {
+        if (!m_pendingStart.empty()) startPending();
+    }
     void runUpdates();
     void runLateUpdates();
-    void flushDestroyed();
+    void flushDestroyed() {
+        if (!m_destroyQueue.empty()) destroyQueued();
+    }
     void markStarted(double unscaledNow);
 
 private:
@@ -74,6 +79,8 @@ private:
     void componentEnabled(Component& c);
     void componentDisabled(Component& c);
     void componentWoken(Component& c);
+    void startPending();
+    void destroyQueued();
     void collectSubtree(SceneObject& root, std::vector<SceneObject*>& out);
     void destroyNow(SceneObject& object);
 
