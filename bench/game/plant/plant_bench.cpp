@@ -15,34 +15,14 @@
 namespace {
 
 constexpr double kFrame = 0.02;
-constexpr int kFrames = 30000;  // 600 s
 
 void setSlider(engine::Scene& scene, const char* name, float value) {
     scene.find(name)->getComponent<engine::ui::Slider>()->setValue(value);
 }
 
+// Plays state.range(0) frames in a fresh scene per iteration; building the scene is not timed.
 void BM_PlantSceneGameSecondsPerSecond(benchmark::State& state) {
-    std::optional<engine::Engine> eng;
-    for (auto _ : state) {
-        state.PauseTiming();
-        eng.reset();  // a fresh scene for every 600 s; building it is not timed
-        eng.emplace();
-        scenes::registerScenes(eng->scenes());
-        eng->scenes().loadScene(scenes::kPlantScene);
-        eng->frame(kFrame);
-        setSlider(*eng->activeScene(), "SterjniControl", 0.22f);
-        setSlider(*eng->activeScene(), "PumpControl", 0.75f);
-        state.ResumeTiming();
-        for (int i = 0; i < kFrames; ++i) eng->frame(kFrame);
-        benchmark::DoNotOptimize(eng->clock().gameTime());
-    }
-    state.counters["game_s_per_s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kFrames * kFrame, benchmark::Counter::kIsRate);
-}
-BENCHMARK(BM_PlantSceneGameSecondsPerSecond)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_PlantSceneLongRunGameSecondsPerSecond(benchmark::State& state) {
-    constexpr int kLongFrames = 5000000;  // 100 000 s
+    const auto frames = static_cast<int>(state.range(0));
     std::optional<engine::Engine> eng;
     for (auto _ : state) {
         state.PauseTiming();
@@ -54,12 +34,17 @@ void BM_PlantSceneLongRunGameSecondsPerSecond(benchmark::State& state) {
         setSlider(*eng->activeScene(), "SterjniControl", 0.22f);
         setSlider(*eng->activeScene(), "PumpControl", 0.75f);
         state.ResumeTiming();
-        for (int i = 0; i < kLongFrames; ++i) eng->frame(kFrame);
+        for (int i = 0; i < frames; ++i) eng->frame(kFrame);
         benchmark::DoNotOptimize(eng->clock().gameTime());
     }
     state.counters["game_s_per_s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kLongFrames * kFrame, benchmark::Counter::kIsRate);
+        benchmark::Counter(static_cast<double>(state.iterations()) * frames * kFrame, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_PlantSceneLongRunGameSecondsPerSecond)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_PlantSceneGameSecondsPerSecond)->Arg(30000)->Unit(benchmark::kMillisecond)->UseRealTime();  // 600 s
+BENCHMARK(BM_PlantSceneGameSecondsPerSecond)  // 100 000 s in one scene
+    ->Arg(5000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
 
 }  // namespace
