@@ -34,8 +34,9 @@ struct Panels {
                 r.anchor = {0, 1};
                 r.pivot = {0, 1};
                 r.size = {180, 90};
+                const int column = i % 10, row = i / 10;  // ten panels a row
                 o.transform().setLocalPosition(
-                    {10.0f + 190.0f * static_cast<float>(i % 10), -10.0f - 100.0f * static_cast<float>(i / 10), 0});
+                    {10.0f + 190.0f * static_cast<float>(column), -10.0f - 100.0f * static_cast<float>(row), 0});
             }
         });
         engine.scenes().loadScene("bench");
