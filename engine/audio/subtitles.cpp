@@ -13,16 +13,14 @@ void Subtitles::show(std::string text, double now, double seconds, const void* o
     m_text = std::move(text);
     m_until = now + seconds;
     m_owner = owner;
-    ++m_revision;
-    m_changed.raise();
+    changedNow();
 }
 
 void Subtitles::clear(const void* owner) {
     if (owner != m_owner) return;
     m_text.clear();
     m_owner = nullptr;
-    ++m_revision;
-    m_changed.raise();
+    changedNow();
 }
 
 std::string Subtitles::current(double now) const { return m_enabled && now < m_until ? m_text : std::string(); }

@@ -42,11 +42,16 @@ public:
     void setEnabled(bool on) {
         if (on == m_enabled) return;
         m_enabled = on;
-        ++m_revision;  // a shown line goes or comes back at once
-        m_changed.raise();
+        changedNow();  // a shown line goes or comes back at once
     }
 
 private:
+    // Every change is a new revision and wakes whoever sleeps on the subtitles.
+    void changedNow() {
+        ++m_revision;
+        m_changed.raise();
+    }
+
     std::string m_text;
     double m_until = 0;
     const void* m_owner = nullptr;

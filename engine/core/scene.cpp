@@ -82,13 +82,19 @@ void Scene::componentEnabled(Component& c) {
     c.onEnable();
     if (!c.m_enabledInScene || c.m_destroyed) return;
     if (!c.m_started) m_pendingStart.push_back(&c);
+    joinUpdateLists(c, &UpdateList::append);
+}
+
+// Puts the component on the per-frame lists it wants and is not on yet: at their end when it is
+// enabled, at its own place again when it wakes.
+void Scene::joinUpdateLists(Component& c, void (UpdateList::*join)(Component&)) {
     if (c.m_wantsUpdate && !c.m_inUpdateList) {
         c.m_inUpdateList = true;
-        m_updaters.append(c);
+        (m_updaters.*join)(c);
     }
     if (c.m_wantsLateUpdate && !c.m_inLateUpdateList) {
         c.m_inLateUpdateList = true;
-        m_lateUpdaters.append(c);
+        (m_lateUpdaters.*join)(c);
     }
 }
 
@@ -101,16 +107,7 @@ void Scene::componentDisabled(Component& c) {
     c.onDisable();
 }
 
-void Scene::componentWoken(Component& c) {
-    if (c.m_wantsUpdate && !c.m_inUpdateList) {
-        c.m_inUpdateList = true;
-        m_updaters.rejoin(c);
-    }
-    if (c.m_wantsLateUpdate && !c.m_inLateUpdateList) {
-        c.m_inLateUpdateList = true;
-        m_lateUpdaters.rejoin(c);
-    }
-}
+void Scene::componentWoken(Component& c) { joinUpdateLists(c, &UpdateList::rejoin); }
 
 void Scene::startPending() {
     while (!m_pendingStart.empty()) {

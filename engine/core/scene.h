@@ -79,6 +79,7 @@ private:
     void componentEnabled(Component& c);
     void componentDisabled(Component& c);
     void componentWoken(Component& c);
+    void joinUpdateLists(Component& c, void (UpdateList::*join)(Component&));
     void startPending();
     void destroyQueued();
     void collectSubtree(SceneObject& root, std::vector<SceneObject*>& out);

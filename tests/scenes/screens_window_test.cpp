@@ -17,6 +17,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/interface_system.h"
 #include "engine/ui/keyboard_focus.h"
+#include "frontend/player_settings.h"
 #include "scenes/menu_scene.h"
 #include "scenes/scenes.h"
 #include "tests/support/picture.h"
@@ -41,12 +42,12 @@ protected:
         display = std::make_unique<test_support::XDisplay>(w, h);
         scenes::registerScenes(eng.scenes());
         eng.settings().setString("PrefsLang", language);
-        eng.settings().setInt("InterfaceScale", scale);
+        eng.settings().setInt(std::string(frontend::settings_keys::kInterfaceScale), scale);
         folder = fs::temp_directory_path() / ("fission-screens-" + std::to_string(::getpid()));
         engine::platform::WindowOptions options;
         options.width = w;
         options.height = h;
-        options.interfaceScaleKey = "InterfaceScale";
+        options.interfaceScaleKey = std::string(frontend::settings_keys::kInterfaceScale);
         window = std::make_unique<engine::platform::GameWindow>(eng, options);
     }
     void TearDown() override {
