@@ -17,7 +17,6 @@
 // the menu, and the planet viewer's screenshot notices over the planet.
 // FISSION_KEEP_SHOTS=<folder> keeps a picture of every screen checked.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -50,6 +49,7 @@
 #include "scenes/menu_scene.h"
 #include "scenes/planet_scene.h"
 #include "scenes/scenes.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -443,9 +443,8 @@ TEST_P(Screens, EveryMissionsOpeningSlidesAreReadable) {
 // The viewer's only text is the notice of a screenshot, low over the planet: once saved, once not.
 TEST_P(Screens, ThePlanetViewersNoticesAreReadable) {
     // A screenshot folder as long as a player's (/home/NAME/.local/share/fission-control/...).
-    const std::filesystem::path home =
-        std::filesystem::temp_directory_path() / ("fission-readable-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(home);
+    const test_support::TempFolder folder;  // removed with the test, however it ends
+    const std::filesystem::path& home = folder.path;
     const std::string oldData = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
     ::setenv("XDG_DATA_HOME", (home / ".local" / "share").c_str(), 1);
     load(scenes::kPlanetScene);
@@ -467,7 +466,6 @@ TEST_P(Screens, ThePlanetViewersNoticesAreReadable) {
     } else {
         ::setenv("XDG_DATA_HOME", oldData.c_str(), 1);
     }
-    std::filesystem::remove_all(home);
     EXPECT_TRUE(faults.empty()) << list(faults);
 }
 
