@@ -29,18 +29,18 @@ Vec3 faceUpOf(const CBoundingVolume& volume) {
 
 }  // namespace
 
-void CNoiseFactory::Execute(const CNoiseLayer& layer, RenderTarget& noiseRT, const CBoundingVolume& volume, bool flip,
-                            float planetRadius, int32_t octavesPerPass) {
+bool CNoiseFactory::Execute(const CNoiseLayer& layer, RenderTarget& noiseRT, const CBoundingVolume& volume, bool flip,
+                            float planetRadius, int32_t octavesPerPass, NoiseStart start) {
     CGlobal& global = CGlobal::GetInstance();
     float f = layer.m_Frequency;
     if (layer.m_LayerType == NoiseLayerType::Cell) {
         engine::logMessage(
             "[ORRERY1] NoiseLayerType.Cell is not implemented yet! Please select Ridged or Turbulence instead.");
     }
-    if (layer.m_Octaves <= 0) return;
-    if (global.GenNoiseMaterial.size() < 2) return;  // Setup has not run: nothing to draw with
+    if (layer.m_Octaves <= 0) return false;
+    if (global.GenNoiseMaterial.size() < 2) return false;  // Setup has not run: nothing to draw with
     Material& material = *global.GenNoiseMaterial[layer.m_LayerType == NoiseLayerType::Turbulence ? 1 : 0];
-    if (volume.vertices.size() < 4) return;
+    if (volume.vertices.size() < 4) return false;
     const Vec3 faceUp = faceUpOf(volume);
 
     const int32_t perPass = octavesPerPass > 0 ? octavesPerPass : layer.m_Octaves;
@@ -56,6 +56,7 @@ void CNoiseFactory::Execute(const CNoiseLayer& layer, RenderTarget& noiseRT, con
         material.setTexture("_simplexTexture", global.SimplexTex.get());
         material.setFloat("_contribution", layer.m_Contribution);
         material.setTexture("_previousPass", &noiseRT);
+        material.setFloat("_fromZero", start == NoiseStart::FromZero && first == 0 ? 1.0f : 0.0f);
         material.setFloat("_amp", a);
         material.setFloat("_frequency", f);
         material.setFloat("_lacunarity", layer.m_Lacunarity);
@@ -70,6 +71,7 @@ void CNoiseFactory::Execute(const CNoiseLayer& layer, RenderTarget& noiseRT, con
             a = a * layer.m_Persistence;
         }
     }
+    return true;
 }
 
 void CNoiseFactory::ShapeNoise(RenderTarget& noiseRT, const engine::gfx::Texture& shapeTex,

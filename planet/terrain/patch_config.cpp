@@ -95,10 +95,38 @@ engine::gfx::RenderTarget& CPatchConfig::ScratchHeightMap(int size) {
     return *map;
 }
 
+std::unique_ptr<engine::gfx::RenderTarget> CPatchConfig::TakeNormalMap(int size, FilterMode filter) {
+    std::unique_ptr<engine::gfx::RenderTarget> map;
+    if (auto kept = m_KeptNormalMaps.find(size); kept != m_KeptNormalMaps.end() && !kept->second.empty()) {
+        map = std::move(kept->second.back());
+        kept->second.pop_back();
+    } else {
+        map = std::make_unique<engine::gfx::RenderTarget>(size, size, CGlobal::RENDER_TEXTURE_FORMAT, false);
+        map->setAnisoLevel(0);
+        map->setWrap(CGlobal::WRAP_MODE);
+    }
+    map->setFilter(filter);
+    map->create();
+    return map;
+}
+
+void CPatchConfig::HandBackNormalMap(std::unique_ptr<engine::gfx::RenderTarget> map) {
+    if (!map) return;
+    std::vector<std::unique_ptr<engine::gfx::RenderTarget>>& kept = m_KeptNormalMaps[map->width()];
+    if (kept.size() < kKeptNormalMaps) kept.push_back(std::move(map));
+}
+
+size_t CPatchConfig::KeptNormalMaps() const {
+    size_t n = 0;
+    for (const auto& [size, maps] : m_KeptNormalMaps) n += maps.size();
+    return n;
+}
+
 void CPatchConfig::Destroy() {
     m_LowResHeightmapTex.reset();
     m_LowResHeightmapRT.reset();
     m_ScratchHeightMaps.clear();
+    ReleaseKeptNormalMaps();
 }
 
 }  // namespace planet

@@ -7,7 +7,10 @@
 // 8-bit render target that all patches share, in turn, to bring their packed heights to the CPU.
 // The render target is allocated at once when a graphics device is current, otherwise at first
 // use. So do the 32-bit float height maps that patches are drawn into while they are generated,
-// one per map size. A new configuration is made at every planet rebuild.
+// one per map size. The patches' own normal maps come from the configuration too: a patch that
+// goes hands its map back, and the next patch of that size takes it instead of allocating (and
+// clearing) a new one; a few are kept per size, the rest released. A new configuration is made at
+// every planet rebuild.
 // Depends on: patch_quality.h, engine/gfx/texture.h, engine/gfx/render_target.h, engine/core/log.h.
 #pragma once
 
@@ -44,13 +47,26 @@ public:
     // patch; only the patch being generated reads it).
     engine::gfx::RenderTarget& ScratchHeightMap(int size);
 
+    // A normal map of `size` x `size` texels (the patch format of CGlobal, clamped, no anisotropy)
+    // filtered with `filter`: one a patch handed back, else a new one, allocated when a device is
+    // current. Its content is whatever it held: the normal pass writes every texel.
+    std::unique_ptr<engine::gfx::RenderTarget> TakeNormalMap(int size, engine::gfx::FilterMode filter);
+    // Keeps a normal map that no patch draws with any more for TakeNormalMap, or releases it when
+    // kKeptNormalMaps of its size are kept already. Null is ignored.
+    void HandBackNormalMap(std::unique_ptr<engine::gfx::RenderTarget> map);
+    static constexpr size_t kKeptNormalMaps = 2;
+    // How many maps are kept, of all sizes; ReleaseKeptNormalMaps releases them (a planet that
+    // tears its patches down keeps none).
+    size_t KeptNormalMaps() const;
+    void ReleaseKeptNormalMaps() { m_KeptNormalMaps.clear(); }
+
     // The deepest level the resolution table names: its length minus one.
     uint16_t MaxSplitLevel() const;
     // The height-map resolution of a split level; deeper levels get the table's last entry.
     uint16_t LevelHeightMapRes(uint16_t level) const;
 
-    // Releases the read-back texture and render target and the height maps; harmless when called
-    // again.
+    // Releases the read-back texture and render target, the height maps and the kept normal maps;
+    // harmless when called again.
     void Destroy();
 
 private:
@@ -63,7 +79,8 @@ private:
     uint16_t m_GridSize = 0;
     std::unique_ptr<engine::gfx::Texture> m_LowResHeightmapTex;
     std::unique_ptr<engine::gfx::RenderTarget> m_LowResHeightmapRT;
-    std::map<int, std::unique_ptr<engine::gfx::RenderTarget>> m_ScratchHeightMaps;  // by size
+    std::map<int, std::unique_ptr<engine::gfx::RenderTarget>> m_ScratchHeightMaps;            // by size
+    std::map<int, std::vector<std::unique_ptr<engine::gfx::RenderTarget>>> m_KeptNormalMaps;  // by size
 };
 
 }  // namespace planet

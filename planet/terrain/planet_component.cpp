@@ -133,6 +133,7 @@ void CPlanet::DriveFrame() {
 void CPlanet::DestroyPlanet() {
     for (auto& root : m_Quadtrees) root->DestroyTree();
     m_Quadtrees.clear();
+    if (m_PatchConfig) m_PatchConfig->ReleaseKeptNormalMaps();
     m_CloserNode = nullptr;
     // The patches are off the planet now; what still hangs under it is the shells.
     engine::Transform& self = transform();

@@ -7,11 +7,13 @@
 // vertex row i, column j.
 //
 // The heights are drawn into a bordered 32-bit float map that is only needed while the patch is
-// generated (the configuration keeps one per size for the next patch): the normal pass reads it
-// into the patch's own half-float normal map (what the patch shader samples), the pack pass into
-// the shared 8-bit read-back. Half floats would do for the
-// drawn normals but not for the heights they come from: near the ground two neighbouring texels
-// differ by less than a half float's step, and the normals would jump from texel to texel.
+// generated (the configuration keeps one per size for the next patch; the first layer starts from
+// zero, so it is never cleared): the normal pass reads it into the patch's own half-float normal
+// map (what the patch shader samples; taken from those that gone patches handed back to the
+// configuration where it can), the pack pass into the shared 8-bit read-back. Half floats would
+// do for the drawn normals but not for the heights they come from: near the ground two
+// neighbouring texels differ by less than a half float's step, and the normals would jump from
+// texel to texel.
 #include <cstdio>
 #include <string>
 
@@ -110,23 +112,26 @@ void CQuadtree::GenTerrain() {
     const CBoundingVolume bordered = BorderedVolume(m_Volume, res);
     RenderTarget& heights = planet.PatchConfig()->ScratchHeightMap(HeightMapSize(res));
     heights.setFilter(FilterMode::Point);
-    RenderTarget::setActive(&heights);
-    RenderTarget::clear(false, true, Color(0, 0, 0, 0));
-    for (const CNoiseLayer& layer : planet.layers)
-        CNoiseFactory::Execute(layer, heights, bordered, false, planet.m_Radius);
+    // The first layer drawn starts from 0, so the map (the last patch's heights) needs no clear
+    // unless no layer draws at all.
+    bool drawn = false;
+    for (const CNoiseLayer& layer : planet.layers) {
+        const NoiseStart start = drawn ? NoiseStart::OnTarget : NoiseStart::FromZero;
+        drawn = CNoiseFactory::Execute(layer, heights, bordered, false, planet.m_Radius, 0, start) || drawn;
+    }
+    if (!drawn) {
+        RenderTarget::setActive(&heights);
+        RenderTarget::clear(false, true, Color(0, 0, 0, 0));
+        RenderTarget::setActive(nullptr);
+    }
     if (m_ShapeTex) CNoiseFactory::ShapeNoise(heights, *m_ShapeTex, bordered);
     const FilterMode filter = planet.m_FilteredHeights ? FilterMode::Bilinear : FilterMode::Point;
     heights.setFilter(filter);
 
     // Normals (with the height kept) into the patch's own map; then the heights packed for the
     // read-back.
-    m_NormalMapRT =
-        std::make_unique<RenderTarget>(NormalMapSize(res), NormalMapSize(res), CGlobal::RENDER_TEXTURE_FORMAT, false);
+    m_NormalMapRT = planet.PatchConfig()->TakeNormalMap(NormalMapSize(res), filter);
     RenderTarget& map = *m_NormalMapRT;
-    map.setAnisoLevel(0);
-    map.setWrap(CGlobal::WRAP_MODE);
-    map.setFilter(filter);
-    map.create();
     const std::vector<Vec3>& c = m_Volume.vertices;
     const std::vector<Vec2>& u = m_Volume.uvs;
     const float texels = static_cast<float>(res);
@@ -249,6 +254,9 @@ void CQuadtree::DestroyNode() {
     m_PatchMaterial.reset();
     m_Mesh.reset();
     m_MeshCollider = nullptr;  // went with the scene object
+    if (CPatchConfig* config = m_Planet ? m_Planet->PatchConfig() : nullptr) {
+        config->HandBackNormalMap(std::move(m_NormalMapRT));
+    }
     m_NormalMapRT.reset();
     m_GameObj = nullptr;
 }

@@ -1,7 +1,8 @@
 // The noise layers' passes as a device receives them: the octaves grouped into quads, each with
 // its first octave's frequency and amplitude and its octave count, the material of the layer's
-// kind, the layer's values and the target itself as the previous pass; Cell layers reported and
-// drawn as ridged; layers without octaves drawing nothing; the shape pass.
+// kind, the layer's values and the target itself as the previous pass, only the first pass
+// starting from zero when asked; Cell layers reported and drawn as ridged; layers without octaves
+// drawing nothing; the shape pass.
 #include "planet/resources/noise_factory.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +74,9 @@ TEST_F(NoiseFactoryTest, OctavesAreDrawnInPassesThatStartAtTheirFirstOctave) {
         gpu.quads.clear();
         engine::LogCapture log;
         const CNoiseLayer layer(c.type, Vec3(1, 2, 3), c.octaves, 0.5f, 0.001f, 0.25f, 2.0f, 3, 0.75f);
-        CNoiseFactory::Execute(layer, target, volume, false, 64.0f, c.octavesPerPass);
+        const bool drawn =
+            CNoiseFactory::Execute(layer, target, volume, false, 64.0f, c.octavesPerPass, NoiseStart::FromZero);
+        EXPECT_EQ(drawn, !c.passes.empty());
         EXPECT_EQ(log.count(kCellMessage), c.reported ? 1 : 0);
         EXPECT_EQ(log.lines().size(), c.reported ? 1u : 0u);
         EXPECT_EQ(gpu.active(), nullptr);  // no target is left current
@@ -91,6 +94,7 @@ TEST_F(NoiseFactoryTest, OctavesAreDrawnInPassesThatStartAtTheirFirstOctave) {
             EXPECT_EQ(q.floats.at("_frequency"), frequencies[first]);
             EXPECT_EQ(q.floats.at("_amp"), amplitudes[first]);
             EXPECT_EQ(q.floats.at("_octaves"), static_cast<float>(count));
+            EXPECT_EQ(q.floats.at("_fromZero"), pass == 0 ? 1.0f : 0.0f);  // the later passes add onto it
             EXPECT_EQ(q.floats.at("_lacunarity"), 2.0f);
             EXPECT_EQ(q.floats.at("_persistence"), 0.5f);
             EXPECT_EQ(q.floats.at("_planetRadius"), 64.0f);
@@ -121,6 +125,7 @@ TEST_F(NoiseFactoryTest, ProductsOfManyOctavesAreKeptInFloats) {
             EXPECT_EQ(q.floats.at("_frequency"), f) << "octave " << octave;
             EXPECT_EQ(q.floats.at("_amp"), a) << "octave " << octave;
             EXPECT_EQ(q.floats.at("_octaves"), octave == 15 ? 1.0f : 5.0f);
+            EXPECT_EQ(q.floats.at("_fromZero"), 0.0f);      // every pass adds onto the target
             EXPECT_EQ(q.vertices[0].unit0, Vec3(0, 1, 0));  // flipped
         }
         f *= 2.0f;

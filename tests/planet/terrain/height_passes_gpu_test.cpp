@@ -1,13 +1,15 @@
 // How the octaves of a layer are grouped into passes leaves every bit of the heights as it is:
 // the height maps of many patches, drawn with one pass per octave, with all of a layer's octaves
 // in one pass and with uneven groups, read back from the 32-bit float target and compared bit for
-// bit. On the real GL path (EGL, llvmpipe), at every patch quality.
+// bit. Nor does starting the first layer from zero on a map that holds other heights, instead of
+// clearing it. On the real GL path (EGL, llvmpipe), at every patch quality.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../planet_world.h"
@@ -30,19 +32,30 @@ void collectPatches(CQuadtree& node, std::vector<CQuadtree*>& out) {
     for (auto& child : node.m_Children) collectPatches(*child, out);
 }
 
+// How a height map starts: cleared to zero, every layer adding onto it, or holding other heights
+// (as the kept map does after the last patch) with the first layer drawn starting from zero.
+enum class Start { Cleared, FromZeroOverOtherHeights };
+
 // The node's bordered height map as GenTerrain draws it (layers, then the face's shape), with the
 // layers' octaves `perPass` to a pass (0: all in one).
-std::vector<Vec4> drawHeights(PlanetWorld& world, const CQuadtree& node, int32_t perPass) {
+std::vector<Vec4> drawHeights(PlanetWorld& world, const CQuadtree& node, int32_t perPass,
+                              Start start = Start::Cleared) {
     const int res = node.m_HeightMapRes;
     RenderTarget map(planet::HeightMapSize(res), planet::HeightMapSize(res), planet::CGlobal::HEIGHT_TEXTURE_FORMAT,
                      false);
     map.setFilter(engine::gfx::FilterMode::Point);
     map.create();
     RenderTarget::setActive(&map);
-    RenderTarget::clear(false, true, engine::Color(0, 0, 0, 0));
+    const bool cleared = start == Start::Cleared;
+    RenderTarget::clear(false, true, cleared ? engine::Color(0, 0, 0, 0) : engine::Color(7, -3, 2, 123.5f));
     const planet::CBoundingVolume bordered = planet::BorderedVolume(node.m_Volume, res);
-    for (const planet::CNoiseLayer& layer : world.planet->layers)
-        planet::CNoiseFactory::Execute(layer, map, bordered, false, world.planet->m_Radius, perPass);
+    bool drawn = false;
+    for (const planet::CNoiseLayer& layer : world.planet->layers) {
+        const auto from = cleared || drawn ? planet::NoiseStart::OnTarget : planet::NoiseStart::FromZero;
+        drawn =
+            planet::CNoiseFactory::Execute(layer, map, bordered, false, world.planet->m_Radius, perPass, from) || drawn;
+    }
+    EXPECT_TRUE(drawn);
     if (node.m_ShapeTex) planet::CNoiseFactory::ShapeNoise(map, *node.m_ShapeTex, bordered);
     RenderTarget::setActive(&map);
     std::vector<Vec4> texels = world.device().readPixelsFloat(0, 0, map.width(), map.height());
@@ -94,12 +107,16 @@ TEST(HeightPassesGpu, GroupingTheOctavesIntoPassesKeepsEveryBitOfTheHeights) {
         for (const CQuadtree* node : patches) {
             SCOPED_TRACE("level " + std::to_string(node->m_SplitLevel));
             const std::vector<Vec4> reference = drawHeights(world, *node, 1);
-            for (int32_t perPass : {0, 3}) {
-                const std::vector<Vec4> grouped = drawHeights(world, *node, perPass);
+            // Uneven groups from zero: only the first pass of the first layer may start from zero.
+            for (auto [perPass, start] :
+                 {std::pair(0, Start::Cleared), std::pair(3, Start::Cleared),
+                  std::pair(0, Start::FromZeroOverOtherHeights), std::pair(3, Start::FromZeroOverOtherHeights)}) {
+                const std::vector<Vec4> grouped = drawHeights(world, *node, perPass, start);
                 ASSERT_EQ(grouped.size(), reference.size());
                 const auto [a, b] = std::mismatch(reference.begin(), reference.end(), grouped.begin(), sameBits);
-                EXPECT_TRUE(a == reference.end()) << perPass << " octaves a pass: texel " << (a - reference.begin())
-                                                  << " is " << b->w << ", one octave a pass gives " << a->w;
+                EXPECT_TRUE(a == reference.end())
+                    << perPass << " octaves a pass" << (start == Start::Cleared ? "" : " from zero") << ": texel "
+                    << (a - reference.begin()) << " is " << b->w << ", one octave a pass gives " << a->w;
             }
             for (const Vec4& t : reference) {
                 lowest = std::min(lowest, t.w);

@@ -4,7 +4,9 @@
 // the mesh, its scene object, material copy, collider and shadows.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -383,6 +385,60 @@ TEST(TerrainGpu, TheFourChildrenFreeTheirParentsPatchOnce) {
 
     planet::QuadtreeProbe::DestroyNode(front);  // nothing left to free
     EXPECT_EQ(engine::gfx::liveObjects().meshes, after.meshes);
+}
+
+// The bits of every channel of every texel of a patch's normal map.
+std::vector<uint32_t> normalMapBits(PlanetWorld& world, const CQuadtree& node) {
+    const engine::gfx::RenderTarget& map = *node.m_NormalMapRT;
+    engine::gfx::RenderTarget::setActive(node.m_NormalMapRT.get());
+    const std::vector<engine::Vec4> texels = world.device().readPixelsFloat(0, 0, map.width(), map.height());
+    engine::gfx::RenderTarget::setActive(nullptr);
+    std::vector<uint32_t> bits;
+    for (const engine::Vec4& t : texels) {
+        for (int c = 0; c < 4; ++c) bits.push_back(std::bit_cast<uint32_t>(t[c]));
+    }
+    return bits;
+}
+
+void regenerate(PlanetWorld& world, CQuadtree& node) {
+    node.DestroyTree();
+    world.eng.activeScene()->flushDestroyed();
+    node.m_NeedsTerrain = true;
+    node.RefreshTerrain();
+}
+
+TEST(TerrainGpu, APatchRedrawsTheNormalMapThatAGonePatchHandedBack) {
+    // The game's own relief (not the stand-in), so that every face's map differs.
+    WorldOptions options;
+    options.configure = [](CPlanet& p) { p.m_NormalQuality = en_NormalQuality::Minimum; };
+    PlanetWorld world(options);
+    world.placeCamera(kFar);
+    world.planet->DriveFrame();
+    planet::CPatchConfig& config = *world.planet->PatchConfig();
+    CQuadtree& back = world.root(planet::FaceBack);
+    CQuadtree& front = world.root(planet::FaceFront);
+    const std::vector<uint32_t> drawnIntoANewMap = normalMapBits(world, back);
+    ASSERT_NE(drawnIntoANewMap, normalMapBits(world, front));
+    const engine::gfx::RenderTarget* frontsMap = front.m_NormalMapRT.get();
+
+    // The back face's patch goes, then the front's: the back's new patch takes the front's map,
+    // which still holds the front's normals, and must draw it as it drew its new one.
+    back.DestroyTree();
+    front.DestroyTree();
+    EXPECT_EQ(config.KeptNormalMaps(), 2u);
+    const engine::gfx::LiveObjects before = engine::gfx::liveObjects();
+    regenerate(world, back);
+    EXPECT_EQ(back.m_NormalMapRT.get(), frontsMap);
+    EXPECT_EQ(engine::gfx::liveObjects().renderTargets, before.renderTargets);   // none allocated
+    EXPECT_EQ(back.m_NormalMapRT->filter(), engine::gfx::FilterMode::Bilinear);  // the planet's setting
+    EXPECT_EQ(normalMapBits(world, back), drawnIntoANewMap);
+
+    // At most kKeptNormalMaps a size are kept; a rebuild, which tears the old patches down after
+    // making the new configuration, keeps none of them.
+    for (size_t face = 0; face < 6; ++face) world.root(face).DestroyTree();
+    EXPECT_EQ(config.KeptNormalMaps(), planet::CPatchConfig::kKeptNormalMaps);
+    world.planet->Rebuild();
+    EXPECT_EQ(world.planet->PatchConfig()->KeptNormalMaps(), 0u);
 }
 
 TEST(TerrainGpu, RebuildingTwiceLeavesOnePlanetsWorthOfObjects) {
