@@ -1,9 +1,10 @@
 // global.h: the planet renderer's one process-wide object and its full-target quad passes.
 //
-// CGlobal owns what every planet and every terrain patch share: the two lookup textures the GPU
-// noise shaders hash through, one material per renderer shader (found by name in shaders/), and
-// the CPU simplex-noise object. Every planet rebuild calls Setup(), which releases the previous
-// set and makes a new one, so all planets draw with the resources of the latest rebuild. The
+// CGlobal owns what every planet and every terrain patch share: the two lookup textures (the
+// permutation texture that the GPU noise shaders hash through, and the simplex traversal table,
+// whose ranks those shaders now take from three comparisons instead), one material per renderer
+// shader (found by name in shaders/), and the CPU simplex-noise object. Every planet rebuild calls Setup(), which
+// releases the previous set and makes a new one, so all planets draw with the resources of the latest rebuild. The
 // instance itself is made on the first GetInstance() and lives to the end of the process.
 //
 // The lookup textures are made by the first Setup and then kept (Setup remakes the materials and

@@ -53,7 +53,6 @@ bool CNoiseFactory::Execute(const CNoiseLayer& layer, RenderTarget& noiseRT, con
         material.setFloat("_offset", layer.m_Offset);
         material.setFloat("_hpower", static_cast<float>(layer.m_HPower));
         material.setTexture("_permTexture", global.PermTex.get());
-        material.setTexture("_simplexTexture", global.SimplexTex.get());
         material.setFloat("_contribution", layer.m_Contribution);
         material.setTexture("_previousPass", &noiseRT);
         material.setFloat("_fromZero", start == NoiseStart::FromZero && first == 0 ? 1.0f : 0.0f);

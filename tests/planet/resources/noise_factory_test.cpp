@@ -105,8 +105,7 @@ TEST_F(NoiseFactoryTest, OctavesAreDrawnInPassesThatStartAtTheirFirstOctave) {
             EXPECT_EQ(q.textures.at("_previousPass"), TextureRef(static_cast<const RenderTarget*>(&target)));
             EXPECT_EQ(q.textures.at("_permTexture"),
                       TextureRef(static_cast<const engine::gfx::Texture*>(CGlobal::GetInstance().PermTex.get())));
-            EXPECT_EQ(q.textures.at("_simplexTexture"),
-                      TextureRef(static_cast<const engine::gfx::Texture*>(CGlobal::GetInstance().SimplexTex.get())));
+            EXPECT_EQ(q.textures.count("_simplexTexture"), 0u);  // the shaders rank coordinates by comparisons
             EXPECT_EQ(q.vertices[0].unit1, volume.vertices[0]);  // drawn over the volume, unflipped
             EXPECT_EQ(q.vertices[0].unit0, Vec3(0, 0, 0));
         }
