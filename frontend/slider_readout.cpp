@@ -22,14 +22,13 @@ void SliderReadout::lateUpdate() {
     // The same value in the same unit and language gives the words already written, unless
     // something else rewrote the label since.
     if (m_written && std::bit_cast<uint32_t>(value) == std::bit_cast<uint32_t>(m_value) && language == m_language &&
-        unitKey == m_unitKey && label->text == m_words) {
+        label->text == m_words) {
         return;
     }
-    m_words = text(value, engine().localization().text(unitKey));
+    m_words = text(value, engine().localization().text(m_unitKey));
     if (m_words != label->text) label->text = m_words;
     m_value = value;
     m_language = language;
-    m_unitKey = unitKey;
     m_written = true;
 }
 

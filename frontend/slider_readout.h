@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "engine/core/component.h"
 
@@ -22,7 +23,12 @@ class SliderReadout : public engine::Component {
 public:
     const engine::ui::Slider* slider = nullptr;
     engine::ui::Label* label = nullptr;
-    std::string unitKey = "UnitPercent";
+
+    // The string table's key of the unit: "UnitPercent" unless set.
+    void setUnit(std::string key) {
+        m_unitKey = std::move(key);
+        m_written = false;
+    }
 
     // The words for a slider value (0..1) in this unit: "60 %".
     static std::string text(float value, const std::string& unit);
@@ -31,11 +37,12 @@ protected:
     void lateUpdate() override;
 
 private:
-    // What was written last, and from what.
+    std::string m_unitKey = "UnitPercent";
+    // What was written last, and from what (false: nothing yet, or the unit changed since).
     bool m_written = false;
     float m_value = 0;
     uint64_t m_language = 0;  // the language's revision
-    std::string m_unitKey, m_words;
+    std::string m_words;
 };
 
 }  // namespace frontend

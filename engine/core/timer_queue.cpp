@@ -36,6 +36,18 @@ void TimerQueue::push(const Due& due) {
     m_queue.insert(std::upper_bound(m_queue.begin(), m_queue.end(), due, later), due);
 }
 
+void TimerQueue::requeueNext(const Due& due) {
+    // The next call's place (back()) is free: the calls due sooner than `due` move one place
+    // towards the back, and `due` takes the place behind the last call due later. A timer's next
+    // call is mostly among the soonest, so few calls move.
+    size_t i = m_queue.size() - 1;
+    while (i > 0 && later(due, m_queue[i - 1])) {
+        m_queue[i] = m_queue[i - 1];
+        --i;
+    }
+    m_queue[i] = due;
+}
+
 void TimerQueue::cancel(const Component* owner) {
     for (auto& t : m_timers) {
         if (t->alive && t->owner == owner) {
@@ -65,11 +77,13 @@ void TimerQueue::run(double now, const std::function<bool()>& keepGoing) {
         const Due due = m_queue.back();
         Timer& t = *m_timers[due.slot];
         if (t.alive && !keepGoing()) break;
-        m_queue.pop_back();
-        if (!t.alive) continue;
+        if (!t.alive) {
+            m_queue.pop_back();
+            continue;
+        }
         // Re-queue before calling: the timer keeps its registration number for later ties.
         ++t.calls;
-        push({dueTicks(t), due.seq, due.slot});
+        requeueNext({dueTicks(t), due.seq, due.slot});
         if (t.target)
             (*t.targetCall)(*t.target);
         else

@@ -7,7 +7,7 @@
 // (several calls of one timer after a long frame) and stops as soon as the time scale drops to 0
 // in one of them; the rest wait until game time runs again.
 // The waiting calls are kept sorted, the next one last: a frame in which nothing is due costs one
-// comparison, and a call re-queues its timer by a binary search.
+// comparison, and a call re-queues its timer by moving the calls due sooner one place along.
 // Depends on: nothing but the standard library.
 #pragma once
 
@@ -75,6 +75,8 @@ private:
     }
     void enqueue(std::unique_ptr<Timer> timer);
     void push(const Due& due);
+    // Replaces the next call (back()) by `due`, put at its place in the order.
+    void requeueNext(const Due& due);
     void compact();
 
     // Timers stay at one address while they live, so a call may register or cancel timers.

@@ -1,6 +1,9 @@
 // reactor_instruments.cpp: what the player reads off the plant: gauge needles (every frame), bars
 // and the reactor's colour (in each step), numeric labels, blinking warning lights, the alarm and
 // its siren, the spoken warnings and the music. None of it changes a simulated quantity.
+#include <bit>
+#include <cstdint>
+
 #include "engine/core/engine.h"
 #include "engine/gfx/material.h"
 #include "game/plant/reactor_parametrs_sqript.h"
@@ -31,14 +34,20 @@ void blink(SceneObject* light, bool& lit, bool condition) {
 }  // namespace
 
 void ReactorParametrsSqript::turnNeedles() {
-    // 0 points at 114 degrees and the limit at -110; beyond the limit the needle keeps turning.
-    const Needles now{{StrelkaTempReactor, StrelkaTempGenerat, StrelkaPressure, StrelkaRadiation},
-                      {(TempReactor / MaxReactorTemp) * -224 + 114, (TempGenerat / MaxGeneratorTemp) * -224 + 114,
-                       (Pressure / MaxPressure) * -224 + 114, (Radiation / -10) * 224 + 114}};
     // The values move in the steps; in the frames between, every needle already points there.
-    if (now == m_needles) return;
-    for (size_t i = 0; i < now.objects.size(); ++i) setNeedle(now.objects[i], now.degrees[i]);
-    m_needles = now;
+    const NeedleInputs from{{StrelkaTempReactor, StrelkaTempGenerat, StrelkaPressure, StrelkaRadiation},
+                            {std::bit_cast<uint32_t>(TempReactor), std::bit_cast<uint32_t>(MaxReactorTemp),
+                             std::bit_cast<uint32_t>(TempGenerat), std::bit_cast<uint32_t>(MaxGeneratorTemp),
+                             std::bit_cast<uint32_t>(Pressure), std::bit_cast<uint32_t>(MaxPressure),
+                             std::bit_cast<uint32_t>(Radiation), 0}};
+    if (m_needlesTurned && from == m_needlesFrom) return;
+    // 0 points at 114 degrees and the limit at -110; beyond the limit the needle keeps turning.
+    setNeedle(StrelkaTempReactor, (TempReactor / MaxReactorTemp) * -224 + 114);
+    setNeedle(StrelkaTempGenerat, (TempGenerat / MaxGeneratorTemp) * -224 + 114);
+    setNeedle(StrelkaPressure, (Pressure / MaxPressure) * -224 + 114);
+    setNeedle(StrelkaRadiation, (Radiation / -10) * 224 + 114);
+    m_needlesFrom = from;
+    m_needlesTurned = true;
 }
 
 void ReactorParametrsSqript::showDisplays() {

@@ -20,7 +20,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "engine/core/component.h"
@@ -206,13 +205,15 @@ private:
         ReadoutCount
     };
     std::array<NumberLabel, ReadoutCount> m_readouts;
-    // The needles as last turned, and where to.
-    struct Needles {
+    // What the needles were last turned from: the needles, and the readings and limits that give
+    // their angles, bit for bit (the same bits give the same angles, so nothing to turn).
+    struct NeedleInputs {
         std::array<SceneObject*, 4> objects{};
-        std::array<float, 4> degrees{};
-        bool operator==(const Needles&) const = default;
+        std::array<uint32_t, 8> bits{};  // reactor, generator and pressure reading and limit, radiation, 0
+        bool operator==(const NeedleInputs&) const = default;
     };
-    std::optional<Needles> m_needles;
+    NeedleInputs m_needlesFrom{};
+    bool m_needlesTurned = false;
     // What the rods' next height depends on: their local place, their target (bits) and their
     // parent's placement, as the transforms' counts of writes tell (a parent with a parent of its
     // own is not kept: such rods are always worked out).

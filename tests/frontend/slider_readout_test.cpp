@@ -23,7 +23,7 @@ TEST(SliderReadout, FollowsTheSliderTheUnitTheLanguageAndARewrittenLabel) {
         readout = &o.addComponent<frontend::SliderReadout>();
         readout->slider = slider;
         readout->label = label;
-        readout->unitKey = "UnitPressure";
+        readout->setUnit("UnitPressure");
     });
     eng.scenes().loadScene("panel");
     eng.frame(0.02);
@@ -40,10 +40,10 @@ TEST(SliderReadout, FollowsTheSliderTheUnitTheLanguageAndARewrittenLabel) {
         {"the slider moved", [](auto&, auto& s, auto&, auto&) { s.setValue(0.6f); }, "60 atm"},
         {"nothing changed", [](auto&, auto&, auto&, auto&) {}, "60 atm"},
         {"the label rewritten", [](auto&, auto&, auto& l, auto&) { l.text = "stale"; }, "60 atm"},
-        {"another unit", [](auto&, auto&, auto&, auto& r) { r.unitKey = "UnitPercent"; }, "60 %"},
+        {"another unit", [](auto&, auto&, auto&, auto& r) { r.setUnit("UnitPercent"); }, "60 %"},
         {"another language",
          [](auto& e, auto&, auto&, auto& r) {
-             r.unitKey = "UnitPressure";
+             r.setUnit("UnitPressure");
              e.localization().setLanguage("ru");
          },
          "60 атм"},

@@ -4,8 +4,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -215,6 +218,61 @@ TEST(TimerQueueAnyDue, AgreesWithTheRunAtEveryRoundingEdge) {
         if (many.anyDue(now)) many.run(now, [] { return true; });
     }
     EXPECT_EQ(order, (std::vector<int>{6, 1, 3, 2, 5, 0, 4}));
+}
+
+}  // namespace
+
+namespace {
+
+// Timers of many intervals re-queued call after call, over frames of every length: every call
+// comes in the order of its due time (registration order on ties), as worked out independently.
+TEST(TimerQueueOrder, ManyTimersOverALongRunFireInDueOrder) {
+    struct Spec {
+        double delay, interval;
+    };
+    const Spec specs[] = {{0.0, 0.1}, {1.0, 1.0}, {0.5, 0.5}, {0.0, 3.0},  {0.3, 0.3}, {2.0, 1.0},
+                          {0.1, 0.1}, {0.0, 7.5}, {1.0, 0.2}, {0.05, 2.5}, {0.0, 1.0}, {4.0, 0.7}};
+    const int n = static_cast<int>(std::size(specs));
+    engine::TimerQueue q;
+    std::vector<std::pair<int, int64_t>> fired;  // timer, call number
+    std::vector<int64_t> calls(n, 0);
+    for (int i = 0; i < n; ++i) {
+        q.add(
+            nullptr, "t",
+            [&, i] {
+                fired.push_back({i, calls[i]++});
+            },
+            0, specs[i].delay, specs[i].interval);
+    }
+    // Frames of 0.02 s with now and then a long one, as a paused and resumed game gives.
+    double now = 0;
+    for (int frame = 0; frame < 3000; ++frame) {
+        now += frame % 97 == 0 ? 1.3 : 0.02;
+        if (q.anyDue(now)) q.run(now, [] { return true; });
+    }
+
+    struct Expected {
+        int64_t ticks;
+        int timer;
+        int64_t call;
+    };
+    std::vector<Expected> expected;
+    const int64_t end = engine::TimerQueue::toTicks(now);
+    for (int i = 0; i < n; ++i) {
+        for (int64_t k = 0;; ++k) {
+            const int64_t ticks =
+                engine::TimerQueue::toTicks(specs[i].delay + static_cast<double>(k) * specs[i].interval);
+            if (ticks > end) break;
+            expected.push_back({ticks, i, k});
+        }
+    }
+    std::sort(expected.begin(), expected.end(), [](const Expected& a, const Expected& b) {
+        return a.ticks != b.ticks ? a.ticks < b.ticks : a.timer < b.timer;
+    });
+    ASSERT_EQ(fired.size(), expected.size());
+    for (size_t c = 0; c < fired.size(); ++c) {
+        ASSERT_EQ(fired[c], std::make_pair(expected[c].timer, expected[c].call)) << "call " << c;
+    }
 }
 
 }  // namespace
