@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/transform.h"
 #include "engine/platform/input.h"
+#include "engine/platform/input_activity.h"
 
 namespace frontend {
 
@@ -28,8 +29,13 @@ void CameraHandler::update() {
     const bool pinch = input && input->touchCount() == 2;
     const bool wheel = input && input->scroll.y != 0;
     // Kept inside the box once, a root camera that nothing moved since stays where it is (keeping
-    // it there again would give the same place).
-    if (!pinch && !wheel && m_kept && !t.parent() && t.localPosition() == m_keptAt) return;
+    // it there again would give the same place): it sleeps until a touch or the wheel comes (any
+    // input wakes it) or something writes its placement.
+    if (!pinch && !wheel && m_kept && !t.parent() && t.localPosition() == m_keptAt) {
+        sleepUntil(engine::platform::InputActivity::of(engine()).signal());
+        sleepUntil(t.written());
+        return;
+    }
     if (pinch) {
         const engine::platform::Touch& a = input->touch(0);
         const engine::platform::Touch& b = input->touch(1);

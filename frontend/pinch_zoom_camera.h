@@ -6,8 +6,8 @@
 // whose sideways extent grows as the camera comes closer: z from -13.34 (farthest) to -6.5
 // (nearest), x around -1.97 and y around 7.2. There is no one-finger pan. The mouse wheel moves the
 // same camera along the same axis, wheelStep per notch (away from the player: forward), inside
-// the same box.
-// Depends on: engine/core, engine/platform/input.h.
+// the same box. Between moves it sleeps until input comes or something else writes its placement.
+// Depends on: engine/core, engine/platform (input.h, input_activity.h).
 #pragma once
 
 #include "engine/core/component.h"

@@ -36,7 +36,10 @@ void Screenshot::update() {
         if (noticeBox) noticeBox->setActive(false);
         m_noticeUntil = -1;
     }
-    if (!screen) return;
+    if (!screen) {
+        if (m_saving.empty() && m_noticeUntil < 0) sleep();  // until the next request
+        return;
+    }
     screen = false;
     const engine::platform::FreePicture next =
         engine::platform::freePicture(engine::platform::screenshotFolder(), "Screenshot", i, shots);

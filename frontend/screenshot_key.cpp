@@ -11,7 +11,7 @@ namespace frontend {
 void ScreenshotKey::update() {
     const auto* input = engine().service<engine::platform::Input>();
     if (input && input->keysPressed.count(engine::platform::Input::kKeyF12) > 0) {
-        if (auto* shot = sceneObject().getComponent<Screenshot>()) shot->screen = true;
+        if (auto* shot = sceneObject().getComponent<Screenshot>()) shot->request();
     }
     sleepUntil(engine::platform::InputActivity::of(engine()).signal());  // until the next key
 }

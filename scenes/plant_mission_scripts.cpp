@@ -131,7 +131,7 @@ std::pair<SceneObject*, SceneObject*> buildAdButtons(PlantParts& p) {
 
     SceneObject& pause = find(p.scene, "PausePanel");
     auto& share =
-        button(pause, "Ads1", at({0.5f, 0}, {0, 24}, {300, 70}), palette::kButton, [&shot] { shot.screen = true; });
+        button(pause, "Ads1", at({0.5f, 0}, {0, 24}, {300, 70}), palette::kButton, [&shot] { shot.request(); });
     share.sceneObject().addComponent<engine::ui::FlowItem>().apart = true;  // the bottom of the flowing menu
     p.captions.add(caption(share.sceneObject(), "Ads1Caption", "", 26).sceneObject(), "Share");
     return {&watch.sceneObject(), &share.sceneObject()};

@@ -81,7 +81,10 @@ std::string handle(const Action& a, const Targets& targets, engine::Engine& engi
                                  a.target + " = " + a.value.dump() + " is refused: the field " + problem);
                 }
             }
-            if (act) f.set(c, v);
+            if (act) {
+                f.set(c, v);
+                c.wake();  // what it slept until may be this field
+            }
             return {};
         }
         case Action::Kind::Slider: {

@@ -26,6 +26,7 @@ void Animator::setTrigger(const std::string& trigger) {
         m_elapsed = 0;
         if (a.shake) m_rest = transform().localPosition();
         wake();
+        m_changed.raise();
         return;
     }
 }
@@ -54,6 +55,7 @@ void Animator::update() {
         if (a.shake) transform().setLocalPosition(m_rest);
         m_current = nullptr;
         m_playing.clear();
+        m_changed.raise();
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/wake_signal.h"
 
 namespace engine::anim {
 
@@ -23,6 +24,8 @@ public:
     void setTrigger(const std::string& trigger);
     // The trigger of the animation playing now, or "".
     const std::string& playing() const { return m_playing; }
+    // Raised whenever an animation starts or ends.
+    WakeSignal& changed() { return m_changed; }
 
 protected:
     void update() override;
@@ -38,6 +41,7 @@ private:
     const Animation* m_current = nullptr;
     float m_elapsed = 0;
     Vec3 m_rest{0, 0, 0};
+    WakeSignal m_changed;
 };
 
 }  // namespace engine::anim

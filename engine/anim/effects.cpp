@@ -20,6 +20,10 @@ void ShowWhilePlaying::update() {
     }
     const bool playing = m_animator && m_animator->playing() == trigger;
     if (target && target->activeSelf() != playing) target->setActive(playing);
+    // Nothing to do until another animation starts or ends or something else shows or hides the
+    // target.
+    if (m_animator) sleepUntil(m_animator->changed());
+    if (target) sleepUntil(target->shownChanged());
 }
 
 void Spin::update() { transform().rotate(axis, degreesPerSecond * frameTime(*this)); }

@@ -19,7 +19,8 @@ using engine::Vec3;
 class Animator;
 
 // Shows `target` while the Animator on its own object plays `trigger`, and hides it otherwise: the
-// dust that falls while the plant shakes.
+// dust that falls while the plant shakes. Between an animation's start and end it sleeps, woken
+// early only when something else shows or hides the target (which it then puts right).
 class ShowWhilePlaying : public engine::Component {
 public:
     engine::SceneObject* target = nullptr;
@@ -29,7 +30,7 @@ protected:
     void update() override;
 
 private:
-    const Animator* m_animator = nullptr;  // on the same object, looked up at the first update
+    Animator* m_animator = nullptr;  // on the same object, looked up at the first update
     bool m_lookedUp = false;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/check.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -11,7 +12,7 @@
 
 namespace engine {
 
-Component::~Component() { leaveSignal(); }
+Component::~Component() { leaveSignals(); }
 
 const ComponentType& Component::type() const {
     static const ComponentType plain("Component");
@@ -49,20 +50,27 @@ void Component::invokeRepeating(std::string_view operation, double delay, double
 
 void Component::sleepUntil(WakeSignal& signal) {
     sleep();
-    if (m_signal == &signal) return;
-    leaveSignal();
-    m_signal = &signal;
-    signal.m_sleepers.push_back(this);
+    for (WakeSignal*& s : m_signals) {
+        if (s == &signal) return;
+        if (!s) {
+            s = &signal;
+            signal.m_sleepers.push_back(this);
+            return;
+        }
+    }
+    FISSION_CHECK(false, "a component sleeps on at most three signals at once");
 }
 
-void Component::leaveSignal() {
-    if (!m_signal) return;
-    std::erase(m_signal->m_sleepers, this);
-    m_signal = nullptr;
+void Component::leaveSignals() {
+    for (WakeSignal*& s : m_signals) {
+        if (!s) return;
+        std::erase(s->m_sleepers, this);
+        s = nullptr;
+    }
 }
 
 void Component::wake() {
-    leaveSignal();
+    leaveSignals();
     if (!m_asleep) return;
     m_asleep = false;
     if (isActiveAndEnabled()) scene().componentWoken(*this);
@@ -73,10 +81,8 @@ WakeSignal::~WakeSignal() { wakeAll(); }
 void WakeSignal::wakeAll() {
     std::vector<Component*> sleepers;
     sleepers.swap(m_sleepers);
-    for (Component* c : sleepers) {
-        c->m_signal = nullptr;
-        c->wake();
-    }
+    // wake() takes each off its other signals too (this one has let go of them already).
+    for (Component* c : sleepers) c->wake();
 }
 
 }  // namespace engine

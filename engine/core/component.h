@@ -66,7 +66,8 @@ public:
 protected:
     // Leaves the per-frame calls from the next one on, until wake() or until disabled.
     void sleep() { m_asleep = true; }
-    // The same, until `signal` is raised (or wake()). A component sleeps on one signal at a time.
+    // The same, until `signal` is raised (or wake()). Called for several signals in one turn, the
+    // sleep ends with the first of them raised, and the component leaves the others.
     void sleepUntil(WakeSignal& signal);
 
     virtual void awake() {}
@@ -83,7 +84,7 @@ private:
     friend class UpdateList;
     friend class WakeSignal;
 
-    void leaveSignal();
+    void leaveSignals();
 
     SceneObject* m_object = nullptr;
     Engine* m_engine = nullptr;  // m_object's scene's
@@ -97,8 +98,9 @@ private:
     bool m_inUpdateList = false;
     bool m_inLateUpdateList = false;
     bool m_asleep = false;
-    WakeSignal* m_signal = nullptr;    // the signal it sleeps on
-    uint64_t m_listOrder[2] = {0, 0};  // its places in the update and late-update lists
+    static constexpr int kMaxSignals = 3;
+    WakeSignal* m_signals[kMaxSignals] = {};  // the signals it sleeps on, from the first
+    uint64_t m_listOrder[2] = {0, 0};         // its places in the update and late-update lists
 };
 
 }  // namespace engine

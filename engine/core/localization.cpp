@@ -29,6 +29,7 @@ bool Localization::setLanguage(std::string_view code) {
     if (code != m_language) {
         m_language = std::string(code);
         ++m_revision;
+        m_changed.raise();
     }
     return true;
 }

@@ -6,7 +6,7 @@
 // first time its language is used. A key the current table lacks gives the key itself and is
 // logged once; a table that is missing or broken is logged with its file name and English is used
 // in its place. A table larger than 4 MiB is refused unread, as a broken one.
-// Depends on: log.h, file_io.h.
+// Depends on: log.h, file_io.h, wake_signal.h.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +15,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+
+#include "engine/core/wake_signal.h"
 
 namespace engine {
 
@@ -33,6 +35,9 @@ public:
     // Goes up whenever the language changes: a reader that keeps it can tell a change without
     // comparing languages.
     uint64_t revision() const { return m_revision; }
+    // Raised with every change that revision() counts: components whose words wait only for the
+    // language sleep on it.
+    WakeSignal& changed() { return m_changed; }
 
     // The text of `key` in the current language, or `key` itself when the table lacks it.
     std::string text(std::string_view key);
@@ -49,6 +54,7 @@ private:
     std::filesystem::path m_folder;
     std::string m_language = "en";
     uint64_t m_revision = 0;
+    WakeSignal m_changed;
     std::map<std::string, Table> m_tables;
     std::set<std::string> m_reportedKeys;
 };

@@ -102,7 +102,7 @@ void Scene::componentDisabled(Component& c) {
     c.m_enabledInScene = false;
     // A sleep ends with the component's turn: enabled again, it takes its calls from the start.
     c.m_asleep = false;
-    c.leaveSignal();
+    c.leaveSignals();
     m_engine.timers().cancel(&c);
     c.onDisable();
 }

@@ -21,6 +21,7 @@ void SceneObject::setActive(bool active) {
     const bool was = activeInHierarchy();
     m_activeSelf = active;
     hierarchyActivityChanged(was);
+    if (m_shownChanged) m_shownChanged->raise();
 }
 
 void SceneObject::hierarchyActivityChanged(bool wasActive) {

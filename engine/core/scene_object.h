@@ -5,7 +5,7 @@
 // active in the hierarchy when it and all its ancestors are shown. Showing and hiding run the
 // components' onEnable/onDisable (and awake the first time). Destroying is deferred to the end of
 // the frame.
-// Depends on: transform.h, component.h.
+// Depends on: transform.h, component.h, wake_signal.h.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/transform.h"
+#include "engine/core/wake_signal.h"
 
 namespace engine {
 
@@ -43,6 +44,12 @@ public:
     bool activeSelf() const { return m_activeSelf; }
     bool activeInHierarchy() const;
     void setActive(bool active);
+    // Raised whenever activeSelf changes: a component that keeps the object shown or hidden sleeps
+    // on it. Made when first asked for.
+    WakeSignal& shownChanged() {
+        if (!m_shownChanged) m_shownChanged = std::make_unique<WakeSignal>();
+        return *m_shownChanged;
+    }
 
     Transform& transform() { return m_transform; }
     const Transform& transform() const { return m_transform; }
@@ -87,6 +94,7 @@ private:
     std::vector<std::unique_ptr<Component>> m_components;
     bool m_activeSelf = true;
     bool m_destroyPending = false;
+    std::unique_ptr<WakeSignal> m_shownChanged;
 };
 
 }  // namespace engine

@@ -46,7 +46,7 @@ void Transform::setLocalRotation(Quat q) {
     m_localRotation = q;
     m_rotationFromHint = false;
     m_eulerHintValid = false;
-    ++m_changes;
+    countWrite();
 }
 
 Vec3 Transform::localEulerAngles() const { return m_eulerHintValid ? m_eulerHint : eulerFromQuat(m_localRotation); }
@@ -57,7 +57,7 @@ void Transform::setLocalEulerAngles(Vec3 degrees) {
     m_eulerHint = degrees;
     m_eulerHintValid = true;
     m_rotationFromHint = true;
-    ++m_changes;
+    countWrite();
 }
 
 Vec3 Transform::transformPoint(Vec3 p) const {
@@ -74,7 +74,7 @@ Vec3 Transform::position() const { return m_parent ? m_parent->transformPoint(m_
 
 void Transform::setPosition(Vec3 world) {
     m_localPosition = m_parent ? m_parent->inverseTransformPoint(world) : world;
-    ++m_changes;
+    countWrite();
 }
 
 Quat Transform::rotation() const { return m_parent ? m_parent->rotation() * rotationNow() : rotationNow(); }
@@ -118,7 +118,7 @@ void Transform::detachFromParent() {
     auto& siblings = m_parent->m_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     m_parent = nullptr;
-    ++m_changes;
+    countWrite();
 }
 
 void Transform::setParent(Transform* parent, bool keepWorld) {
@@ -130,13 +130,13 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     const Vec3 worldScale = lossyScale();
     detachFromParent();
     m_parent = parent;
-    ++m_changes;
+    countWrite();
     if (parent) parent->m_children.push_back(this);
     if (keepWorld) {
         setPosition(worldPos);
         setRotation(worldRot);
         m_localScale = parent ? worldScale / parent->lossyScale() : worldScale;
-        ++m_changes;
+        countWrite();
     }
     m_owner.hierarchyActivityChanged(wasActive);
 }

@@ -6,14 +6,17 @@
 // the next read. A rotation set from Euler angles is made from them when it is first read (a
 // needle that turns every frame but is never drawn costs no trigonometry). Euler angles are in degrees and compose as
 // z, then x, then y (about fixed axes). Every write of the local placement or the parent is
-// counted (changes()), so that a reader can tell cheaply that nothing moved since it looked.
-// Depends on: math.h.
+// counted (changes()), so that a reader can tell cheaply that nothing moved since it looked, and
+// may raise a signal (a component asleep until its object moves).
+// Depends on: math.h, wake_signal.h.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/wake_signal.h"
 
 namespace engine {
 
@@ -40,7 +43,7 @@ public:
     Vec3 localPosition() const { return m_localPosition; }
     void setLocalPosition(Vec3 p) {
         m_localPosition = p;
-        ++m_changes;
+        countWrite();
     }
     Quat localRotation() const { return rotationNow(); }
     void setLocalRotation(Quat q);
@@ -51,7 +54,7 @@ public:
     Vec3 localScale() const { return m_localScale; }
     void setLocalScale(Vec3 s) {
         m_localScale = s;
-        ++m_changes;
+        countWrite();
     }
 
     // World placement. For a root object these equal the local values exactly.
@@ -86,11 +89,21 @@ public:
 
     // Counts the writes of the local placement and of the parent (a write of the same value too).
     uint64_t changes() const { return m_changes; }
+    // Raised with every write that changes() counts: a component that waits for the transform to
+    // move sleeps on it. Made when first asked for.
+    WakeSignal& written() {
+        if (!m_written) m_written = std::make_unique<WakeSignal>();
+        return *m_written;
+    }
 
 private:
     friend class SceneObject;
     friend class Scene;
     void detachFromParent();
+    void countWrite() {
+        ++m_changes;
+        if (m_written) m_written->raise();
+    }
     const Quat& rotationNow() const {
         if (m_rotationFromHint) {
             m_localRotation = quatFromEuler(m_eulerHint);
@@ -109,6 +122,7 @@ private:
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
     uint64_t m_changes = 0;
+    std::unique_ptr<WakeSignal> m_written;
 };
 
 }  // namespace engine

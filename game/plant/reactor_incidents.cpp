@@ -39,6 +39,7 @@ void ReactorParametrsSqript::RestoreWorker() {
 void ReactorParametrsSqript::KillGenerat() {
     if (GeneratMaterial) GeneratMaterial->setColor(kGeneratorBurnt);
     GeneratLogic = false;
+    noteGenerator();
     Recorder.mark(Incident::GeneratorBurntOut);
     show(GeneratorButton);
     replay(GeneratorExplosion);
@@ -49,6 +50,7 @@ void ReactorParametrsSqript::RestoreGener() {
     Money = Money - 250;
     Recorder.mark(Incident::GeneratorRepaired);
     GeneratLogic = true;
+    noteGenerator();
     if (GeneratMaterial) GeneratMaterial->setColor(KTurbine == 1 ? kGeneratorOrange : kGeneratorBlue);
     hide(GeneratorButton);
 }

@@ -35,19 +35,21 @@ void blink(SceneObject* light, bool& lit, bool condition) {
 
 void ReactorParametrsSqript::turnNeedles() {
     // The values move in the steps; in the frames between, every needle already points there.
-    const NeedleInputs from{{StrelkaTempReactor, StrelkaTempGenerat, StrelkaPressure, StrelkaRadiation},
-                            {std::bit_cast<uint32_t>(TempReactor), std::bit_cast<uint32_t>(MaxReactorTemp),
-                             std::bit_cast<uint32_t>(TempGenerat), std::bit_cast<uint32_t>(MaxGeneratorTemp),
-                             std::bit_cast<uint32_t>(Pressure), std::bit_cast<uint32_t>(MaxPressure),
-                             std::bit_cast<uint32_t>(Radiation), 0}};
-    if (m_needlesTurned && from == m_needlesFrom) return;
+    const std::array<SceneObject*, 4> needles{StrelkaTempReactor, StrelkaTempGenerat, StrelkaPressure,
+                                              StrelkaRadiation};
+    const std::array<uint32_t, 7> from{std::bit_cast<uint32_t>(TempReactor), std::bit_cast<uint32_t>(MaxReactorTemp),
+                                       std::bit_cast<uint32_t>(TempGenerat), std::bit_cast<uint32_t>(MaxGeneratorTemp),
+                                       std::bit_cast<uint32_t>(Pressure),    std::bit_cast<uint32_t>(MaxPressure),
+                                       std::bit_cast<uint32_t>(Radiation)};
+    if (m_needlesSet && from == m_needlesFrom && needles == m_needlesTurned) return;
     // 0 points at 114 degrees and the limit at -110; beyond the limit the needle keeps turning.
     setNeedle(StrelkaTempReactor, (TempReactor / MaxReactorTemp) * -224 + 114);
     setNeedle(StrelkaTempGenerat, (TempGenerat / MaxGeneratorTemp) * -224 + 114);
     setNeedle(StrelkaPressure, (Pressure / MaxPressure) * -224 + 114);
     setNeedle(StrelkaRadiation, (Radiation / -10) * 224 + 114);
+    m_needlesTurned = needles;
     m_needlesFrom = from;
-    m_needlesTurned = true;
+    m_needlesSet = true;
 }
 
 void ReactorParametrsSqript::showDisplays() {

@@ -175,6 +175,10 @@ public:
     void SetUpgradeID(std::string ID);
     void Purchase();
 
+    // Raised whenever GeneratLogic changes: when the generator burns out or is repaired, and, for
+    // a write from outside, in the plant's next update.
+    engine::WakeSignal& generatorChanged() { return m_generatorChanged; }
+
     // Read-only views of the private state, for the instruments' tests and the run's account.
     float kcolor() const { return Kcolor; }
     int32_t reactorDeath() const { return ReactorDeath; }
@@ -186,6 +190,12 @@ protected:
 
 private:
     void KillWorker();
+    // Raises generatorChanged() if GeneratLogic is not what it was when last noted.
+    void noteGenerator() {
+        if (GeneratLogic == m_generatorSeen) return;
+        m_generatorSeen = GeneratLogic;
+        m_generatorChanged.raise();
+    }
     void KillGenerat();
     void showDisplays();  // bars and reactor colour, step 7 of ParametrsShow
     void turnNeedles();
@@ -207,13 +217,9 @@ private:
     std::array<NumberLabel, ReadoutCount> m_readouts;
     // What the needles were last turned from: the needles, and the readings and limits that give
     // their angles, bit for bit (the same bits give the same angles, so nothing to turn).
-    struct NeedleInputs {
-        std::array<SceneObject*, 4> objects{};
-        std::array<uint32_t, 8> bits{};  // reactor, generator and pressure reading and limit, radiation, 0
-        bool operator==(const NeedleInputs&) const = default;
-    };
-    NeedleInputs m_needlesFrom{};
-    bool m_needlesTurned = false;
+    std::array<SceneObject*, 4> m_needlesTurned{};
+    std::array<uint32_t, 7> m_needlesFrom{};  // reactor, generator and pressure reading and limit, radiation
+    bool m_needlesSet = false;
     // What the rods' next height depends on: their local place, their target (bits) and their
     // parent's placement, as the transforms' counts of writes tell (a parent with a parent of its
     // own is not kept: such rods are always worked out).
@@ -235,6 +241,9 @@ private:
     // The pump's hum and the three sliders the step reads.
     ComponentOf<engine::audio::AudioSource> m_hum;
     ComponentOf<engine::ui::Slider> m_rods, m_pump, m_water;
+
+    engine::WakeSignal m_generatorChanged;
+    bool m_generatorSeen = true;  // GeneratLogic when the signal was last raised or checked
 
     float Kcolor = 0;
     int32_t m_mission = 0;

@@ -136,6 +136,7 @@ bool ReactorParametrsSqript::readRodsInputs(const engine::Transform& rods, float
 }
 
 void ReactorParametrsSqript::update() {
+    noteGenerator();  // written from outside since the last frame (a scenario, a test)
     // The rods close 4 % of the gap to their height each frame (not scaled by frame time), through
     // their world place; once a frame leaves them where they were, the next ones would too.
     if (Sterjni) {

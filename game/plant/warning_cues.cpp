@@ -26,12 +26,15 @@ void GeneratorStateText::update() {
     if (!plant || !words) return;
     const int state = plant->GeneratLogic ? 1 : 0;
     const uint64_t language = engine().localization().revision();
-    if (state == m_shown && language == m_language) return;
-    m_shown = state;
-    m_language = language;
-    if (auto* label = words->getComponent<engine::ui::Label>()) {
-        label->text = engine().localization().text(state ? "GeneratorWorking" : "GeneratorBurntOut");
+    if (state != m_shown || language != m_language) {
+        m_shown = state;
+        m_language = language;
+        if (auto* label = words->getComponent<engine::ui::Label>()) {
+            label->text = engine().localization().text(state ? "GeneratorWorking" : "GeneratorBurntOut");
+        }
     }
+    sleepUntil(plant->generatorChanged());
+    sleepUntil(engine().localization().changed());
 }
 
 void WarningPalette::update() {

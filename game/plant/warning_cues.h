@@ -25,7 +25,8 @@ class ReactorParametrsSqript;
 // Whether the player chose the colour-blind-safe palette.
 bool colourBlindPalette(engine::Engine& engine);
 
-// Says in words whether the generator works or is burnt out, in the player's language.
+// Says in words whether the generator works or is burnt out, in the player's language; between
+// changes of either it sleeps.
 class GeneratorStateText : public engine::Component {
 public:
     ReactorParametrsSqript* plant = nullptr;

@@ -296,6 +296,20 @@ TEST(ScenarioRun, AScreenshotNeverFollowsASymbolicLinkAndAFailedOneEndsTheRun) {
     EXPECT_TRUE(fs::is_symlink(link));
 }
 
+// A field written by name wakes the component it belongs to: the plant's screenshot trigger, asleep
+// with nothing asked for, takes the request that a scenario sets and raises its counter.
+TEST(ScenarioRun, AFieldSetByNameWakesTheComponentThatSleepsUntilItChanges) {
+    test_support::TempFolder home;
+    ::setenv("XDG_DATA_HOME", home.path.c_str(), 1);
+    const Played r = play(R"({"scene": "lvl1_2", "duration": 1,
+        "actions": [{"t": 0.5, "set": "Screenshot.screen", "value": true}],
+        "trace": {"every": 0.25, "fields": ["Screenshot.i"]}})");
+    ::unsetenv("XDG_DATA_HOME");
+    auto counter = [&](size_t i) { return r.trace.at(i)["fields"]["Screenshot.i"].get<double>(); };
+    EXPECT_EQ(counter(1), 6) << "nothing asked for yet";
+    EXPECT_EQ(counter(3), 7) << "the request was taken";
+}
+
 TEST(ScenarioRun, ScreenshotIsRenderedOffscreen) {
     test_support::TempFolder out;
     const fs::path shot = out.path / "plant.png";

@@ -72,6 +72,34 @@ TEST_F(CameraTest, TheBoxLimitsAsTheCameraComesCloser) {
     EXPECT_NEAR(frameFrom({5, 7.2f, -6.5f}, {}).x, 1.83f, 0.005f);
 }
 
+// Kept in its box and left alone, the camera sleeps; the wheel, a pinch or something else moving
+// it wakes it in that frame, and it does what it would have done awake.
+TEST_F(CameraTest, LeftAloneItSleepsAndWakesForTheWheelAPinchOrAMove) {
+    auto settle = [&] {
+        eng.frame(0.02);
+        eng.frame(0.02);
+        EXPECT_TRUE(handler->asleep());
+    };
+    engine::Transform& t = handler->transform();
+    EXPECT_EQ(frameFrom({-2.5f, 6.0f, -9.0f}, {}), Vec3(-2.5f, 6.0f, -9.0f));
+    settle();
+    t.setPosition({0, 0, -20});  // beyond the box
+    eng.frame(0.02);
+    EXPECT_EQ(t.position(), Vec3(-1.97f, 7.2f, -13.34f));
+    settle();
+    input.scroll = {0, 1};
+    eng.frame(0.02);
+    input.scroll = {0, 0};
+    EXPECT_NEAR(t.position().z, -13.34f + 0.6f, 1e-5f) << "one notch forward";
+    settle();
+    input.touches = {{0, {100, 500}, {-50, 0}}, {1, {400, 500}, {50, 0}}};
+    eng.frame(0.02);
+    input.touches.clear();
+    EXPECT_NEAR(t.position().z, -13.34f + 0.6f + 1.0f, 1e-5f) << "fingers 100 px further apart";
+    settle();
+    EXPECT_NEAR(t.position().z, -13.34f + 1.6f, 1e-5f) << "asleep, it stays";
+}
+
 TEST_F(CameraTest, BeingOverTheInterfaceDoesNotChangeTheZoom) {
     handler->OnInterface = true;
     const Vec3 p = frameFrom({-1.97f, 7.2f, -12.0f}, {{0, {100, 500}, {-50, 0}}, {1, {400, 500}, {50, 0}}});

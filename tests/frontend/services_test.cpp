@@ -78,10 +78,10 @@ TEST_F(ServicesTest, ConsecutiveRequestsWriteConsecutivelyNumberedFiles) {
     ::setenv("XDG_DATA_HOME", home.c_str(), 1);
     auto& shot = start<frontend::Screenshot>();
     engine::platform::HeadlessFrame frames(eng, 64, 48, engine::platform::HeadlessFrame::Drawing::OnlyForScreenshots);
-    shot.screen = true;
+    shot.request();
     eng.frame(0.02);
-    EXPECT_FALSE(shot.screen);
-    shot.screen = true;
+    EXPECT_FALSE(shot.requested());
+    shot.request();
     eng.frame(0.02);
     eng.frame(0.02);
     const fs::path folder = home / "fission-control" / "screenshots";

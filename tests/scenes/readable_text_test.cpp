@@ -451,14 +451,14 @@ TEST_P(Screens, ThePlanetViewersNoticesAreReadable) {
     frames(40);  // the first patches of terrain
     auto* shot = scene().findComponent<frontend::Screenshot>();
     ASSERT_NE(shot, nullptr);
-    shot->screen = true;
+    shot->request();
     frames(3);
     ASSERT_TRUE(object("ScreenshotNotice").activeInHierarchy());
     check("planet, screenshot saved");
     // A folder that cannot be made: the data folder is a file.
     { std::ofstream(home / "file") << "x"; }
     ::setenv("XDG_DATA_HOME", (home / "file" / ".local" / "share").c_str(), 1);
-    shot->screen = true;
+    shot->request();
     frames(3);
     check("planet, screenshot not saved");
     if (oldData.empty()) {

@@ -33,7 +33,7 @@ struct DataHome {
 // Asks the scene's screenshot component for a picture and runs the frame that takes it and the
 // one after, in which the notice appears.
 void takePicture(PlantScene& s) {
-    s.scene().findComponent<frontend::Screenshot>()->screen = true;
+    s.scene().findComponent<frontend::Screenshot>()->request();
     s.engine.frame(PlantScene::kFrame);
     s.engine.frame(PlantScene::kFrame);
 }

@@ -1,6 +1,8 @@
 // Warnings that do not rely on colour: a symbol of its own on each warning light and on the
 // alarm, the generator's state in words in the player's language, and the colour-blind-safe
 // palette chosen in the settings (the game's own colours stay the default).
+#include "game/plant/warning_cues.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -45,6 +47,12 @@ TEST(WarningCues, TheGeneratorsStateIsSaidInWords) {
     s.plant().RestoreGener();
     s.run(0.02);
     EXPECT_EQ(s.text("GeneratorState"), "Генератор работает");
+
+    // Between changes the words sleep; a write of the plant's flag from outside wakes them too.
+    EXPECT_TRUE(s.object("GeneratorGauge").getComponent<game::GeneratorStateText>()->asleep());
+    s.plant().GeneratLogic = false;
+    s.run(0.02);
+    EXPECT_EQ(s.text("GeneratorState"), "Генератор сгорел");
 }
 
 TEST(WarningCues, TheSafePaletteRecoloursTheLightsAndTheGamesColoursStayTheDefault) {

@@ -1,7 +1,8 @@
 // Sleeping components: a sleeper gets neither update nor late update until it is woken, by wake()
 // or a signal, and then takes its calls in its old place among the others, in the same frame when
 // its place comes later than the component that woke it; a sleep ends when the component is
-// disabled; a signal forgets sleepers that are destroyed and wakes those it outlives.
+// disabled; a signal forgets sleepers that are destroyed and wakes those it outlives; a sleep on
+// several signals ends with the first raised; a transform's writes raise its write signal.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
+#include "engine/core/transform.h"
 #include "engine/core/wake_signal.h"
 
 namespace {
@@ -27,14 +29,16 @@ class Sleeper : public engine::Component {
 public:
     Sleeper(std::vector<std::string>& journal, std::string tag) : m_journal(journal), m_tag(std::move(tag)) {}
     std::function<void(Sleeper&)> onUpdate;
-    engine::WakeSignal* waitFor = nullptr;  // sleeps on it after its next update
-    bool sleepNext = false;                 // sleeps after its next update
+    engine::WakeSignal* waitFor = nullptr;        // sleeps on it after its next update
+    std::vector<engine::WakeSignal*> waitForAny;  // sleeps on all of them after its next update
+    bool sleepNext = false;                       // sleeps after its next update
 
 protected:
     void update() override {
         m_journal.push_back(m_tag);
         if (onUpdate) onUpdate(*this);
         if (waitFor) sleepUntil(*std::exchange(waitFor, nullptr));
+        for (engine::WakeSignal* signal : std::exchange(waitForAny, {})) sleepUntil(*signal);
         if (std::exchange(sleepNext, false)) sleep();
     }
     void lateUpdate() override { m_journal.push_back(m_tag + ":late"); }
@@ -124,6 +128,89 @@ TEST_F(SleepTest, ASignalForgetsADestroyedSleeperAndWakesTheOnesItOutlives) {
     frame();
     signal.reset();
     EXPECT_THAT(frame(), ElementsAre("a", "c", "d", "a:late", "c:late", "d:late"));
+}
+
+TEST_F(SleepTest, OnSeveralSignalsTheFirstRaisedWakesAndTheOthersAreLeft) {
+    engine::WakeSignal first, second, third;
+    c[1]->waitForAny = {&first, &second, &third};
+    frame();
+    EXPECT_THAT(frame(), ElementsAre("a", "c", "d", "a:late", "c:late", "d:late"));
+    EXPECT_TRUE(first.hasSleepers() && second.hasSleepers() && third.hasSleepers());
+    second.raise();
+    EXPECT_FALSE(first.hasSleepers() || second.hasSleepers() || third.hasSleepers()) << "woken, b left all three";
+    EXPECT_THAT(frame(), ElementsAre("a", "b", "c", "d", "a:late", "b:late", "c:late", "d:late"));
+
+    // Asleep again on the first alone: the others no longer wake it.
+    c[1]->waitFor = &first;
+    frame();
+    second.raise();
+    third.raise();
+    EXPECT_THAT(frame(), ElementsAre("a", "c", "d", "a:late", "c:late", "d:late"));
+    first.raise();
+    EXPECT_THAT(frame(), ElementsAre("a", "b", "c", "d", "a:late", "b:late", "c:late", "d:late"));
+
+    // A destroyed sleeper leaves every signal it slept on.
+    c[2]->waitForAny = {&first, &third};
+    frame();
+    engine.activeScene()->destroy(*objects[2]);
+    frame();
+    EXPECT_FALSE(first.hasSleepers() || third.hasSleepers());
+}
+
+// A transform's write signal wakes a component that waits for it to move, in the frame of the
+// write, for every kind of write that the transform counts, and never for a read.
+TEST_F(SleepTest, ATransformsWriteSignalWakesWhoWaitsForItToMove) {
+    engine::Transform& t = objects[3]->transform();
+    engine::WakeSignal& moved = t.written();
+    struct Write {
+        const char* what;
+        std::function<void(engine::Transform&)> write;
+    };
+    const Write writes[] = {
+        {"local position",
+         [](auto& x) {
+             x.setLocalPosition({1, 2, 3});
+         }},
+        {"local rotation",
+         [](auto& x) {
+             x.setLocalRotation(engine::axisTurn({0, 0, 1}, 5));
+         }},
+        {"euler angles",
+         [](auto& x) {
+             x.setLocalEulerAngles({0, 0, 30});
+         }},
+        {"local scale",
+         [](auto& x) {
+             x.setLocalScale({2, 2, 2});
+         }},
+        {"world position",
+         [](auto& x) {
+             x.setPosition({0, 1, 0});
+         }},
+        {"translate",
+         [](auto& x) {
+             x.translate({0, 0, 1});
+         }},
+        {"a parent", [this](auto& x) { x.setParent(&objects[2]->transform(), true); }},
+        {"no parent", [](auto& x) { x.setParent(nullptr, false); }},
+    };
+    for (const Write& w : writes) {
+        SCOPED_TRACE(w.what);
+        c[0]->waitFor = &moved;
+        frame();
+        (void)t.position();
+        (void)t.localRotation();
+        (void)t.localEulerAngles();
+        EXPECT_THAT(frame(), ElementsAre("b", "c", "d", "b:late", "c:late", "d:late")) << "a read wakes nobody";
+        w.write(t);
+        EXPECT_THAT(frame(), ElementsAre("a", "b", "c", "d", "a:late", "b:late", "c:late", "d:late"));
+    }
+    // The signal goes with its transform; its sleeper is woken then.
+    c[0]->waitFor = &moved;
+    frame();
+    engine.activeScene()->destroy(*objects[3]);
+    EXPECT_THAT(frame(), ElementsAre("b", "c", "d", "b:late", "c:late", "d:late")) << "d goes at the frame's end";
+    EXPECT_THAT(frame(), ElementsAre("a", "b", "c", "a:late", "b:late", "c:late"));
 }
 
 }  // namespace

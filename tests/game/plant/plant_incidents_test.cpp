@@ -1,9 +1,12 @@
 // Incidents through the real plant scene: the worker and the generator lost and paid for,
 // earthquakes and fires with scripted draws, fire fighting, and the reactor's loss with its steam,
-// explosion and end panel.
+// explosion and end panel; the earthquake's dust kept shown exactly while the plant shakes.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/anim/animator.h"
+#include "engine/anim/effects.h"
 #include "engine/core/reflection.h"
 #include "engine/gfx/light.h"
 #include "game/plant/plant_colors.h"
@@ -324,6 +327,47 @@ TEST(PlantLoss, MissionLessPlantRunToDestructionStopsForGood) {
     s.run(5);
     EXPECT_EQ(s.engine.clock().gameTime(), stoppedAt);
     EXPECT_EQ(s.plant().reactorDeath(), 7);
+}
+
+}  // namespace
+
+namespace {
+
+// The earthquake's dust is shown exactly while the plant shakes. Between the shake's start and end
+// the component that keeps it so sleeps, and wakes when something else shows or hides the dust.
+TEST(QuakeDust, ShownWhileThePlantShakesAndPutRightWhenSomethingElseMovesIt) {
+    PlantScene s;
+    s.run(0.1);
+    engine::SceneObject& world = s.object("EarthAnimaton");
+    engine::SceneObject& dust = s.object("QuakeDust");
+    const auto* keeper = world.getComponent<engine::anim::ShowWhilePlaying>();
+    ASSERT_NE(keeper, nullptr);
+    EXPECT_FALSE(dust.activeSelf());
+    EXPECT_TRUE(keeper->asleep());
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool shown;
+    };
+    const Step steps[] = {
+        {"something else shows it while all is calm", [&] { dust.setActive(true); }, false},
+        {"the shake starts", [&] { world.getComponent<engine::anim::Animator>()->setTrigger("Earthquake"); }, true},
+        {"something else hides it during the shake", [&] { dust.setActive(false); }, true},
+        {"the shake goes on", [] {}, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        s.run(0.02);
+        EXPECT_EQ(dust.activeSelf(), step.shown);
+        s.run(0.04);
+        EXPECT_TRUE(keeper->asleep());
+        EXPECT_EQ(dust.activeSelf(), step.shown);
+    }
+    s.run(8);  // the shake lasts 8 s
+    EXPECT_FALSE(dust.activeSelf()) << "the shake is over";
+    EXPECT_TRUE(keeper->asleep());
 }
 
 }  // namespace
