@@ -111,8 +111,6 @@ public:
     // The camera distance from m_SCenter where the morph of this node's children begins: the
     // distance of the split, moving out to the distance at which a node of this size splits.
     float MorphEnd() const;
-    // Whether MorphEnd still moves: a late split of fewer than kMorphFrames frames ago.
-    bool MorphAging() const;
     // Gives every leaf under this node its morph sources again (while splits still age).
     void RefreshAllMorphSources();
 
@@ -177,9 +175,22 @@ private:
     friend struct QuadtreeProbe;  // tests drive the private steps one by one
     friend class CPlanet;         // generates patches in its own order under a budget
 
-    // DoAnUpdate's walk, given where the camera's line meets the face's plane and whether the
-    // camera is near enough to this node's parent to keep its children.
-    void Walk(engine::Vec3 entityPos, engine::Vec3 onPlane, bool parentNear);
+    // What DoAnUpdate's walk reads of the planet and the frame statistics it keeps, held here
+    // for the walk instead of being read and written through the planet at every leaf (the
+    // planet's copy is brought up to date around the steps that read or change it there).
+    struct WalkState;
+    // DoAnUpdate's walk over a node with children, and the step of a leaf, given whether the
+    // camera is near enough to the leaf's parent to keep its children.
+    void Walk(WalkState& s);
+    void LeafStep(WalkState& s, bool parentNear);
+    // The leaf steps that change the tree (a split made, asked for or dropped); whether the walk
+    // is over for this leaf.
+    bool PendingStep(WalkState& s, float dist2);
+    void SplitStep(WalkState& s);
+    // The node steps that change the tree once its children have voted.
+    void RejoinStep(WalkState& s);
+    // Whether MorphEnd still moves: a late split of fewer than kMorphFrames frames ago.
+    bool MorphAging(const WalkState& s) const;
     void GenVolume();
     // Corners pushed out by one grid step along the face's right and up axes, into m_Volume.
     void AddExtendedCorners();

@@ -11,70 +11,79 @@ namespace planet {
 
 using engine::Vec3;
 
+struct CQuadtree::WalkState {
+    WalkState(CPlanet& p, Vec3 camera, Vec3 plane)
+        : planet(p),
+          entityPos(camera),
+          onPlane(plane),
+          frame(p.FrameNumber()),
+          sizeSplit(p.m_SizeSplit),
+          sizeRejoin(p.m_SizeRejoin),
+          splitDistScale(std::sqrt(p.m_SizeSplit)),
+          maxSplitLevel(p.m_MaxSplitLevel),
+          budget(p.HasGenerationBudget()) {
+        Load();
+    }
+    // The frame statistics, to the planet and back from it.
+    void Store() const {
+        planet.SetMinCamDist(minCamDist);
+        planet.SetCloserNode(closer);
+        planet.SetHighestSplitLevel(highest);
+        planet.SetSplitted(splitted);
+    }
+    void Load() {
+        minCamDist = planet.MinCamDist();
+        closer = planet.CloserNode();
+        highest = planet.HighestSplitLevel();
+        splitted = planet.Splitted();
+    }
+
+    CPlanet& planet;
+    const Vec3 entityPos;
+    const Vec3 onPlane;  // where the line from the planet's centre through the camera meets the face's plane
+    const uint64_t frame;
+    const float sizeSplit, sizeRejoin;
+    const float splitDistScale;  // the split distance of a node over its size
+    const int32_t maxSplitLevel;
+    const bool budget;
+    float minCamDist = 0;
+    CQuadtree* closer = nullptr;
+    uint16_t highest = 0;
+    bool splitted = false;
+};
+
 void CQuadtree::DoAnUpdate(Vec3 entityPos) {
-    // Where the line from the planet's centre through the camera meets the face's plane: every node
-    // of a face has the face's plane, so this is worked out once for the walk.
+    // Every node of a face has the face's plane, so where the camera's line meets it is worked out
+    // once for the walk.
     const float s = glm::dot(m_Plane.normal, entityPos) + m_Plane.distance;
     const float diff = m_Plane.distance - s;
     const float t = diff == 0 ? 0.0f : -s / diff;
-    const Vec3 onPlane = entityPos * (1 - t);
+    WalkState state(*m_Planet, entityPos, entityPos * (1 - t));
     // Whether the camera is close enough to the parent that its children stay (a root has none).
     const bool parentNear = m_Parent && CMath::QuickDistance(m_Parent->m_SCenter, entityPos) <=
-                                            m_Parent->m_Size * m_Parent->m_Size * m_Planet->m_SizeRejoin;
-    Walk(entityPos, onPlane, parentNear);
+                                            m_Parent->m_Size * m_Parent->m_Size * state.sizeRejoin;
+    if (m_HasChildren) {
+        Walk(state);
+    } else {
+        LeafStep(state, parentNear);
+    }
+    state.Store();
 }
 
-void CQuadtree::Walk(Vec3 entityPos, Vec3 onPlane, bool parentNear) {
-    CPlanet& planet = *m_Planet;
-    if (m_HasChildren) {
-        if (MorphAging()) planet.MarkMorphsAged();
-        m_NeedsRejoinCount = 0;
-        const bool near = CMath::QuickDistance(m_SCenter, entityPos) <= m_Size * m_Size * planet.m_SizeRejoin;
-        for (auto& child : m_Children) child->Walk(entityPos, onPlane, near);
-        if (m_NeedsRejoinCount == 4) {
-            if (!planet.HasGenerationBudget() || m_GameObj) {
-                Rejoin();
-            } else if (!m_WantsTerrain) {
-                m_WantsTerrain = true;  // the children stay until this node's patch is made
-                planet.MarkTreeUnsettled();
-            }
-        } else if (m_WantsTerrain && !planet.Splitted()) {
-            // The children no longer all want to go (a split this frame stops the votes, so
-            // only a frame without one says so): the patch made ahead is not needed.
-            m_WantsTerrain = false;
-            DestroyNode();
-        }
-        return;
+// Inlined into the walk: a call per leaf is a good part of what the walk costs.
+[[gnu::always_inline]] inline void CQuadtree::LeafStep(WalkState& s, bool parentNear) {
+    if (const float onFace = CMath::QuickDistance(s.onPlane, m_Center); onFace < s.minCamDist) {
+        s.minCamDist = onFace;
+        s.closer = this;
     }
+    if (m_SplitLevel > s.highest) s.highest = m_SplitLevel;
 
-    if (const float onFace = CMath::QuickDistance(onPlane, m_Center); onFace < planet.MinCamDist()) {
-        planet.SetMinCamDist(onFace);
-        planet.SetCloserNode(this);
-    }
-    if (m_SplitLevel > planet.HighestSplitLevel()) planet.SetHighestSplitLevel(m_SplitLevel);
-
-    if (planet.Splitted()) return;
-    const float dist2 = CMath::QuickDistance(m_SCenter, entityPos);
+    if (s.splitted) return;
+    const float dist2 = CMath::QuickDistance(m_SCenter, s.entityPos);
     m_LastCamDist = dist2;
-    if (planet.HasGenerationBudget() && m_Pending[0]) {
-        // A split asked for earlier is made once its patches exist, even if the camera has moved
-        // on since (without a limit it was made at once), unless its children would at once vote
-        // to rejoin: then it is dropped, as a split made and undone.
-        if (dist2 > m_Size * m_Size * planet.m_SizeRejoin) {
-            DropPending();
-        } else if (PendingReady()) {
-            Split();
-            return;
-        }
-    }
-    if (dist2 < m_Size * m_Size * planet.m_SizeSplit) {
-        if (static_cast<int32_t>(m_SplitLevel) < planet.m_MaxSplitLevel) {
-            if (planet.HasGenerationBudget()) {
-                RequestSplit();
-            } else {
-                Split();
-            }
-        }
+    if (s.budget && m_Pending[0] && PendingStep(s, dist2)) return;
+    if (dist2 < m_Size * m_Size * s.sizeSplit) {
+        if (static_cast<int32_t>(m_SplitLevel) < s.maxSplitLevel) SplitStep(s);
         return;
     }
     if (!m_Parent || parentNear) return;
@@ -87,10 +96,68 @@ void CQuadtree::Walk(Vec3 entityPos, Vec3 onPlane, bool parentNear) {
     ++m_Parent->m_NeedsRejoinCount;
 }
 
-bool CQuadtree::MorphAging() const {
+void CQuadtree::Walk(WalkState& s) {
+    if (MorphAging(s)) s.planet.MarkMorphsAged();
+    m_NeedsRejoinCount = 0;
+    const bool near = CMath::QuickDistance(m_SCenter, s.entityPos) <= m_Size * m_Size * s.sizeRejoin;
+    // Leaves take their step here rather than in a call of their own: most nodes are leaves.
+    for (auto& child : m_Children) {
+        if (child->m_HasChildren) {
+            child->Walk(s);
+        } else {
+            child->LeafStep(s, near);
+        }
+    }
+    if (m_NeedsRejoinCount == 4 || (m_WantsTerrain && !s.splitted)) RejoinStep(s);
+}
+
+bool CQuadtree::PendingStep(WalkState& s, float dist2) {
+    // A split asked for earlier is made once its patches exist, even if the camera has moved on
+    // since (without a limit it was made at once), unless its children would at once vote to
+    // rejoin: then it is dropped, as a split made and undone.
+    s.Store();
+    bool split = false;
+    if (dist2 > m_Size * m_Size * s.sizeRejoin) {
+        DropPending();
+    } else if (PendingReady()) {
+        Split();
+        split = true;
+    }
+    s.Load();
+    return split;
+}
+
+void CQuadtree::SplitStep(WalkState& s) {
+    s.Store();
+    if (s.budget) {
+        RequestSplit();
+    } else {
+        Split();
+    }
+    s.Load();
+}
+
+void CQuadtree::RejoinStep(WalkState& s) {
+    s.Store();
+    if (m_NeedsRejoinCount == 4) {
+        if (!s.budget || m_GameObj) {
+            Rejoin();
+        } else if (!m_WantsTerrain) {
+            m_WantsTerrain = true;  // the children stay until this node's patch is made
+            s.planet.MarkTreeUnsettled();
+        }
+    } else {
+        // The children no longer all want to go (a split this frame stops the votes, so only a
+        // frame without one says so): the patch made ahead is not needed.
+        m_WantsTerrain = false;
+        DestroyNode();
+    }
+    s.Load();
+}
+
+bool CQuadtree::MorphAging(const WalkState& s) const {
     // The frame count first: it rules out almost every node without a square root.
-    return m_Planet->FrameNumber() - m_MorphFrame <= kMorphFrames &&
-           m_MorphTop < std::sqrt(m_Planet->m_SizeSplit) * m_Size;
+    return s.frame - m_MorphFrame <= kMorphFrames && m_MorphTop < s.splitDistScale * m_Size;
 }
 
 void CQuadtree::Split() {

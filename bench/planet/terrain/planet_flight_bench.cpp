@@ -9,7 +9,7 @@
 //     patches made per frame (most, mean over the frames that make any);
 //   PatchAtQuality/<q>: one root patch of the viewer's planet at quality q (ms per patch) and
 //     the bytes that cross from the device per patch (the packed P x P read-back);
-//   LodWalkAgainstBareWalk: a steady frame per leaf over a bare walk (ratio).
+//   LodWalkAgainstBareWalk: a frame at the ground over a bare walk of its nodes (ratio of medians).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -123,7 +123,9 @@ void LodWalkAgainstBareWalk(benchmark::State& state) {
     Viewer viewer(0);
     for (int f = 0; f < 300; ++f) viewer.eng.frame(1.0 / 60);  // down to the ground and settled
     planet::CPlanet& p = viewer.planet();
-    double walk = 0, bare = 0;
+    // The medians of the frames and of the bare walks in turn: a frame that lost the processor on a
+    // loaded machine moves a sum, not a median.
+    std::vector<double> walk, bare;
     int nodes = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
@@ -133,11 +135,11 @@ void LodWalkAgainstBareWalk(benchmark::State& state) {
         for (const auto& root : p.Quadtrees()) nodes += countNodes(*root);
         benchmark::DoNotOptimize(nodes);
         auto t2 = Clock::now();
-        walk += std::chrono::duration<double>(t1 - t0).count();
-        bare += std::chrono::duration<double>(t2 - t1).count();
+        walk.push_back(std::chrono::duration<double>(t1 - t0).count());
+        bare.push_back(std::chrono::duration<double>(t2 - t1).count());
     }
     state.counters["nodes"] = nodes;
-    state.counters["walk_over_bare"] = walk / std::max(bare, 1e-12);
+    state.counters["walk_over_bare"] = at(walk, 0.5) / std::max(at(bare, 0.5), 1e-12);
 }
 BENCHMARK(LodWalkAgainstBareWalk)->Unit(benchmark::kMicrosecond);
 

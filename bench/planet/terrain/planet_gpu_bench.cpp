@@ -3,15 +3,17 @@
 // passes, read-back, mesh and scene object), and one whole frame of the default planet while the
 // camera flies down from far out to a low orbit and back up again; and a steady frame at a low
 // orbit (nothing splits, rejoins or is generated) per leaf, against a bare walk that only visits
-// the same nodes: the per-leaf figures ("per_leaf", seconds) are what the level of detail and the
-// per-frame values cost on top of touching every node. Also the height passes of a patch with one
-// pass per octave against one pass for all, and patches of deeper levels against the root patch
-// beside the cost the generation limit counts for them.
+// the same nodes, apart and in turn in one run with their ratio: the per-leaf figures are what
+// the level of detail and the per-frame values cost on top of touching every node. Also the
+// height passes of a patch with one pass per octave against one pass for all, and patches of
+// deeper levels against the root patch beside the cost the generation limit counts for them.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
@@ -207,5 +209,42 @@ void BareWalkOverTheSameNodes(benchmark::State& state) {
     perLeaf(state, leaves);
 }
 BENCHMARK(BareWalkOverTheSameNodes)->Unit(benchmark::kMicrosecond);
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// The two above in turn, a block of frames of each per iteration: the medians of the blocks'
+// times per leaf and their ratio ("steady_over_bare"). On a loaded machine the two figures above,
+// taken apart, move by more than the walk's own changes; blocks in turn see the same load, and
+// the median leaves out the blocks that lost the processor.
+void SteadyFrameAgainstBareWalk(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kBlock = 32;
+    SettledPlanet world;
+    int leaves = 0;
+    for (const auto& root : world.planet->Quadtrees()) leaves += countLeaves(*root);
+    std::vector<double> steady, bare;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        for (int k = 0; k < kBlock; ++k) world.planet->DriveFrame();
+        const auto t1 = Clock::now();
+        for (int k = 0; k < kBlock; ++k) {
+            int n = 0;
+            for (const auto& root : world.planet->Quadtrees()) n += countLeaves(*root);
+            benchmark::DoNotOptimize(n);
+        }
+        const auto t2 = Clock::now();
+        const double perLeaf = 1e9 / (kBlock * static_cast<double>(leaves));
+        steady.push_back(std::chrono::duration<double>(t1 - t0).count() * perLeaf);
+        bare.push_back(std::chrono::duration<double>(t2 - t1).count() * perLeaf);
+    }
+    state.counters["leaves"] = leaves;
+    state.counters["steady_ns"] = median(steady);
+    state.counters["bare_ns"] = median(bare);
+    state.counters["steady_over_bare"] = median(steady) / median(bare);
+}
+BENCHMARK(SteadyFrameAgainstBareWalk)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
