@@ -104,8 +104,9 @@ void buildGauge(PlantParts& p, game::WarningPalette& palette, SceneObject& paren
                              .sceneObject();
     if (g.limit) p.plant.*g.limit = &limit;
 
+    // The reading low on the face, under the scale's end numbers also with four digits.
     SceneObject& reading =
-        label(dial, g.readingObject, centred({0, -48}, {120, 34}), "0", 28, palette::kDigits).sceneObject();
+        label(dial, g.readingObject, centred({0, -58}, {120, 34}), "0", 28, palette::kDigits).sceneObject();
     p.plant.*g.reading = &reading;
     // The unit under the dial, clear of its rim (on the face it met the rim once the text had its
     // smallest size).

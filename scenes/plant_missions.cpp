@@ -51,10 +51,11 @@ void buildScriptObjects(PlantParts& p) {
     p.plant.lvl1 = &p.scene.createObject("lvl1", p.plant.Scriptlvl1);
 }
 
-// One row of the mission display: a caption, a bar the mission scales from the left, a number.
+// One row of the mission display: a caption, a bar the mission scales from the left, a number
+// with room for the largest goal on one line ("14000 / 14000" at the smallest text size).
 engine::ui::Label& displayRow(PlantParts& p, SceneObject& hud, const char* group, TextField captionField,
                               const char* captionName, const char* barName, float y, Color fill) {
-    SceneObject& row = element(hud, group, at({0, 1}, {0, y}, {340, 33}));
+    SceneObject& row = element(hud, group, at({0, 1}, {0, y}, {440, 33}));
     p.text.*captionField = &label(row, captionName, at({0, 0.5f}, {8, 0}, {86, 30}), "", 18, palette::kTextDim,
                                   engine::ui::TextAlign::Left)
                                 .sceneObject();
@@ -64,14 +65,14 @@ engine::ui::Label& displayRow(PlantParts& p, SceneObject& hud, const char* group
         .sceneObject()
         .transform()
         .setLocalScale({0, 1, 1});
-    return label(row, std::string(group) + "Number", at({1, 0.5f}, {-6, 0}, {114, 30}), "", 18, palette::kDigits,
+    return label(row, std::string(group) + "Number", at({1, 0.5f}, {-6, 0}, {214, 30}), "", 18, palette::kDigits,
                  engine::ui::TextAlign::Right);
 }
 
 // The energy delivered and the time used, against the mission's goal and limit (missions 5 to 12;
 // the tutorials hide it, mission 12 hides its bars).
 void buildMissionDisplay(PlantParts& p) {
-    SceneObject& hud = panel(topRow(p), "MissionHud", at({0, 1}, {0, 0}, {340, 70})).sceneObject();
+    SceneObject& hud = panel(topRow(p), "MissionHud", at({0, 1}, {0, 0}, {440, 70})).sceneObject();
     hud.addComponent<engine::ui::FlowItem>().startsLine = true;
     auto& readout = hud.addComponent<game::MissionReadout>();
     readout.energy = &displayRow(p, hud, "EnergyDisplay", &LoadAllText::Energy, "Energy", "EnergyPanel", -2,
@@ -91,9 +92,9 @@ struct PanelButton {
 // A hidden end-of-mission panel with a title and buttons that leave through LoadFunction.
 SceneObject& endPanel(PlantParts& p, const char* name, TextField title, const char* titleName,
                       std::initializer_list<PanelButton> buttons) {
-    SceneObject& end = panel(p.popups, name, centred({0, 0}, {820, 440}), palette::kPanelLight).sceneObject();
-    fitted(end, 10, {820, 440});
-    p.text.*title = &label(end, titleName, at({0.5f, 1}, {0, -40}, {760, 150}), "", 54).sceneObject();
+    const EndPanelFrame frame = endPanelFrame(p, name, palette::kPanelLight, titleName, palette::kText);
+    SceneObject& end = frame.panel;
+    p.text.*title = &frame.title;
     auto& loader = p.loader;
     float x = -190 * static_cast<float>(buttons.size() - 1);
     for (const PanelButton& b : buttons) {
@@ -103,7 +104,6 @@ SceneObject& endPanel(PlantParts& p, const char* name, TextField title, const ch
         x += 380;
     }
     focusLayer(end, nullptr, nullptr);
-    end.setActive(false);
     return end;
 }
 
@@ -117,7 +117,7 @@ void buildEndPanels(PlantParts& p) {
                                  {{&LoadAllText::Replay3, "Replay3", 1}, {&LoadAllText::ToMenu, "ToMenu", 0}});
     p.text.Rate = &label(done, "Rate", at({0, 0.5f}, {40, 0}, {360, 60}), "", 28).sceneObject();
     p.text.ShareText = &label(done, "ShareText", at({1, 0.5f}, {-40, 0}, {360, 60}), "", 28).sceneObject();
-    addEndReason(p, done, 44);  // above the rating and sharing lines
+    addEndReason(p, done, 60);  // above the rating and sharing lines
 }
 
 }  // namespace

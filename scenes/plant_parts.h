@@ -64,9 +64,17 @@ void buildShop(PlantParts& parts);
 void buildPauseMenu(PlantParts& parts);
 // The reactor-destroyed panel (plant_end_panel.cpp).
 void buildEndPanel(PlantParts& parts);
-// The line under an end panel's title that says what ended the mission, in a box `height`
-// reference pixels tall (plant_end_panel.cpp).
-void addEndReason(PlantParts& parts, SceneObject& panel, float height = 80);
+// What every end panel is made of (plant_end_panel.cpp): a hidden panel of one size, kept inside
+// the window, with its title at the top; addEndReason puts the line that says what ended the
+// mission under the title, in a box `height` reference pixels tall; the buttons sit in two rows
+// at the panel's foot.
+struct EndPanelFrame {
+    SceneObject& panel;
+    SceneObject& title;
+};
+EndPanelFrame endPanelFrame(PlantParts& parts, const std::string& name, Color panelColor, const std::string& titleName,
+                            Color titleColor);
+void addEndReason(PlantParts& parts, SceneObject& panel, float height = 130);
 // Voice lines, music and the siren's sound (plant_sounds.cpp).
 void buildSounds(PlantParts& parts);
 // The trend chart and its button (plant_trend_chart.cpp); the strips of a chart of `size`

@@ -13,8 +13,9 @@
 // edges of the button or panel it is drawn on, and no two texts may run into each other.
 // On every screen the keyboard focus is then moved over each control the keys can reach: its ring
 // must stand out from what it covers and from the control's edge, and cover no text beside it.
-// The lit warning lamps and the alarm are checked in both palettes, the house advertisement over
-// the menu, and the planet viewer's screenshot notices over the planet.
+// The lit warning lamps and the alarm are checked in both palettes, every end panel as a mission
+// that ends shows it (with the line that says why), the house advertisement over the menu, and the
+// planet viewer's screenshot notices over the planet.
 // FISSION_KEEP_SHOTS=<folder> keeps a picture of every screen checked.
 #include <gtest/gtest.h>
 
@@ -45,6 +46,10 @@
 #include "frontend/house_ad_words.h"
 #include "frontend/screenshot.h"
 #include "frontend/stored_language.h"
+#include "frontend/watch_replay.h"
+#include "game/missions/mission_12.h"
+#include "game/missions/missions_05_to_10.h"
+#include "game/plant/reactor_parametrs_sqript.h"
 #include "game/settings_keys.h"
 #include "scenes/menu_scene.h"
 #include "scenes/planet_scene.h"
@@ -440,6 +445,67 @@ TEST_P(Screens, EveryMissionsOpeningSlidesAreReadable) {
     EXPECT_TRUE(faults.empty()) << list(faults);
 }
 
+// Each end panel as its mission shows it, saying what ended the mission: mission 1's lost reactor
+// (the longest line, with the lesson's), a won mission, a time-out and the last mission won, each
+// with the replay button that shows once the replay is written. Playing four missions to their end
+// is slow to draw, so this runs in each language once, at each scale at least once.
+class EndPanels : public Screens {};
+
+// A replay of the mission that just ended, as a play in the window keeps one.
+struct WrittenReplay : frontend::ReplayViewer {
+    bool ready() const override { return true; }
+    void watch() override {}
+};
+
+TEST_P(EndPanels, EveryEndPanelIsReadableWithWhatEndedTheMission) {
+    struct Case {
+        int mission;
+        const char* panel;
+        void (*end)(engine::Scene&, game::ReactorParametrsSqript&);
+    };
+    const Case cases[] = {
+        {1, "BadEnd", [](engine::Scene&, game::ReactorParametrsSqript& p) { p.TempReactor = p.TempFuel = 3000; }},
+        {5, "WinPanel",
+         [](engine::Scene& s, game::ReactorParametrsSqript&) { s.findComponent<game::lvl1_script5>()->Energy = 2900; }},
+        {6, "NoTimePanel",
+         [](engine::Scene& s, game::ReactorParametrsSqript&) {
+             s.findComponent<game::lvl1_script6>()->TimeLeft = 420;
+         }},
+        {12, "GameCompletedPanel",
+         [](engine::Scene& s, game::ReactorParametrsSqript& p) {
+             s.findComponent<game::lvl1_script12>()->GoodOnce = true;
+             p.TempReactor = p.TempFuel = 10;
+         }},
+    };
+    eng.random().script(std::vector<float>(400, 0.99f));  // no fire, no earthquake
+    eng.emplaceServiceAs<frontend::ReplayViewer, WrittenReplay>();
+    // First the mission display's largest figures, in mission 9 just short of its goal and limit.
+    eng.settings().setInt("nextlevel", 9);
+    load(scenes::kPlantScene);
+    press("Mission9OpeningButton");
+    auto* nine = scene().findComponent<game::lvl1_script9>();
+    ASSERT_NE(nine, nullptr);
+    nine->Energy = 13999;
+    nine->TimeLeft = 419;
+    frames(2);
+    check("mission 9 near its goal", Ring::Skip);
+    for (const Case& c : cases) {
+        eng.settings().setInt("nextlevel", c.mission);
+        load(scenes::kPlantScene);
+        const std::string opening = "Mission" + std::to_string(c.mission) + "Opening";
+        for (int i = 0; i < 8 && object(opening).activeInHierarchy(); ++i) press(opening + "Button");
+        auto* plant = scene().findComponent<game::ReactorParametrsSqript>();
+        ASSERT_NE(plant, nullptr);
+        c.end(scene(), *plant);
+        for (int i = 0; i < 50 && !object(c.panel).activeInHierarchy(); ++i) eng.frame(0.2);  // up to 10 s
+        ASSERT_TRUE(object(c.panel).activeInHierarchy()) << c.panel;
+        frames(2);  // the panel's replay button follows in its next frame
+        ASSERT_TRUE(object(std::string(c.panel) + "WatchReplay").activeInHierarchy()) << c.panel;
+        check(std::string(c.panel) + " of mission " + std::to_string(c.mission));
+    }
+    EXPECT_TRUE(faults.empty()) << list(faults);
+}
+
 // The viewer's only text is the notice of a screenshot, low over the planet: once saved, once not.
 TEST_P(Screens, ThePlanetViewersNoticesAreReadable) {
     // A screenshot folder as long as a player's (/home/NAME/.local/share/fission-control/...).
@@ -469,12 +535,17 @@ TEST_P(Screens, ThePlanetViewersNoticesAreReadable) {
     EXPECT_TRUE(faults.empty()) << list(faults);
 }
 
+std::string lookName(const ::testing::TestParamInfo<Look>& p) {
+    return std::string(p.param.language) + "_" + std::to_string(p.param.scale);
+}
+
 INSTANTIATE_TEST_SUITE_P(LanguagesAndScales, Screens,
                          ::testing::Values(Look{"en", 100}, Look{"ru", 100}, Look{"de", 100}, Look{"fr", 100},
                                            Look{"en", 150}, Look{"ru", 150}, Look{"de", 150}, Look{"fr", 150},
                                            Look{"en", 200}, Look{"ru", 200}, Look{"de", 200}, Look{"fr", 200}),
-                         [](const ::testing::TestParamInfo<Look>& p) {
-                             return std::string(p.param.language) + "_" + std::to_string(p.param.scale);
-                         });
+                         lookName);
+INSTANTIATE_TEST_SUITE_P(EachLanguageOnce, EndPanels,
+                         ::testing::Values(Look{"en", 100}, Look{"ru", 150}, Look{"de", 200}, Look{"fr", 150}),
+                         lookName);
 
 }  // namespace
