@@ -25,6 +25,10 @@ void SliderReadout::lateUpdate() {
         label->text == m_words) {
         return;
     }
+    write(value, language);
+}
+
+void SliderReadout::write(float value, uint64_t language) {
     m_words = text(value, engine().localization().text(m_unitKey));
     if (m_words != label->text) label->text = m_words;
     m_value = value;

@@ -37,6 +37,9 @@ protected:
     void lateUpdate() override;
 
 private:
+    // Apart from lateUpdate, whose usual path (nothing changed) then saves no registers.
+    [[gnu::noinline]] void write(float value, uint64_t language);
+
     std::string m_unitKey = "UnitPercent";
     // What was written last, and from what (false: nothing yet, or the unit changed since).
     bool m_written = false;

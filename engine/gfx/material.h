@@ -38,7 +38,14 @@ public:
     float getFloat(std::string_view name) const;
     void setVector(std::string_view name, Vec4 v) { m_vectors[std::string(name)] = v; }
     Vec4 getVector(std::string_view name) const;
-    void setColor(std::string_view name, Color c) { m_vectors[std::string(name)] = c.toVec4(); }
+    void setColor(std::string_view name, Color c) {
+        // A property already set is found by its name as given, without making a string of it.
+        if (const auto it = m_vectors.find(name); it != m_vectors.end()) {
+            it->second = c.toVec4();
+        } else {
+            m_vectors.emplace(std::string(name), c.toVec4());
+        }
+    }
     Color getColor(std::string_view name) const;
     void setTexture(std::string_view name, const Texture* t) { m_textures[std::string(name)] = t; }
     void setTexture(std::string_view name, const RenderTarget* t) { m_textures[std::string(name)] = t; }

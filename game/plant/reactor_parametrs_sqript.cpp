@@ -10,7 +10,13 @@
 namespace game {
 
 int32_t ReactorParametrsSqript::nextLevel() const {
-    return engine().settings().getInt(game::settings_keys::kNextLevel);
+    // Read again only after some setting changed.
+    const uint64_t revision = engine().settings().revision();
+    if (revision != m_nextLevelRevision) {
+        m_nextLevel = engine().settings().getInt(game::settings_keys::kNextLevel);
+        m_nextLevelRevision = revision;
+    }
+    return m_nextLevel;
 }
 
 void ReactorParametrsSqript::start() {

@@ -201,6 +201,8 @@ private:
     void turnNeedles();
     void recordStep();
     int32_t nextLevel() const;
+    mutable int32_t m_nextLevel = 0;                    // "nextlevel" as read
+    mutable uint64_t m_nextLevelRevision = UINT64_MAX;  // at this revision of the settings
 
     // The numeric readouts, in the order TextShow writes them, then the earthquake's two.
     enum Readout {
