@@ -227,12 +227,12 @@ namespace {
 // Timers of many intervals re-queued call after call, over frames of every length: every call
 // comes in the order of its due time (registration order on ties), as worked out independently.
 TEST(TimerQueueOrder, ManyTimersOverALongRunFireInDueOrder) {
-    struct Spec {
+    struct Timing {
         double delay, interval;
     };
-    const Spec specs[] = {{0.0, 0.1}, {1.0, 1.0}, {0.5, 0.5}, {0.0, 3.0},  {0.3, 0.3}, {2.0, 1.0},
-                          {0.1, 0.1}, {0.0, 7.5}, {1.0, 0.2}, {0.05, 2.5}, {0.0, 1.0}, {4.0, 0.7}};
-    const int n = static_cast<int>(std::size(specs));
+    const Timing timings[] = {{0.0, 0.1}, {1.0, 1.0}, {0.5, 0.5}, {0.0, 3.0},  {0.3, 0.3}, {2.0, 1.0},
+                              {0.1, 0.1}, {0.0, 7.5}, {1.0, 0.2}, {0.05, 2.5}, {0.0, 1.0}, {4.0, 0.7}};
+    const int n = static_cast<int>(std::size(timings));
     engine::TimerQueue q;
     std::vector<std::pair<int, int64_t>> fired;  // timer, call number
     std::vector<int64_t> calls(n, 0);
@@ -242,7 +242,7 @@ TEST(TimerQueueOrder, ManyTimersOverALongRunFireInDueOrder) {
             [&, i] {
                 fired.push_back({i, calls[i]++});
             },
-            0, specs[i].delay, specs[i].interval);
+            0, timings[i].delay, timings[i].interval);
     }
     // Frames of 0.02 s with now and then a long one, as a paused and resumed game gives.
     double now = 0;
@@ -261,7 +261,7 @@ TEST(TimerQueueOrder, ManyTimersOverALongRunFireInDueOrder) {
     for (int i = 0; i < n; ++i) {
         for (int64_t k = 0;; ++k) {
             const int64_t ticks =
-                engine::TimerQueue::toTicks(specs[i].delay + static_cast<double>(k) * specs[i].interval);
+                engine::TimerQueue::toTicks(timings[i].delay + static_cast<double>(k) * timings[i].interval);
             if (ticks > end) break;
             expected.push_back({ticks, i, k});
         }
