@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -36,8 +37,9 @@ struct SpeechState {
     std::string culture;
     std::set<std::string, std::less<>> reported;
     std::optional<std::string> version;  // eSpeak's version and data files, once looked at; "" without data
-    uint64_t asked = kHashStart;         // every culture and text asked for so far, in turn
-    std::vector<std::pair<std::string, std::string>> owed;  // taken from the cache, not yet said
+    std::map<std::string, std::string, std::less<>> dictionaries;  // a culture's dictionary stamp, once looked at
+    uint64_t asked = kHashStart;                                   // every culture and text asked for so far, in turn
+    std::vector<std::pair<std::string, std::string>> owed;         // taken from the cache, not yet said
 };
 
 SpeechState& espeak() {
@@ -182,14 +184,20 @@ const std::string& versionOf(SpeechState& e) {
 std::optional<std::string> keptName(SpeechState& e, std::string_view text, std::string_view culture) {
     std::string key = versionOf(e);
     if (key.empty()) return std::nullopt;
-    const char* data = nullptr;
-    espeak_Info(&data);
-    const std::string dictionary = stampOf(std::filesystem::path(data) / (std::string(culture) + "_dict"));
-    if (dictionary.empty()) return std::nullopt;
+    auto dictionary = e.dictionaries.find(culture);
+    if (dictionary == e.dictionaries.end()) {
+        const char* data = nullptr;
+        espeak_Info(&data);
+        dictionary =
+            e.dictionaries
+                .emplace(std::string(culture), stampOf(std::filesystem::path(data) / (std::string(culture) + "_dict")))
+                .first;
+    }
+    if (dictionary->second.empty()) return std::nullopt;
     char how[96];
     std::snprintf(how, sizeof how, "|%d wpm|tail %g s|peak %g|after %016llx|", kWordsPerMinute, kTailSeconds,
                   static_cast<double>(kPeak), static_cast<unsigned long long>(e.asked));
-    key += "|" + dictionary + how + std::string(culture) + "|" + std::string(text);
+    key += "|" + dictionary->second + how + std::string(culture) + "|" + std::string(text);
     std::string name = "voice-";
     for (const char c : culture) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     char hex[20];
