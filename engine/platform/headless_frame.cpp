@@ -10,10 +10,15 @@ namespace engine::platform {
 
 HeadlessFrame::HeadlessFrame(Engine& engine, int width, int height, Drawing drawing)
     : m_engine(engine), m_context(std::make_unique<gfx::HeadlessContext>()), m_device(std::make_unique<gfx::Device>()) {
-    m_device->useOffscreenFrame(width, height);
+    // A run that draws only for screenshots makes the frame's images (a few MiB at a usual size)
+    // when the first one is drawn: many such runs never take one.
+    if (drawing == Drawing::EveryFrame) m_device->useOffscreenFrame(width, height);
     m_renderer = std::make_unique<FrameRenderer>(engine, *m_device);
-    engine.setRenderHook([this, drawing](Scene& scene) {
-        if (drawing == Drawing::OnlyForScreenshots && !m_renderer->screenshotPending()) return;
+    engine.setRenderHook([this, drawing, width, height](Scene& scene) {
+        if (drawing == Drawing::OnlyForScreenshots) {
+            if (!m_renderer->screenshotPending()) return;
+            m_device->useOffscreenFrame(width, height);  // nothing to do once made
+        }
         m_renderer->render(scene);
         ++m_drawn;
     });

@@ -2,7 +2,8 @@
 //
 // A HeadlessFrame opens a surfaceless GL context and a device with an offscreen frame of the given
 // size and installs the engine's render hook. Drawing every frame is optional: a scripted run
-// that only needs screenshots draws just the frames that have one pending. Screenshots work as in
+// that only needs screenshots draws just the frames that have one pending, and has no offscreen
+// frame (the device's frame size is 0 x 0) until it draws the first. Screenshots work as in
 // a window (see screenshot.h). The render hook is removed when the frame source goes.
 // Depends on: engine/gfx (headless context, device), frame_renderer.h.
 #pragma once

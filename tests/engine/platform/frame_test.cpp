@@ -10,6 +10,7 @@
 #include "demo_scene.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/gfx/device.h"
 #include "engine/platform/headless_frame.h"
 #include "engine/platform/screenshot.h"
 
@@ -64,6 +65,7 @@ TEST_F(FrameTest, DrawingOnlyForScreenshotsDrawsJustThoseFrames) {
     HeadlessFrame frame(eng, 64, 48, HeadlessFrame::Drawing::OnlyForScreenshots);
     for (int i = 0; i < 3; ++i) eng.frame(0.02);
     EXPECT_EQ(frame.framesDrawn(), 0);
+    EXPECT_EQ(frame.device().frameWidth(), 0);  // no frame images until one is drawn
     ASSERT_TRUE(engine::platform::captureScreenshot(eng, folder / "a.png"));
     ASSERT_TRUE(engine::platform::captureScreenshot(eng, folder / "b.png"));
     eng.frame(0.02);
