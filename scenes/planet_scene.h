@@ -34,11 +34,12 @@ struct PlanetSceneOptions {
     // Patches the planet makes per frame at most (0: no limit): a split's four patches in one
     // frame, never the dozens a fast flight out rejoins at once.
     int maxPatchesPerFrame = 4;
-    // The cost of the patches the planet generates per frame at most (CPlanet::m_MaxPatchCostPerFrame;
-    // 0: no limit).
-    // One patch of a 256-texel map a frame (or four smaller ones): a frame that makes a first
-    // level's patch makes no other.
-    int maxPatchCostPerFrame = planet::CPlanet::PatchCost(256);
+    // The cost of the patch work the planet does per frame at most (CPlanet::m_MaxPatchCostPerFrame;
+    // 0: no limit): two patches of a 128-texel map (or three smaller ones) a frame, so that a patch
+    // of a 256-texel map, which costs more, has its heights drawn ahead over two frames. Frames
+    // that make patches then cost about the same: two such patches, a part of a large one, three
+    // small ones.
+    int maxPatchCostPerFrame = 2 * planet::CPlanet::PatchCost(128);
 };
 
 // Builds the viewer scene with the default options (the registered "Planet").

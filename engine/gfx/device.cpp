@@ -253,6 +253,8 @@ void Device::clear(bool clearDepth, bool clearColor, Color color) {
     if (mask) glClear(mask);
 }
 
+void Device::finish() { glFinish(); }
+
 void Device::readPixels(Texture& texture, int x, int y, int width, int height, int destX, int destY) {
     // Keep the rectangle inside both the target and the texture.
     const int tw = targetWidth(), th = targetHeight();

@@ -67,6 +67,8 @@ public:
     int targetHeight() const;
     // Pixels of the current target as floats, row 0 = bottom row, for floating-point targets.
     std::vector<Vec4> readPixelsFloat(int x, int y, int width, int height);
+    // Returns once the GPU has done all the work asked of it so far.
+    void finish();
 
     // Gpu
     void allocate(const RenderTarget& target) override;

@@ -15,12 +15,12 @@ HeadlessFrame::HeadlessFrame(Engine& engine, int width, int height, Drawing draw
     if (drawing == Drawing::EveryFrame) m_device->useOffscreenFrame(width, height);
     m_renderer = std::make_unique<FrameRenderer>(engine, *m_device);
     engine.setRenderHook([this, drawing, width, height](Scene& scene) {
-        if (drawing == Drawing::OnlyForScreenshots) {
-            if (!m_renderer->screenshotPending()) return;
+        if (drawing == Drawing::EveryFrame || m_renderer->screenshotPending()) {
             m_device->useOffscreenFrame(width, height);  // nothing to do once made
+            m_renderer->render(scene);
+            ++m_drawn;
         }
-        m_renderer->render(scene);
-        ++m_drawn;
+        m_device->finish();
     });
 }
 

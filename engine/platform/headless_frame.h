@@ -4,7 +4,10 @@
 // size and installs the engine's render hook. Drawing every frame is optional: a scripted run
 // that only needs screenshots draws just the frames that have one pending, and has no offscreen
 // frame (the device's frame size is 0 x 0) until it draws the first. Screenshots work as in
-// a window (see screenshot.h). The render hook is removed when the frame source goes.
+// a window (see screenshot.h). Every frame, drawn or not, ends once the GPU has done the work the
+// frame asked of it, as a window's frame does at its swap: so a frame's time holds its own GPU
+// work (work that nothing reads back would otherwise run, and be timed, in the frames after it).
+// The render hook is removed when the frame source goes.
 // Depends on: engine/gfx (headless context, device), frame_renderer.h.
 #pragma once
 

@@ -30,7 +30,8 @@ Vec3 faceUpOf(const CBoundingVolume& volume) {
 }  // namespace
 
 bool CNoiseFactory::Execute(const CNoiseLayer& layer, RenderTarget& noiseRT, const CBoundingVolume& volume, bool flip,
-                            float planetRadius, int32_t octavesPerPass, NoiseStart start) {
+                            float planetRadius, int32_t octavesPerPass, NoiseStart start, int32_t firstOctave,
+                            int32_t endOctave) {
     CGlobal& global = CGlobal::GetInstance();
     float f = layer.m_Frequency;
     if (layer.m_LayerType == NoiseLayerType::Cell) {
@@ -43,10 +44,18 @@ bool CNoiseFactory::Execute(const CNoiseLayer& layer, RenderTarget& noiseRT, con
     if (volume.vertices.size() < 4) return false;
     const Vec3 faceUp = faceUpOf(volume);
 
-    const int32_t perPass = octavesPerPass > 0 ? octavesPerPass : layer.m_Octaves;
+    const int32_t end = endOctave < 0 ? layer.m_Octaves : std::min(endOctave, layer.m_Octaves);
+    const int32_t perPass = octavesPerPass > 0 ? octavesPerPass : end;
     float a = 1;
-    for (int32_t first = 0; first < layer.m_Octaves; first += perPass) {
-        const int32_t count = std::min(perPass, layer.m_Octaves - first);
+    // The products up to the first octave drawn, made as the passes before it would have made them.
+    for (int32_t o = 0; o < firstOctave; ++o) {
+        f = f * layer.m_Lacunarity;
+        a = a * layer.m_Persistence;
+    }
+    const int32_t begin = std::max(firstOctave, 0);
+    if (begin >= end) return false;
+    for (int32_t first = begin; first < end; first += perPass) {
+        const int32_t count = std::min(perPass, end - first);
         RenderTarget::setActive(&noiseRT);
         material.setFloat("_planetRadius", planetRadius);
         material.setVector("_noiseOffset", Vec4(layer.m_NoiseOffset, 0));
@@ -55,7 +64,7 @@ bool CNoiseFactory::Execute(const CNoiseLayer& layer, RenderTarget& noiseRT, con
         material.setTexture("_permTexture", global.PermTex.get());
         material.setFloat("_contribution", layer.m_Contribution);
         material.setTexture("_previousPass", &noiseRT);
-        material.setFloat("_fromZero", start == NoiseStart::FromZero && first == 0 ? 1.0f : 0.0f);
+        material.setFloat("_fromZero", start == NoiseStart::FromZero && first == begin ? 1.0f : 0.0f);
         material.setFloat("_amp", a);
         material.setFloat("_frequency", f);
         material.setFloat("_lacunarity", layer.m_Lacunarity);

@@ -8,12 +8,15 @@
 // the next ("_lacunarity", "_persistence") and how many it adds ("_octaves"). Each pass reads the
 // target's content so far ("_previousPass") and writes it back with its octaves added, so layers
 // and octaves accumulate into one height; the heights come out the same however the octaves are
-// grouped, and fewer passes cost less (a pass is a full-target draw). With NoiseStart::FromZero the
-// first pass starts from a height of 0 instead of the target's content ("_fromZero"), which gives
-// the same heights as a target cleared to zero without the clear. Execute says whether it drew
-// anything (a layer without octaves draws nothing). Cell noise is not drawn as such: Execute logs
-// that and draws the layer as ridged noise. ShapeNoise then combines the height with a cube face's
-// shape texture. Both leave no render target current.
+// grouped, and fewer passes cost less (a pass is a full-target draw). Only the octaves from
+// `firstOctave` up to `endOctave` (-1: the last) are drawn, so a layer can be drawn over several
+// calls, one after the other into the same target, with the heights of one call. With
+// NoiseStart::FromZero the call's first pass starts from a height of 0 instead of the target's
+// content ("_fromZero"), which gives the same heights as a target cleared to zero without the
+// clear. Execute says whether it drew anything (a layer without octaves, or an empty range of
+// them, draws nothing). Cell noise is not drawn as such: Execute logs that and draws the layer as
+// ridged noise. ShapeNoise then combines the height with a cube face's shape texture. Both leave
+// no render target current.
 // Depends on: global.h, noise_layer.h, bounding_volume.h (planet/terrain), engine/gfx.
 #pragma once
 
@@ -33,7 +36,7 @@ class CNoiseFactory {
 public:
     static bool Execute(const CNoiseLayer& layer, engine::gfx::RenderTarget& noiseRT, const CBoundingVolume& volume,
                         bool flip, float planetRadius, int32_t octavesPerPass = 0,
-                        NoiseStart start = NoiseStart::OnTarget);
+                        NoiseStart start = NoiseStart::OnTarget, int32_t firstOctave = 0, int32_t endOctave = -1);
     static void ShapeNoise(engine::gfx::RenderTarget& noiseRT, const engine::gfx::Texture& shapeTex,
                            const CBoundingVolume& volume);
 };

@@ -1,4 +1,4 @@
-// generation_budget.cpp: making patches under a limit of patches per frame.
+// generation_budget.cpp: making patches under a limit of patches, or of their cost, per frame.
 //
 // Without a limit a split makes its four patches, and a rejoin its one, in the frame it happens,
 // so a frame that splits or rejoins much costs many patches at once. With m_MaxPatchesPerFrame or
@@ -12,12 +12,18 @@
 //     (m_WantsTerrain); a patch made ahead for a rejoin that is no longer wanted is freed;
 //   - the patches waiting are made in order of their size on screen: the node's size over its
 //     distance from the camera, largest first;
-//   - the six roots of a new planet are drawn once all six have patches.
+//   - under a cost limit, a patch that costs more than a frame may spend (a root's under half a
+//     root's limit) is spread over frames: its heights are drawn ahead, some octaves a frame, into
+//     a float map the node keeps, and the patch is finished (the last octaves, normals, read-back,
+//     mesh) in the frame where the rest fits; it comes out bit for bit as one made at once;
+//   - the six roots of a new planet are drawn once all six have patches; the first is made whole
+//     in the planet's first frame, whatever the limit.
 // So every frame draws a whole surface of leaves with patches, and the seams are repaired as
 // without a limit. Once the camera stops the same leaves result as without a limit, a few frames
 // later.
 // Depends on: planet.h, quadtree.h.
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/scene_object.h"
 #include "planet/terrain/patch_maps.h"
@@ -79,14 +85,41 @@ void CPlanet::GenerateWithinBudget(Vec3 entityPos) {
     };
     std::stable_sort(requests.begin(), requests.end(),
                      [&](const CQuadtree* a, const CQuadtree* b) { return onScreen(a) > onScreen(b); });
-    // As many as both limits let through, nearest and largest first, and at least one.
-    int64_t cost = 0;
-    for (size_t i = 0; i < requests.size(); ++i) {
-        cost += PatchCost(m_PatchConfig->LevelHeightMapRes(requests[i]->m_SplitLevel));
-        const bool overPatches = m_MaxPatchesPerFrame > 0 && i >= static_cast<size_t>(m_MaxPatchesPerFrame);
-        const bool overCost = m_MaxPatchCostPerFrame > 0 && cost > m_MaxPatchCostPerFrame;
-        if (i > 0 && (overPatches || overCost)) break;
-        requests[i]->GenTerrain();
+    // As much work as both limits let through, nearest and largest first. A patch that fits what
+    // is left of the frame is made; one that costs more than a whole frame may has its heights
+    // drawn ahead, as many octaves as fit beside the step's own cost (if they cost at least as
+    // much as the step itself); any other waits for the next frame. A frame does at least one octave or one patch. The planet's first frame makes its
+    // first patch whole: that frame builds the planet, and its first patch the device's programs
+    // for the generation passes, a cost that would otherwise fall on a later frame.
+    const bool firstFrame = m_FrameNumber == 1;
+    const int32_t limit = m_MaxPatchCostPerFrame > 0 ? m_MaxPatchCostPerFrame : INT32_MAX;
+    const int32_t total = TotalOctaves();
+    int64_t spent = 0;
+    int made = 0;
+    for (CQuadtree* node : requests) {
+        if (m_MaxPatchesPerFrame > 0 && made >= m_MaxPatchesPerFrame) break;
+        const int res = m_PatchConfig->LevelHeightMapRes(node->m_SplitLevel);
+        const int32_t done = node->m_OctavesAhead;
+        const int64_t room = limit - spent;
+        const int64_t left = PatchCost(res) - HeightsCost(res, done);
+        if (left <= room || (firstFrame && spent == 0)) {
+            node->GenTerrain();
+            spent += left;
+            ++made;
+            continue;
+        }
+        if (PatchCost(res) > limit && done < total) {
+            int32_t upTo = done;
+            while (upTo < total && HeightsCost(res, upTo + 1) - HeightsCost(res, done) + kHeightsAheadCost <= room)
+                ++upTo;
+            // A step is worth its pass only if it draws at least as much as the pass costs.
+            const bool worth = HeightsCost(res, upTo) - HeightsCost(res, done) >= kHeightsAheadCost;
+            if (spent == 0) upTo = std::max(upTo, done + 1);
+            if (upTo > done && (worth || spent == 0)) node->DrawHeightsAhead(upTo - done);
+        } else if (spent == 0) {
+            node->GenTerrain();
+        }
+        break;
     }
 
     // A new planet's roots appear together.

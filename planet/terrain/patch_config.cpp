@@ -84,14 +84,17 @@ uint16_t CPatchConfig::LevelHeightMapRes(uint16_t level) const {
     return m_LevelHeightMapRes[level < last ? level : last];
 }
 
+std::unique_ptr<engine::gfx::RenderTarget> CPatchConfig::NewHeightMap(int size) {
+    auto map = std::make_unique<engine::gfx::RenderTarget>(size, size, CGlobal::HEIGHT_TEXTURE_FORMAT, false);
+    map->setAnisoLevel(0);
+    map->setWrap(CGlobal::WRAP_MODE);
+    map->create();
+    return map;
+}
+
 engine::gfx::RenderTarget& CPatchConfig::ScratchHeightMap(int size) {
     std::unique_ptr<engine::gfx::RenderTarget>& map = m_ScratchHeightMaps[size];
-    if (!map) {
-        map = std::make_unique<engine::gfx::RenderTarget>(size, size, CGlobal::HEIGHT_TEXTURE_FORMAT, false);
-        map->setAnisoLevel(0);
-        map->setWrap(CGlobal::WRAP_MODE);
-        map->create();
-    }
+    if (!map) map = NewHeightMap(size);
     return *map;
 }
 

@@ -46,6 +46,8 @@ public:
     // into while they are generated, one after the other (made on first use, kept for the next
     // patch; only the patch being generated reads it).
     engine::gfx::RenderTarget& ScratchHeightMap(int size);
+    // A new height map of that kind, for a patch whose heights are drawn over several frames.
+    static std::unique_ptr<engine::gfx::RenderTarget> NewHeightMap(int size);
 
     // A normal map of `size` x `size` texels (the patch format of CGlobal, clamped, no anisotropy)
     // filtered with `filter`: one a patch handed back, else a new one, allocated when a device is

@@ -1,5 +1,8 @@
-// planet.cpp: the planet's default relief and the making of its patch grids.
+// planet.cpp: the planet's default relief, the cost of its patches' heights and the making of its
+// patch grids.
 #include "planet/terrain/planet.h"
+
+#include <algorithm>
 
 #include "planet/terrain/quadtree.h"
 
@@ -10,6 +13,19 @@ CPlanet::CPlanet()
       m_SunDirSlot(m_PatchFrameValues.add("_sunDir")),
       m_CamPosSlot(m_PatchFrameValues.add("_camPos")) {
     layers.emplace_back(NoiseLayerType::Turbulence, engine::Vec3(0, 0, 0), 16, 0.52f, 0.1f, 0.0f, 2.0f, 2, 1.0f);
+}
+
+int32_t CPlanet::TotalOctaves() const {
+    int32_t total = 0;
+    for (const CNoiseLayer& layer : layers) total += std::max(layer.m_Octaves, 0);
+    return total;
+}
+
+int32_t CPlanet::HeightsCost(int res, int32_t octaves) const {
+    const int64_t texels = static_cast<int64_t>(HeightMapSize(res)) * HeightMapSize(res);
+    const int32_t total = TotalOctaves();
+    if (total == 0) return 0;
+    return static_cast<int32_t>(texels * std::clamp(octaves, 0, total) / total);
 }
 
 void CPlanet::BuildPatchGrids() {

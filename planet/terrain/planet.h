@@ -80,10 +80,11 @@ public:
 
     // What the current frame did, for the viewer's statistics; reset with the frame statistics.
     struct FrameCounts {
-        int splits = 0;   // leaves split into four
-        int rejoins = 0;  // four leaves rejoined into their parent
-        int patches = 0;  // patches generated
-        int cost = 0;     // their cost (PatchCost)
+        int splits = 0;        // leaves split into four
+        int rejoins = 0;       // four leaves rejoined into their parent
+        int patches = 0;       // patches generated
+        int heightsAhead = 0;  // patches whose heights were drawn in part, ahead of their patch
+        int cost = 0;          // the cost of that work (PatchCost, HeightsCost)
     };
     FrameCounts m_FrameCounts;
 
@@ -133,10 +134,12 @@ public:
     // Patches generated per frame at most; 0 (or less): no limit, every patch as soon as it is
     // needed (see generation_budget.cpp for what a limit changes).
     int32_t m_MaxPatchesPerFrame = 0;
-    // The cost of the patches generated per frame at most, counted in height-map texels: a patch
-    // costs its map's texels and kPatchCostOverhead more (a frame makes at least one waiting patch,
-    // however costly); 0 (or less): no such limit. Either limit makes the tree wait for its
-    // patches.
+    // The cost of the patch work done per frame at most, counted in height-map texels: a patch
+    // costs its map's texels (its heights) and kPatchCostOverhead more; 0 (or less): no such limit.
+    // A patch that costs more than the limit has its heights drawn ahead over frames, as many
+    // octaves a frame as the limit leaves room for (each such step costing kHeightsAheadCost
+    // more), and is finished once the rest fits; a frame does at least one octave or one patch of
+    // the work waiting. Either limit makes the tree wait for its patches.
     int32_t m_MaxPatchCostPerFrame = 0;
     // What a patch costs besides its map's texels (its passes' set-up, the normal and pack passes,
     // the read-back, the mesh), in texels: about what it measures on llvmpipe since a layer's
@@ -144,6 +147,15 @@ public:
     static constexpr int32_t kPatchCostOverhead = 16000;
     // The cost of a patch of map resolution `res`.
     static constexpr int32_t PatchCost(int res) { return HeightMapSize(res) * HeightMapSize(res) + kPatchCostOverhead; }
+    // What drawing a patch's heights ahead costs besides its octaves: one more pass over the map
+    // and its set-up, about an eighth of a root patch on llvmpipe
+    // (RootSpreadOverTwoFramesAgainstOneAtOnce in bench/).
+    static constexpr int32_t kHeightsAheadCost = 11000;
+    // The octaves of all the layers together.
+    int32_t TotalOctaves() const;
+    // The part of PatchCost(res) that the first `octaves` octaves of the heights cost: the map's
+    // texels in proportion to the octaves (all of them for TotalOctaves()).
+    int32_t HeightsCost(int res, int32_t octaves) const;
     float m_SizeSplit = 5;         // a leaf splits when its squared camera distance < size^2 * this
     float m_SizeRejoin = 8;        // children rejoin when the parent's squared distance > size^2 * this
     bool m_EnablePhysics = false;  // patches get mesh colliders

@@ -113,7 +113,7 @@ void CPlanet::DriveFrame() {
             for (auto& root : m_Quadtrees) root->RefreshTerrain();
         }
         for (auto& root : m_Quadtrees) root->RefreshGaps();
-        m_TreeUnsettled = m_FrameCounts.patches > 0;
+        m_TreeUnsettled = m_FrameCounts.patches > 0 || m_FrameCounts.heightsAhead > 0;
     }
     if (m_MorphsAged) {
         for (auto& root : m_Quadtrees) root->RefreshAllMorphSources();

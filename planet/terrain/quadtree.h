@@ -26,7 +26,9 @@
 // face's shape texture applied, a normal pass turns it into the node's half-float normal map
 // (normals in the planet's frame, the height kept), and the heights are packed into the planet's
 // shared P x P 8-bit target, read back and decoded (height_packing.h) into a P x P vertex mesh
-// hanging under the planet, drawn with the node's own copy of the patch material.
+// hanging under the planet, drawn with the node's own copy of the patch material. Under a
+// generation budget the octaves of a costly patch can be drawn over several frames first, into a
+// float map the node keeps; the patch then comes out bit for bit as one made at once.
 //
 // Morphing between levels (quadtree_morph.cpp). A patch's vertices move, in the patch shader,
 // from where its parent's surface lies (morphs, the mesh's colour channel) to their own place as
@@ -99,6 +101,9 @@ public:
     void RefreshTerrain();
     // Frees this node's subtree and its own patch.
     void DestroyTree();
+    // Draws the next `octaves` octaves of this leaf's heights ahead of its patch (m_HeightsAhead),
+    // as the generation budget does with a costly patch; the next generation finishes from them.
+    void DrawHeightsAhead(int32_t octaves);
 
     // Third pass of the planet's frame: each leaf recomputes its edge mask if its links changed,
     // then repairs the seams its gap-fix mask names and clears the mask.
@@ -144,6 +149,11 @@ public:
     // want to rejoin has its own patch made ahead (m_WantsTerrain; drawn once they go).
     std::array<std::unique_ptr<CQuadtree>, 4> m_Pending;
     bool m_WantsTerrain = false;
+    // Under a budget, a patch that costs more than a frame may spend has its heights drawn ahead
+    // over frames: the first m_OctavesAhead octaves of the layers, in layer order, are in the
+    // node's own float map, which GenTerrain finishes the patch from (and frees).
+    std::unique_ptr<engine::gfx::RenderTarget> m_HeightsAhead;
+    int32_t m_OctavesAhead = 0;
     std::vector<engine::Vec3> vertices;  // patch mesh positions, row by row from the top edge
     // The next four go to the mesh once it is made and are empty then, unless the planet keeps
     // them (m_KeepPatchArrays).
@@ -224,9 +234,10 @@ private:
     void CollectPatchRequests(std::vector<CQuadtree*>& out);
     // Removes the four leaf children and makes this node a leaf that needs terrain again.
     void Rejoin();
-    // Makes the leaf's patch and frees its parent's.
+    // Makes the leaf's patch and frees its parent's; starts from the heights drawn ahead, if any.
     void GenTerrain();
-    // Frees the patch: scene object (with its collider), mesh, material copy and height map.
+    // Frees the patch: scene object (with its collider), mesh, material copy and normal map; and
+    // the heights drawn ahead.
     void DestroyNode();
 };
 

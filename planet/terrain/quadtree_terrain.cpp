@@ -7,13 +7,15 @@
 // vertex row i, column j.
 //
 // The heights are drawn into a bordered 32-bit float map that is only needed while the patch is
-// generated (the configuration keeps one per size for the next patch; the first layer starts from
-// zero, so it is never cleared): the normal pass reads it into the patch's own half-float normal
-// map (what the patch shader samples; taken from those that gone patches handed back to the
-// configuration where it can), the pack pass into the shared 8-bit read-back. Half floats would
-// do for the drawn normals but not for the heights they come from: near the ground two
-// neighbouring texels differ by less than a half float's step, and the normals would jump from
+// generated (the configuration keeps one per size for the next patch; the first octave drawn
+// starts from zero, so it is never cleared; a patch whose heights are drawn ahead over frames
+// keeps a map of its own until it is made): the normal pass reads it into the patch's own
+// half-float normal map (what the patch shader samples; taken from those that gone patches handed
+// back to the configuration where it can), the pack pass into the shared 8-bit read-back. Half
+// floats would do for the drawn normals but not for the heights they come from: near the ground
+// two neighbouring texels differ by less than a half float's step, and the normals would jump from
 // texel to texel.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -98,7 +100,42 @@ void setPatchProperties(Material& m, const CPlanet& planet, const RenderTarget& 
     m.setShared(&planet.PatchFrameValues());
 }
 
+// Octaves [from, to) of the planet's layers, counted over the layers in order, into `heights`,
+// which holds the octaves before `from`; the first octave of all starts from 0 instead of the
+// map's content. Whether the map holds any heights afterwards.
+bool drawOctaves(const CPlanet& planet, RenderTarget& heights, const CBoundingVolume& bordered, int32_t from,
+                 int32_t to) {
+    bool drawn = from > 0;
+    int32_t first = 0;  // the layer's first octave in the count over all layers
+    for (const CNoiseLayer& layer : planet.layers) {
+        const int32_t octaves = std::max(layer.m_Octaves, 0);
+        const int32_t begin = std::max(from - first, 0), end = std::min(to - first, octaves);
+        if (begin < end) {
+            const NoiseStart start = drawn ? NoiseStart::OnTarget : NoiseStart::FromZero;
+            drawn =
+                CNoiseFactory::Execute(layer, heights, bordered, false, planet.m_Radius, 0, start, begin, end) || drawn;
+        }
+        first += octaves;
+    }
+    return drawn;
+}
+
 }  // namespace
+
+void CQuadtree::DrawHeightsAhead(int32_t octaves) {
+    CPlanet& planet = *m_Planet;
+    const int res = planet.PatchConfig()->LevelHeightMapRes(m_SplitLevel);
+    if (!m_HeightsAhead) {
+        m_HeightsAhead = CPatchConfig::NewHeightMap(HeightMapSize(res));
+        m_HeightsAhead->setFilter(FilterMode::Point);
+    }
+    const int32_t to = std::min(m_OctavesAhead + octaves, planet.TotalOctaves());
+    drawOctaves(planet, *m_HeightsAhead, BorderedVolume(m_Volume, res), m_OctavesAhead, to);
+    planet.m_FrameCounts.cost +=
+        planet.HeightsCost(res, to) - planet.HeightsCost(res, m_OctavesAhead) + CPlanet::kHeightsAheadCost;
+    ++planet.m_FrameCounts.heightsAhead;
+    m_OctavesAhead = to;
+}
 
 void CQuadtree::GenTerrain() {
     CPlanet& planet = *m_Planet;
@@ -110,16 +147,12 @@ void CQuadtree::GenTerrain() {
     m_HeightMapRes = config.LevelHeightMapRes(m_SplitLevel);
     const int res = m_HeightMapRes;
     const CBoundingVolume bordered = BorderedVolume(m_Volume, res);
-    RenderTarget& heights = planet.PatchConfig()->ScratchHeightMap(HeightMapSize(res));
+    RenderTarget& heights =
+        m_HeightsAhead ? *m_HeightsAhead : planet.PatchConfig()->ScratchHeightMap(HeightMapSize(res));
     heights.setFilter(FilterMode::Point);
-    // The first layer drawn starts from 0, so the map (the last patch's heights) needs no clear
-    // unless no layer draws at all.
-    bool drawn = false;
-    for (const CNoiseLayer& layer : planet.layers) {
-        const NoiseStart start = drawn ? NoiseStart::OnTarget : NoiseStart::FromZero;
-        drawn = CNoiseFactory::Execute(layer, heights, bordered, false, planet.m_Radius, 0, start) || drawn;
-    }
-    if (!drawn) {
+    // The first octave drawn into the map starts from 0, so the map (the last patch's heights)
+    // needs no clear unless no layer draws at all.
+    if (!drawOctaves(planet, heights, bordered, m_OctavesAhead, planet.TotalOctaves())) {
         RenderTarget::setActive(&heights);
         RenderTarget::clear(false, true, Color(0, 0, 0, 0));
         RenderTarget::setActive(nullptr);
@@ -165,6 +198,9 @@ void CQuadtree::GenTerrain() {
     // Both passes have drawn from the height map: the materials forget it before it goes.
     normals.setTexture("_hmap", static_cast<const RenderTarget*>(nullptr));
     pack.setTexture("_hmap", static_cast<const RenderTarget*>(nullptr));
+    const int32_t octavesAhead = m_OctavesAhead;
+    m_HeightsAhead.reset();
+    m_OctavesAhead = 0;
 
     // The mesh arrays, walking the rows from the top edge and the columns from the left edge.
     const size_t n = config.GridSize();
@@ -239,7 +275,7 @@ void CQuadtree::GenTerrain() {
 
     m_NeedsTerrain = false;
     ++planet.m_FrameCounts.patches;
-    planet.m_FrameCounts.cost += CPlanet::PatchCost(res);
+    planet.m_FrameCounts.cost += planet.PatchCost(res) - planet.HeightsCost(res, octavesAhead);
     if (planet.HasGenerationBudget()) {
         m_GameObj->setActive(false);  // shown when the split or rejoin it waits for is made
     } else if (m_Parent) {
@@ -248,6 +284,8 @@ void CQuadtree::GenTerrain() {
 }
 
 void CQuadtree::DestroyNode() {
+    m_HeightsAhead.reset();
+    m_OctavesAhead = 0;
     if (!m_GameObj) return;
     m_GameObj->transform().setParent(nullptr);
     DestroyRenderObject(*m_GameObj);

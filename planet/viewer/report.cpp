@@ -42,6 +42,7 @@ std::string frameStatistics(int frame, const planet::CPlanet& planet, double mil
     line["splits"] = planet.m_FrameCounts.splits;
     line["rejoins"] = planet.m_FrameCounts.rejoins;
     line["patches_generated"] = planet.m_FrameCounts.patches;
+    line["patch_cost"] = planet.m_FrameCounts.cost;
     line["live"] = {{"render_targets", live.renderTargets}, {"meshes", live.meshes}, {"materials", live.materials}};
     line["ms"] = milliseconds;
     return line.dump();

@@ -2,9 +2,10 @@
 // and the final frame's patches as a Wavefront OBJ file.
 //
 // Statistics (one JSON object per line): {"frame", "leaves", "highest_level" (deepest leaf),
-// "splits", "rejoins", "patches_generated" (of that frame), "live": {"render_targets", "meshes",
-// "materials"} (graphics objects alive in the whole process after the frame), "ms" (the frame's
-// wall time)}.
+// "splits", "rejoins", "patches_generated" (of that frame), "patch_cost" (what the frame's patch
+// work cost, heights drawn ahead included: CPlanet::FrameCounts), "live": {"render_targets",
+// "meshes", "materials"} (graphics objects alive in the whole process after the frame), "ms" (the
+// frame's wall time)}.
 // OBJ: every leaf patch in the planet's frame, faces in tree order (top, bottom, left, right,
 // front, back; children 0 to 3): an "o" line with the patch's scene-object name, its P x P
 // vertices in the patch's order (row by row from the node's top edge, 9 significant digits; where

@@ -3,10 +3,14 @@
 // level-of-detail walk per leaf against a bare walk over the same nodes. Everything is printed as
 // counters of one run, the comparisons as ratios:
 //   FlyIn/<patches>/<cost>: with at most that many patches and that cost (CPlanet::PatchCost) made a
-//     frame (0: no limit), frame times of the whole flight (median_ms, p90_ms, p99_ms, worst_ms) and of
-//     the frames after the first (which builds the scene) that make patches (gen_median_ms,
-//     gen_worst_ms, worst_over_gen_median), the
-//     patches made per frame (most, mean over the frames that make any);
+//     frame (0: no limit), flown five times: frame times of all the flights (median_ms, p90_ms,
+//     p99_ms, worst_ms) and of the frames after the first (which builds the scene) that do patch
+//     work, making patches or drawing heights ahead (gen_median_ms, gen_worst_ms); the worst of
+//     those frames over their median in each flight (worst_over_gen_median: the highest of the five,
+//     _mid_run the median one, _best_run the lowest) and over each frame's fastest flight (best_...,
+//     the flights doing the same work frame by frame, which leaves out most of what the rest of the
+//     machine costs them); the patches made per frame (most, mean over those frames) and the frames
+//     that drew heights ahead;
 //   PatchAtQuality/<q>: one root patch of the viewer's planet at quality q (ms per patch) and
 //     the bytes that cross from the device per patch (the packed P x P read-back);
 //   LodWalkAgainstBareWalk: a frame at the ground over a bare walk of its nodes (ratio of medians).
@@ -57,41 +61,81 @@ double at(std::vector<double> v, double share) {
     return v[std::min(v.size() - 1, static_cast<size_t>(share * static_cast<double>(v.size())))];
 }
 
+// Worst over median of the frames flagged in `generating`.
+double worstOverMedian(const std::vector<double>& ms, const std::vector<bool>& generating) {
+    std::vector<double> g;
+    for (size_t f = 0; f < ms.size(); ++f) {
+        if (generating[f]) g.push_back(ms[f]);
+    }
+    return at(g, 1.0) / std::max(at(g, 0.5), 1e-9);
+}
+
 void FlyIn(benchmark::State& state) {
     const int limit = static_cast<int>(state.range(0));
     const int cost = static_cast<int>(state.range(1));
-    std::vector<double> all, generating;
-    int most = 0, made = 0;
+    constexpr int kFrames = 361;
+    std::vector<double> all, generatingMs, ratios;
+    // Per frame: the fastest of the runs (the flight does the same work in every run, so the
+    // fastest run of a frame is that work with the least interference from the rest of the machine).
+    std::vector<double> best(kFrames, 1e30);
+    std::vector<bool> generating(kFrames, false);
+    int most = 0, made = 0, aheadFrames = 0, runs = 0;
     for (auto _ : state) {
         Viewer viewer(limit, planet::en_PatchQuality::Standard, cost);
-        for (int f = 0; f <= 360; ++f) {
+        std::vector<double> run(kFrames);
+        for (int f = 0; f < kFrames; ++f) {
             const auto begin = Clock::now();
             viewer.eng.frame(1.0 / 60);
             const double ms = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
-            const int patches = viewer.planet().m_FrameCounts.patches;
+            const planet::CPlanet::FrameCounts& did = viewer.planet().m_FrameCounts;
             all.push_back(ms);
-            if (patches > 0 && f > 0) generating.push_back(ms);  // frame 0 also builds the scene
-            most = std::max(most, patches);
-            made += patches;
+            run[static_cast<size_t>(f)] = ms;
+            best[static_cast<size_t>(f)] = std::min(best[static_cast<size_t>(f)], ms);
+            // Frames that make patches or draw heights ahead; frame 0 also builds the scene.
+            const bool gen = did.cost > 0 && f > 0;
+            generating[static_cast<size_t>(f)] = generating[static_cast<size_t>(f)] || gen;
+            if (gen) generatingMs.push_back(ms);
+            if (runs == 0) {
+                aheadFrames += did.heightsAhead > 0;
+                most = std::max(most, did.patches);
+                made += did.patches;
+            }
         }
+        ratios.push_back(worstOverMedian(run, generating));
+        ++runs;
+    }
+    std::vector<double> bestGen;
+    for (size_t f = 0; f < best.size(); ++f) {
+        if (generating[f]) bestGen.push_back(best[f]);
     }
     state.counters["median_ms"] = at(all, 0.5);
     state.counters["p90_ms"] = at(all, 0.9);
     state.counters["p99_ms"] = at(all, 0.99);
     state.counters["worst_ms"] = at(all, 1.0);
-    state.counters["gen_median_ms"] = at(generating, 0.5);
-    state.counters["gen_worst_ms"] = at(generating, 1.0);
-    state.counters["worst_over_gen_median"] = at(generating, 1.0) / std::max(at(generating, 0.5), 1e-9);
+    state.counters["gen_median_ms"] = at(generatingMs, 0.5);
+    state.counters["gen_worst_ms"] = at(generatingMs, 1.0);
+    // Worst generating frame over the median one: in each run (the highest, the median and the
+    // lowest of the runs), and over the frames' fastest runs.
+    state.counters["worst_over_gen_median"] = at(ratios, 1.0);
+    state.counters["worst_over_gen_median_mid_run"] = at(ratios, 0.5);
+    state.counters["worst_over_gen_median_best_run"] = at(ratios, 0.0);
+    state.counters["best_gen_median_ms"] = at(bestGen, 0.5);
+    state.counters["best_gen_worst_ms"] = at(bestGen, 1.0);
+    state.counters["best_worst_over_gen_median"] = at(bestGen, 1.0) / std::max(at(bestGen, 0.5), 1e-9);
     state.counters["patches_most"] = most;
-    state.counters["patches_mean"] = generating.empty() ? 0.0 : static_cast<double>(made) / generating.size();
+    const auto genFrames = std::count(generating.begin(), generating.end(), true);
+    state.counters["patches_mean"] = genFrames == 0 ? 0.0 : static_cast<double>(made) / static_cast<double>(genFrames);
+    state.counters["frames_ahead"] = aheadFrames;
 }
 BENCHMARK(FlyIn)
     ->Args({0, 0})
     ->Args({4, 0})
-    ->Args({4, planet::CPlanet::PatchCost(256)})  // the viewer's limits
-    ->Args({0, planet::CPlanet::PatchCost(256)})
+    ->Args({4, planet::CPlanet::PatchCost(256)})  // the viewer's limits before heights were drawn ahead
+    ->Args({4, planet::CPlanet::PatchCost(256) / 2})
+    ->Args({4, 2 * planet::CPlanet::PatchCost(128)})  // the viewer's limits
+    ->Args({0, 2 * planet::CPlanet::PatchCost(128)})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+    ->Iterations(5);
 
 void PatchAtQuality(benchmark::State& state) {
     const auto quality = static_cast<planet::en_PatchQuality>(state.range(0));

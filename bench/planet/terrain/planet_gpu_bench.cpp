@@ -5,8 +5,9 @@
 // orbit (nothing splits, rejoins or is generated) per leaf, against a bare walk that only visits
 // the same nodes, apart and in turn in one run with their ratio: the per-leaf figures are what
 // the level of detail and the per-frame values cost on top of touching every node. Also the
-// height passes of a patch with one pass per octave against one pass for all, and patches of
-// deeper levels against the root patch beside the cost the generation limit counts for them.
+// height passes of a patch with one pass per octave against one pass for all, patches of deeper
+// levels against the root patch beside the cost the generation limit counts for them, and the root
+// patch spread over two frames (heights drawn ahead, then the rest) against one made at once.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -149,6 +150,52 @@ void PatchCostAgainstTheRoot(benchmark::State& state) {
                                    planet::CPlanet::PatchCost(config.LevelHeightMapRes(0));
 }
 BENCHMARK(PatchCostAgainstTheRoot)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// The default planet's root patch made at once, and spread over two frames as the generation
+// budget spreads it: `octaves` of its sixteen drawn ahead, then the patch finished; each step waits
+// for the device. The steps' times over the whole patch's ("first_over_whole",
+// "second_over_whole") beside the shares of its cost that the limit counts for them.
+void RootSpreadOverTwoFramesAgainstOneAtOnce(benchmark::State& state) {
+    DefaultPlanet world;
+    world.camera->transform().setPosition({0, 0, 5000});
+    world.planet->DriveFrame();
+    planet::CQuadtree& top = *world.planet->Quadtrees()[0];
+    const auto octaves = static_cast<int32_t>(state.range(0));
+    const auto since = [](std::chrono::steady_clock::time_point begin) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    };
+    const auto fresh = [&] {
+        top.DestroyTree();
+        world.eng.activeScene()->flushDestroyed();
+        top.m_NeedsTerrain = true;
+        world.device.finish();
+    };
+    double whole = 0, first = 0, second = 0;
+    for (auto _ : state) {
+        fresh();
+        auto begin = std::chrono::steady_clock::now();
+        top.RefreshTerrain();
+        world.device.finish();
+        whole += since(begin);
+        fresh();
+        begin = std::chrono::steady_clock::now();
+        top.DrawHeightsAhead(octaves);
+        world.device.finish();
+        first += since(begin);
+        begin = std::chrono::steady_clock::now();
+        top.RefreshTerrain();
+        world.device.finish();
+        second += since(begin);
+    }
+    const int res = top.m_HeightMapRes;
+    const double cost = planet::CPlanet::PatchCost(res);
+    state.counters["whole_ms"] = whole * 1e3 / static_cast<double>(state.iterations());
+    state.counters["first_over_whole"] = first / whole;
+    state.counters["second_over_whole"] = second / whole;
+    state.counters["first_cost_share"] = world.planet->HeightsCost(res, octaves) / cost;
+    state.counters["second_cost_share"] = 1 - world.planet->HeightsCost(res, octaves) / cost;
+}
+BENCHMARK(RootSpreadOverTwoFramesAgainstOneAtOnce)->Arg(4)->Arg(8)->Arg(12)->Unit(benchmark::kMillisecond);
 
 void FrameOfTheDefaultPlanetInFlight(benchmark::State& state) {
     DefaultPlanet world;

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "../planet_world.h"
@@ -107,30 +108,39 @@ std::string drawnSurfaceProblem(PlanetWorld& world, int& midMorph) {
 TEST(GenerationBudget, EveryFrameDrawsAClosedSurfaceAndMakesNoMoreThanTheLimit) {
     using planet::CPlanet;
     // Limits of patches, and of their cost: one root's (256-texel map) a frame, which also takes
-    // four of the 64-texel patches below level 4 at most.
+    // four of the 64-texel patches below level 4 at most; and half a root's, which takes one of the
+    // 128-texel patches (two cost more), and under which the roots' heights are drawn ahead over
+    // frames: the first root is made whole in the first frame, each of the other five in three
+    // (its heights in two steps, each near the limit with the step's own cost, then the rest and
+    // the patch), so they appear in frame 15.
     struct Case {
         int patches, cost;
         int most;       // patches in the busiest frame
         int rootFrame;  // the frame in which the six roots appear
     };
     const int oneRoot = CPlanet::PatchCost(256);
-    const Case cases[] = {{1, 0, 1, 5}, {2, 0, 2, 2}, {4, 0, 4, 1}, {0, oneRoot, 4, 5}};
+    const int halfRoot = oneRoot / 2;
+    const Case cases[] = {{1, 0, 1, 5},       {2, 0, 2, 2},         {4, 0, 4, 1},
+                          {0, oneRoot, 4, 5}, {0, halfRoot, 1, 15}, {4, halfRoot, 1, 15}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "at most " << c.patches << " patches, cost " << c.cost);
         auto world = planetWithLimit(c.patches, c.cost);
-        int most = 0, shownFrom = -1, midMorph = 0;
+        int most = 0, shownFrom = -1, midMorph = 0, aheadFrames = 0;
         for (int frame = 0; frame < 300; ++frame) {
             world->placeCamera(flight(frame));
             world->planet->DriveFrame();
             const CPlanet::FrameCounts& did = world->planet->m_FrameCounts;
             most = std::max(most, did.patches);
-            if (c.cost > 0 && did.patches > 1) {
+            aheadFrames += did.heightsAhead > 0;
+            // Over the limit only with one piece of work, which no piece is under half a root,
+            // except in the first frame, which makes its first root whole.
+            if (c.cost > 0 && (did.patches + did.heightsAhead > 1 || (c.cost < oneRoot && frame > 0))) {
                 ASSERT_LE(did.cost, c.cost) << "frame " << frame;
             }
             const bool rootsShown =
                 world->root(0).m_HasChildren || (world->root(0).m_GameObj && world->root(0).m_GameObj->activeSelf());
             if (!rootsShown) {
-                ASSERT_LT(frame, 6) << "the roots take at most six frames";
+                ASSERT_LT(frame, c.rootFrame) << "the roots appear by frame " << c.rootFrame;
                 continue;
             }
             if (shownFrom < 0) shownFrom = frame;
@@ -138,6 +148,8 @@ TEST(GenerationBudget, EveryFrameDrawsAClosedSurfaceAndMakesNoMoreThanTheLimit) 
             ASSERT_EQ(problem, "") << "frame " << frame;
         }
         EXPECT_GT(midMorph, 0) << "the flight draws seams in the middle of a morph";
+        // Heights are drawn ahead exactly when a root costs more than a frame may.
+        EXPECT_EQ(aheadFrames > 0, c.cost > 0 && c.cost < oneRoot) << aheadFrames << " frames drew heights ahead";
         EXPECT_EQ(most, c.most);
         EXPECT_EQ(shownFrom, c.rootFrame);  // the six roots appear together
     }
@@ -189,15 +201,17 @@ TEST(GenerationBudget, ACameraThatStandsStillGetsEveryWaitingPatchMade) {
     const auto expected = leafSet(*free->planet);
     free->planet->DriveFrame();
     ASSERT_EQ(leafSet(*free->planet), expected) << "the run without a limit settles";
-    for (const int limit : {1, 3}) {
-        SCOPED_TRACE(testing::Message() << "limit " << limit);
-        auto limited = planetWithLimit(limit);
+    const std::pair<int, int> limits[] = {{1, 0}, {3, 0}, {0, planet::CPlanet::PatchCost(256) / 2}};
+    for (const auto& [limit, cost] : limits) {
+        SCOPED_TRACE(testing::Message() << "limit " << limit << ", cost " << cost);
+        auto limited = planetWithLimit(limit, cost);
         limited->placeCamera(ground);
         int frame = 0;
         for (; frame < 3000 && leafSet(*limited->planet) != expected; ++frame) {
             limited->planet->DriveFrame();
             const planet::CPlanet::FrameCounts& did = limited->planet->m_FrameCounts;
-            ASSERT_GT(did.patches + did.splits + did.rejoins, 0) << "frame " << frame << " does nothing";
+            ASSERT_GT(did.patches + did.heightsAhead + did.splits + did.rejoins, 0)
+                << "frame " << frame << " does nothing";
         }
         EXPECT_EQ(leafSet(*limited->planet), expected) << "after " << frame << " frames";
         EXPECT_GT(frame, 20);  // the limit really holds the patches back

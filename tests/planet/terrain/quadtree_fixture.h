@@ -25,6 +25,7 @@ struct QuadtreeProbe {
     static void Reedge(CQuadtree& n) { n.Reedge(); }
     static void GapFix(CQuadtree& n, uint8_t mask) { n.GapFix(mask); }
     static void DestroyNode(CQuadtree& n) { n.DestroyNode(); }
+    static void GenTerrain(CQuadtree& n) { n.GenTerrain(); }
 };
 
 struct CubePlanet {

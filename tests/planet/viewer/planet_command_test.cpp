@@ -74,8 +74,8 @@ TEST_F(PlanetCommandTest, AHeadlessFlightReportsEveryFrameAndExportsThePatchesWi
 
     const auto stats = readLines(folder / "stats.jsonl");
     ASSERT_EQ(stats.size(), 71u);  // frames 0 to the last key frame
-    const std::vector<std::string> keys = {"frame", "leaves", "highest_level", "splits", "rejoins", "patches_generated",
-                                           "live",  "ms"};
+    const std::vector<std::string> keys = {"frame",   "leaves",     "highest_level", "splits", "rejoins",
+                                           "patches_generated", "patch_cost", "live",          "ms"};
     int splits = 0;
     for (size_t i = 0; i < stats.size(); ++i) {
         const nlohmann::json& s = stats[i];
@@ -92,6 +92,8 @@ TEST_F(PlanetCommandTest, AHeadlessFlightReportsEveryFrameAndExportsThePatchesWi
         EXPECT_EQ(s["live"]["meshes"], leaves + 6) << "frame " << i;
         EXPECT_EQ(s["live"]["materials"], leaves + 11) << "frame " << i;
         EXPECT_LE(s["splits"].get<int>(), 1);
+        // Without a limit nothing is drawn ahead: a frame's patch work is the patches it makes.
+        EXPECT_EQ(s["patch_cost"].get<int>() > 0, s["patches_generated"].get<int>() > 0) << "frame " << i;
         EXPECT_GE(s["ms"].get<double>(), 0.0);
         splits += s["splits"].get<int>();
     }
