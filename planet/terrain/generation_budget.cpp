@@ -88,9 +88,9 @@ void CPlanet::GenerateWithinBudget(Vec3 entityPos) {
     // As much work as both limits let through, nearest and largest first. A patch that fits what
     // is left of the frame is made; one that costs more than a whole frame may has its heights
     // drawn ahead, as many octaves as fit beside the step's own cost (if they cost at least as
-    // much as the step itself); any other waits for the next frame. A frame does at least one octave or one patch. The planet's first frame makes its
-    // first patch whole: that frame builds the planet, and its first patch the device's programs
-    // for the generation passes, a cost that would otherwise fall on a later frame.
+    // much as the step itself); any other waits for the next frame. A frame does at least one octave or one patch. The
+    // planet's first frame makes its first patch whole: that frame builds the planet, and its first patch the device's
+    // programs for the generation passes, a cost that would otherwise fall on a later frame.
     const bool firstFrame = m_FrameNumber == 1;
     const int32_t limit = m_MaxPatchCostPerFrame > 0 ? m_MaxPatchCostPerFrame : INT32_MAX;
     const int32_t total = TotalOctaves();

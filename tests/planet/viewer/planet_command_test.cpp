@@ -74,8 +74,8 @@ TEST_F(PlanetCommandTest, AHeadlessFlightReportsEveryFrameAndExportsThePatchesWi
 
     const auto stats = readLines(folder / "stats.jsonl");
     ASSERT_EQ(stats.size(), 71u);  // frames 0 to the last key frame
-    const std::vector<std::string> keys = {"frame",   "leaves",     "highest_level", "splits", "rejoins",
-                                           "patches_generated", "patch_cost", "live",          "ms"};
+    const std::vector<std::string> keys = {
+        "frame", "leaves", "highest_level", "splits", "rejoins", "patches_generated", "patch_cost", "live", "ms"};
     int splits = 0;
     for (size_t i = 0; i < stats.size(); ++i) {
         const nlohmann::json& s = stats[i];
