@@ -1,4 +1,5 @@
-// GenNormal: a patch's normal map from its bordered height map.
+// GenNormal: a patch's normal map from its bordered height map, and in the same draw the heights
+// of the patch's vertices packed for the read-back into the second image ("o_second").
 //
 // Texel (x, y) of the normal map is the node's point (x / n, y / n) (planet/terrain/patch_maps.h);
 // the height map "_hmap" (heights in alpha, 32-bit floats) holds it at texel (x + 1, y + 1) with
@@ -16,6 +17,15 @@
 // left, right, bottom, top), the step beyond goes down the next face instead, as the height passes
 // folded it; at a cube corner both steps beyond land on the same point, and the three faces meeting
 // there use the same three points.
+//
+// The packed heights: pixel (column j, row i counted from the bottom row, which is read back
+// first) of the "_packSize" x "_packSize" corner of the second image takes the height of patch
+// vertex row i, column j: the point j / (P - 1) of the way along the node's top edge and
+// i / (P - 1) of the way down from it, sampled (with the map's filtering) from "_hmap", whose texel
+// 1 is the node's left or bottom edge and whose top row is the border beyond its top edge. The
+// height h becomes N = (h + 1) * 8355840, clamped to 24 bits, written as red (high byte), green
+// and blue; see planet/terrain/height_packing.h for the decoding. The rest of the second image is
+// written with zeros.
 #include "planet_quad.inc"
 
 #ifdef FRAGMENT
@@ -27,6 +37,22 @@ uniform vec3 _faceUp;
 uniform vec4 _cubeEdges;
 uniform float _planetRadius = 64.0;
 uniform float _reliefScale = 0.0625;
+uniform float _packSize = 1.0;
+out vec4 o_second;
+
+// The packed height of read-back pixel `pixel`.
+vec4 packedHeight(vec2 pixel) {
+    vec2 along = floor(pixel) / max(vec2(_packSize) - 1.0, vec2(1.0));
+    vec2 size = vec2(textureSize(_hmap, 0));
+    vec2 texel = vec2(1.5) + vec2(along.x, 1.0 - along.y) * (size - 3.0);
+    float h = textureLod(_hmap, texel / size, 0.0).a;
+    float n = clamp(floor((h + 1.0) * 8355840.0 + 0.5), 0.0, 16777215.0);
+    float red = floor(n / 65536.0);
+    n -= red * 65536.0;
+    float green = floor(n / 256.0);
+    float blue = n - green * 256.0;
+    return vec4(red, green, blue, 255.0) / 255.0;
+}
 
 // Where the point at face offset `o` from `centre`, of height `h`, lies on the shading surface,
 // relative to the centre's own point (of height `hc`).
@@ -61,5 +87,6 @@ void main() {
     vec3 n = normalize(cross(alongX, alongY));
     if (dot(n, centre) < 0.0) n = -n;
     o_color = vec4(n, hc);
+    o_second = all(lessThan(gl_FragCoord.xy, vec2(_packSize))) ? packedHeight(gl_FragCoord.xy) : vec4(0.0);
 }
 #endif

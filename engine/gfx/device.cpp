@@ -221,7 +221,34 @@ void Device::ensureTarget(const RenderTarget& target) {
     }
 }
 
+void Device::detachSecondImage() {
+    if (!m_paired) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, m_paired->gpu().framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, 0, 0);
+    const GLenum first = GL_COLOR_ATTACHMENT0;
+    glDrawBuffers(1, &first);
+    m_paired = nullptr;
+}
+
+void Device::setActivePair(RenderTarget* target, RenderTarget* second) {
+    setActive(target);
+    if (!m_active || !second || second == target) return;
+    ensureTarget(*second);
+    if (!second->created() || second->width() < target->width() || second->height() < target->height()) {
+        logMessage("a render target of " + std::to_string(second->width()) + "x" + std::to_string(second->height()) +
+                   " pixels cannot be the second image of one of " + std::to_string(target->width()) + "x" +
+                   std::to_string(target->height()) + "; only the first is drawn into");
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target->gpu().framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, second->gpu().texture, 0);
+    const GLenum both[] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
+    glDrawBuffers(2, both);
+    m_paired = target;
+}
+
 void Device::setActive(RenderTarget* target) {
+    detachSecondImage();
     m_active = target;
     if (!target) {
         bindFrame();
@@ -340,6 +367,7 @@ void Device::releaseTexture(ImageHandle& handle) {
 
 void Device::releaseRenderTarget(ImageHandle& handle) {
     if (m_active && &m_active->gpu() == &handle) setActive(nullptr);
+    if (m_paired && &m_paired->gpu() == &handle) m_paired = nullptr;  // its framebuffer goes with it
     if (m_targets.erase(&handle)) deleteTarget(handle);
 }
 

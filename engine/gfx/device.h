@@ -25,6 +25,10 @@
 // image, draws into a spare image of the same size and format and makes that the target's image
 // after the draw, so nothing is copied. The spares and the copies are one image per size and
 // format, kept by the device.
+//
+// Two images at once (RenderTarget::setActivePair): the second target's image is attached to the
+// first's framebuffer as its second colour attachment, which shader output "o_second" writes,
+// until another target is made current.
 // Depends on: gpu.h, shader_library.h, material.h, mesh.h, texture.h, render_target.h.
 #pragma once
 
@@ -73,6 +77,7 @@ public:
     // Gpu
     void allocate(const RenderTarget& target) override;
     void setActive(RenderTarget* target) override;
+    void setActivePair(RenderTarget* target, RenderTarget* second) override;
     void clear(bool clearDepth, bool clearColor, Color color) override;
     void readPixels(Texture& texture, int x, int y, int width, int height, int destX, int destY) override;
     void releaseTexture(ImageHandle& handle) override;
@@ -119,6 +124,8 @@ private:
     // Defines the bound texture's image for a target of `format` (no pixels).
     static void defineTargetImage(RenderTargetFormat format, int width, int height);
     void bindFrame();
+    // Takes the second image off the framebuffer it was attached to (see setActivePair).
+    void detachSecondImage();
     void deleteTexture(ImageHandle& handle);
     void deleteTarget(ImageHandle& handle);
     void deleteMesh(MeshHandle& handle);
@@ -153,6 +160,7 @@ private:
     // Copies for sampling the target being drawn into, or spares to draw into, by (width, height,
     // format).
     std::map<std::tuple<int, int, RenderTargetFormat>, uint32_t> m_feedback;
+    RenderTarget* m_paired = nullptr;    // the target whose framebuffer has a second image attached
     bool m_covering = false;             // a covering quad is being drawn
     uint32_t* m_pendingSpare = nullptr;  // the spare it draws into, to swap with the target's image
 };

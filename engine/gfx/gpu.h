@@ -23,6 +23,12 @@ public:
 
     virtual void allocate(const RenderTarget& target) = 0;
     virtual void setActive(RenderTarget* target) = 0;
+    // Makes `target` current with `second` as its second colour image (see render_target.h); a
+    // device that cannot draw into two images makes `target` current alone.
+    virtual void setActivePair(RenderTarget* target, RenderTarget* second) {
+        (void)second;
+        setActive(target);
+    }
     virtual void clear(bool clearDepth, bool clearColor, Color color) = 0;
     // Copies a rectangle of the current target into `texture`'s CPU pixels at (destX, destY).
     virtual void readPixels(Texture& texture, int x, int y, int width, int height, int destX, int destY) = 0;

@@ -33,6 +33,11 @@ void RenderTarget::setActive(RenderTarget* target) {
     if (Gpu* gpu = Gpu::current()) gpu->setActive(target);
 }
 
+void RenderTarget::setActivePair(RenderTarget* target, RenderTarget* second) {
+    g_active = target;
+    if (Gpu* gpu = Gpu::current()) gpu->setActivePair(target, second);
+}
+
 void RenderTarget::clear(bool clearDepth, bool clearColor, Color color) {
     if (Gpu* gpu = Gpu::current()) gpu->clear(clearDepth, clearColor, color);
 }

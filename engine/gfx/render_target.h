@@ -3,7 +3,11 @@
 // A render target has four channels of 8-bit, 16-bit-float or 32-bit-float precision and an
 // optional depth buffer. Its pixels live on the GPU only. create() allocates it when a device is current
 // (otherwise it is allocated at first use). One target (or none: the window or the headless frame)
-// is current at a time; draws go into the current one.
+// is current at a time; draws go into the current one. A target may be made current with a second
+// target as its second colour image, at least as large: a pass's second output ("o_second") goes
+// there and its first output into the target, in one draw (the second image's pixels outside what
+// the pass wrote are undefined, and the pass must not sample it). It stays attached until another
+// target (or none) is made current.
 // Depends on: sampled_image.h.
 #pragma once
 
@@ -34,6 +38,7 @@ public:
     // The target draws go into; null for the window / headless frame.
     static RenderTarget* active();
     static void setActive(RenderTarget* target);
+    static void setActivePair(RenderTarget* target, RenderTarget* second);
     // Clears the current target's colour (and depth when asked).
     static void clear(bool clearDepth, bool clearColor, Color color);
 

@@ -248,6 +248,7 @@ std::unique_ptr<ShaderProgram> ShaderLibrary::build(const std::string& name, int
         {AttrTangent, "a_tangent"},   {AttrColor, "a_color"}, {AttrUv2, "a_uv2"}};
     for (const auto& [location, attribute] : inputs) glBindAttribLocation(program, location, attribute);
     glBindFragDataLocation(program, 0, "o_color");
+    glBindFragDataLocation(program, 1, "o_second");
     glLinkProgram(program);
     glDetachShader(program, vs);
     glDetachShader(program, fs);

@@ -4,8 +4,9 @@
 // added before it). The file holds both stages; the library prepends "#version 330 core", then
 // "#define VERTEX" or "#define FRAGMENT", then "#define PASS n", so one file can offer several
 // passes (#if PASS == 1). Vertex inputs have fixed locations (VertexAttribute); the fragment
-// output is "o_color". A line #include "file" is replaced by that file of the same folders (code
-// that several shaders share), up to eight includes deep; a missing file fails the shader.
+// output is "o_color" (and "o_second", the second image's, render_target.h). A line #include "file" is replaced by that
+// file of the same folders (code that several shaders share), up to eight includes deep; a missing file fails the
+// shader.
 //
 // Each (name, pass) is built once per library (one library per device) and cached. A missing file,
 // a compile error or a link error is logged once, with the shader's name and the compiler's text,

@@ -33,7 +33,6 @@ void CGlobal::Setup() {
     make(GenNormalMaterial, "GenNormal");
     make(ShapeNoiseMaterial, "ShapeNoise");
     make(PatchMaterial, "TexNormalSplat");
-    make(PackNoiseMaterial, "PackNoise");
     make(SimpleTexMaterial, "SimpleTex");
     make(OuterAtmosphereMaterial, "Surf_AtmosOut");
     make(InnerAtmosphereMaterial, "Surf_AtmosIn");
@@ -48,7 +47,6 @@ void CGlobal::Destroy() {
 
 void CGlobal::ReleaseMaterials() {
     PatchMaterial.reset();
-    PackNoiseMaterial.reset();
     SimpleTexMaterial.reset();
     OuterAtmosphereMaterial.reset();
     InnerAtmosphereMaterial.reset();

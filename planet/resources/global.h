@@ -15,8 +15,8 @@
 //   GenNoiseMaterial[0] "GenNoiseRidged", [1] "GenNoiseTurbulence": octaves of noise added into
 //       a height map (noise_factory.h);
 //   ShapeNoiseMaterial "ShapeNoise": a height map combined with a cube face's shape texture;
-//   GenNormalMaterial "GenNormal": a patch's normal map derived from its height map;
-//   PackNoiseMaterial "PackNoise": heights packed into the 8-bit read-back target;
+//   GenNormalMaterial "GenNormal": a patch's normal map derived from its height map, and the
+//       heights packed into the 8-bit read-back target in the same draw (its second image);
 //   PatchMaterial "TexNormalSplat": template of the terrain surface, copied by every patch;
 //   OuterAtmosphereMaterial "Surf_AtmosOut", InnerAtmosphereMaterial "Surf_AtmosIn": templates of
 //       the atmosphere shells, copied by every shell set (lod_sphere.h);
@@ -90,7 +90,6 @@ public:
     std::unique_ptr<engine::gfx::Material> ShapeNoiseMaterial;
     std::unique_ptr<engine::gfx::Material> GenNormalMaterial;
     std::unique_ptr<engine::gfx::Material> PatchMaterial;
-    std::unique_ptr<engine::gfx::Material> PackNoiseMaterial;
     std::unique_ptr<engine::gfx::Material> SimpleTexMaterial;
     std::unique_ptr<engine::gfx::Material> OuterAtmosphereMaterial;
     std::unique_ptr<engine::gfx::Material> InnerAtmosphereMaterial;

@@ -1,6 +1,6 @@
 // height_packing.h: how a terrain height travels from the GPU to the CPU.
 //
-// The planet's shared read-back target has four 8-bit channels, so the "PackNoise" pass spreads a
+// The planet's shared read-back target has four 8-bit channels, so the "GenNormal" pass spreads a
 // height h (normalised, -1 to about 1) over red, green and blue as the 24-bit number
 // N = (h + 1) * 8355840, red being the high byte (8355840 = 255 * 32768). The CPU decodes the
 // channels read back as fractions 0 to 1: h = ((r * 65536 + g * 256 + b) * 255) / 8355840 - 1,

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "planet/resources/global.h"
+#include "planet/terrain/patch_maps.h"
 
 namespace planet {
 
@@ -68,7 +69,10 @@ CPatchConfig::CPatchConfig(en_PatchQuality patchQuality, en_NormalQuality normal
     m_LowResHeightmapTex->setWrap(WrapMode::Clamp);
     m_LowResHeightmapTex->apply();
 
-    m_LowResHeightmapRT = std::make_unique<engine::gfx::RenderTarget>(m_LowResHeightMapSize, m_LowResHeightMapSize,
+    // The normal pass packs the heights into this target's corner as its second image, so it is
+    // as large as the largest normal map.
+    const int packedSize = NormalMapSize(m_MaxHeightMapSize);
+    m_LowResHeightmapRT = std::make_unique<engine::gfx::RenderTarget>(packedSize, packedSize,
                                                                       engine::gfx::RenderTargetFormat::RGBA8, false);
     m_LowResHeightmapRT->setAnisoLevel(0);
     m_LowResHeightmapRT->setPowerOfTwo(false);

@@ -3,15 +3,15 @@
 // A planet's patch quality gives the patch size P (vertices along an edge: 7, 11, 17, 21 or 33;
 // always odd, so an edge halves evenly for a coarser neighbour) and the atmosphere divisions; its
 // normal quality gives a table of height-map resolutions by split level (levels past the table's
-// end reuse its last entry). The configuration also owns the one P x P read-back texture and
-// 8-bit render target that all patches share, in turn, to bring their packed heights to the CPU.
-// The render target is allocated at once when a graphics device is current, otherwise at first
-// use. So do the 32-bit float height maps that patches are drawn into while they are generated,
-// one per map size. The patches' own normal maps come from the configuration too: a patch that
-// goes hands its map back, and the next patch of that size takes it instead of allocating (and
-// clearing) a new one; a few are kept per size, the rest released. A new configuration is made at
-// every planet rebuild.
-// Depends on: patch_quality.h, engine/gfx/texture.h, engine/gfx/render_target.h, engine/core/log.h.
+// end reuse its last entry). The configuration also owns the one P x P read-back texture and the
+// 8-bit render target that all patches share, in turn, to bring their packed heights to the CPU:
+// the normal pass packs them into the target's P x P corner as its second image, so the target is
+// as large as the largest normal map (only the corner is read back). The render target is allocated at once when a
+// graphics device is current, otherwise at first use. So do the 32-bit float height maps that patches are drawn into
+// while they are generated, one per map size. The patches' own normal maps come from the configuration too: a patch
+// that goes hands its map back, and the next patch of that size takes it instead of allocating (and clearing) a new
+// one; a few are kept per size, the rest released. A new configuration is made at every planet rebuild. Depends on:
+// patch_quality.h, engine/gfx/texture.h, engine/gfx/render_target.h, engine/core/log.h.
 #pragma once
 
 #include <cstdint>

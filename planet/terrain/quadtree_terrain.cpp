@@ -11,10 +11,11 @@
 // starts from zero, so it is never cleared; a patch whose heights are drawn ahead over frames
 // keeps a map of its own until it is made): the normal pass reads it into the patch's own
 // half-float normal map (what the patch shader samples; taken from those that gone patches handed
-// back to the configuration where it can), the pack pass into the shared 8-bit read-back. Half
-// floats would do for the drawn normals but not for the heights they come from: near the ground
-// two neighbouring texels differ by less than a half float's step, and the normals would jump from
-// texel to texel.
+// back to the configuration where it can) and, in the same draw, packs it into the corner of the
+// shared 8-bit read-back target, the normal map's second image (one draw, so the device finishes
+// one pass fewer before the read-back can start). Half floats would do for the drawn normals but
+// not for the heights they come from: near the ground two neighbouring texels differ by less than
+// a half float's step, and the normals would jump from texel to texel.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -161,8 +162,8 @@ void CQuadtree::GenTerrain() {
     const FilterMode filter = planet.m_FilteredHeights ? FilterMode::Bilinear : FilterMode::Point;
     heights.setFilter(filter);
 
-    // Normals (with the height kept) into the patch's own map; then the heights packed for the
-    // read-back.
+    // Normals (with the height kept) into the patch's own map and, in the same draw, the heights
+    // packed for the read-back into the corner of the shared 8-bit target.
     m_NormalMapRT = planet.PatchConfig()->TakeNormalMap(NormalMapSize(res), filter);
     RenderTarget& map = *m_NormalMapRT;
     const std::vector<Vec3>& c = m_Volume.vertices;
@@ -178,16 +179,13 @@ void CQuadtree::GenTerrain() {
     normals.setVector("_cubeEdges", Vec4(u[0].x == 0.0f, u[1].x == 1.0f, u[3].y == 1.0f, u[0].y == 0.0f));
     normals.setFloat("_planetRadius", planet.m_Radius);
     normals.setFloat("_reliefScale", planet.m_HeightScale / planet.m_NormalMultiplier);
-    RenderTarget::setActive(&map);
-    CGlobal::RenderQuadVolume(map.width(), map.height(), normals, m_Volume, false);
-    RenderTarget::setActive(nullptr);
-
-    Material& pack = *global.PackNoiseMaterial;
-    pack.setTexture("_hmap", &heights);
+    normals.setFloat("_packSize", static_cast<float>(config.LowResHeightMapSize()));
     RenderTarget& packed = *config.LowResHeightmapRT();
+    RenderTarget::setActivePair(&map, &packed);
+    CGlobal::RenderQuadVolume(map.width(), map.height(), normals, m_Volume, false);
+
     engine::gfx::Texture& readBack = *config.LowResHeightmapTex();
     RenderTarget::setActive(&packed);
-    CGlobal::RenderQuadVolume(packed.width(), packed.height(), pack, m_Volume, false);
     // Without a device (a scene run that draws nothing) there is nothing to read: the texture keeps
     // its zeros, and the patch lies at the water level.
     if (engine::gfx::Gpu::current())
@@ -195,9 +193,8 @@ void CQuadtree::GenTerrain() {
     readBack.apply();
     RenderTarget::setActive(nullptr);
     const std::vector<Color> pixels = readBack.getPixels();
-    // Both passes have drawn from the height map: the materials forget it before it goes.
+    // The pass has drawn from the height map: the material forgets it before it goes.
     normals.setTexture("_hmap", static_cast<const RenderTarget*>(nullptr));
-    pack.setTexture("_hmap", static_cast<const RenderTarget*>(nullptr));
     const int32_t octavesAhead = m_OctavesAhead;
     m_HeightsAhead.reset();
     m_OctavesAhead = 0;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/gfx/material.h"
 #include "engine/gfx/render_target.h"
 #include "gpu_fixture.h"
@@ -202,6 +203,55 @@ TEST_F(TargetQuadTest, CoveringPassesThatReadTheirTargetMatchCopiedPassesBitForB
         EXPECT_EQ(images[0], images[2]);
         EXPECT_EQ(images[1], images[3]);
     }
+}
+
+// One draw into a target and a larger second image of another format: each output lands in its
+// own image, the second image's pixels beyond the target's size are left alone, and once another
+// target is current the first draws into itself alone again.
+TEST_F(TargetQuadTest, APassWritesItsSecondOutputIntoTheSecondImageOfThePair) {
+    RenderTarget first(4, 4, RenderTargetFormat::RGBAHalf, false), second(6, 5, RenderTargetFormat::RGBA8, false);
+    RenderTarget::setActive(&second);
+    RenderTarget::clear(false, true, Color(0, 0, 1, 1));
+    Material both("TwoOutputs");
+    both.setVector("_first", Vec4(-2.5f, 0.125f, 3, 1));
+    both.setVector("_second", Vec4(0.2f, 0.4f, 0.6f, 0.8f));
+    RenderTarget::setActivePair(&first, &second);
+    engine::gfx::drawCoveringQuad(4, 4, both, 0, fullQuad());
+    EXPECT_EQ(RenderTarget::active(), &first);
+    for (const Vec4& p : device->readPixelsFloat(0, 0, 4, 4)) EXPECT_EQ(p, Vec4(-2.5f, 0.125f, 3, 1));
+    RenderTarget::setActive(&second);
+    const auto seconds = device->readPixelsFloat(0, 0, 6, 5);
+    ASSERT_EQ(seconds.size(), 30u);
+    for (size_t i = 0; i < seconds.size(); ++i) {
+        const bool drawn = i % 6 < 4 && i / 6 < 4;
+        const Vec4 expected = drawn ? Vec4(51, 102, 153, 204) / 255.0f : Vec4(0, 0, 1, 1);
+        EXPECT_NEAR(glm::length(seconds[i] - expected), 0, 1e-6) << i;
+    }
+
+    // Alone again: the second image keeps what the pair drew.
+    both.setVector("_first", Vec4(1, 2, 3, 4));
+    both.setVector("_second", Vec4(0, 0, 0, 0));
+    RenderTarget::setActive(&first);
+    engine::gfx::drawCoveringQuad(4, 4, both, 0, fullQuad());
+    for (const Vec4& p : device->readPixelsFloat(0, 0, 4, 4)) EXPECT_EQ(p, Vec4(1, 2, 3, 4));
+    RenderTarget::setActive(&second);
+    EXPECT_NEAR(glm::length(device->readPixelsFloat(0, 0, 1, 1).at(0) - Vec4(51, 102, 153, 204) / 255.0f), 0, 1e-6);
+    RenderTarget::setActive(nullptr);
+}
+
+TEST_F(TargetQuadTest, ASecondImageSmallerThanTheTargetIsRefusedAndOnlyTheTargetDrawn) {
+    RenderTarget first(4, 4, RenderTargetFormat::RGBA8, false), small(2, 4, RenderTargetFormat::RGBA8, false);
+    engine::LogCapture log;
+    Material both("TwoOutputs");
+    both.setVector("_first", Vec4(1, 0, 0, 1));
+    both.setVector("_second", Vec4(0, 1, 0, 1));
+    RenderTarget::setActivePair(&first, &small);
+    EXPECT_EQ(log.lines().size(), 1u);
+    engine::gfx::drawCoveringQuad(4, 4, both, 0, fullQuad());
+    for (const Vec4& p : device->readPixelsFloat(0, 0, 4, 4)) EXPECT_EQ(p, Vec4(1, 0, 0, 1));  // all four columns
+    RenderTarget::setActive(&small);
+    for (const Vec4& p : device->readPixelsFloat(0, 0, 2, 4)) EXPECT_EQ(p, Vec4(0, 0, 0, 0));  // untouched
+    RenderTarget::setActive(nullptr);
 }
 
 TEST_F(TargetQuadTest, ACoveringQuadSmallerThanItsTargetKeepsThePixelsOutsideIt) {

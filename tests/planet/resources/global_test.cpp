@@ -22,17 +22,16 @@ TEST(Global, SetupMakesEveryMaterialFromItsShaderAndTheLookupTextures) {
     const engine::gfx::LiveObjects before = engine::gfx::liveObjects();
     g.Setup();
     const engine::gfx::LiveObjects after = engine::gfx::liveObjects();
-    EXPECT_EQ(after.materials, before.materials + 9);
+    EXPECT_EQ(after.materials, before.materials + 8);
     EXPECT_EQ(after.textures, before.textures + 2);
 
     ASSERT_EQ(g.GenNoiseMaterial.size(), 2u);
     EXPECT_EQ(g.GenNoiseMaterial[0]->shaderName(), "GenNoiseRidged");
     EXPECT_EQ(g.GenNoiseMaterial[1]->shaderName(), "GenNoiseTurbulence");
     const Slot slots[] = {
-        {"ShapeNoise", &CGlobal::ShapeNoiseMaterial},       {"GenNormal", &CGlobal::GenNormalMaterial},
-        {"TexNormalSplat", &CGlobal::PatchMaterial},        {"PackNoise", &CGlobal::PackNoiseMaterial},
-        {"SimpleTex", &CGlobal::SimpleTexMaterial},         {"Surf_AtmosOut", &CGlobal::OuterAtmosphereMaterial},
-        {"Surf_AtmosIn", &CGlobal::InnerAtmosphereMaterial}};
+        {"ShapeNoise", &CGlobal::ShapeNoiseMaterial},         {"GenNormal", &CGlobal::GenNormalMaterial},
+        {"TexNormalSplat", &CGlobal::PatchMaterial},          {"SimpleTex", &CGlobal::SimpleTexMaterial},
+        {"Surf_AtmosOut", &CGlobal::OuterAtmosphereMaterial}, {"Surf_AtmosIn", &CGlobal::InnerAtmosphereMaterial}};
     for (const Slot& s : slots) {
         ASSERT_NE(g.*s.material, nullptr) << s.shader;
         EXPECT_EQ((g.*s.material)->shaderName(), s.shader);
@@ -69,14 +68,14 @@ TEST(Global, DestroyReleasesEverythingAndCanBeCalledAgain) {
     g.Setup();
     const engine::gfx::LiveObjects set = engine::gfx::liveObjects();
     g.Destroy();
-    EXPECT_EQ(engine::gfx::liveObjects().materials, set.materials - 9);
+    EXPECT_EQ(engine::gfx::liveObjects().materials, set.materials - 8);
     EXPECT_EQ(engine::gfx::liveObjects().textures, set.textures - 2);
     EXPECT_TRUE(g.GenNoiseMaterial.empty());
     EXPECT_EQ(g.PatchMaterial, nullptr);
     EXPECT_EQ(g.PermTex, nullptr);
     EXPECT_EQ(g.SNoiseCPU, nullptr);
     g.Destroy();
-    EXPECT_EQ(engine::gfx::liveObjects().materials, set.materials - 9);
+    EXPECT_EQ(engine::gfx::liveObjects().materials, set.materials - 8);
 }
 
 TEST(Global, InitGenNoiseRebuildsBothLookupTextures) {

@@ -13,7 +13,7 @@ using PlanetShadersGpuTest = planettest::PlanetGpuTest;
 TEST_F(PlanetShadersGpuTest, EveryRendererShaderBuilds) {
     engine::LogCapture log;
     for (const char* name : {"GenNoiseRidged", "GenNoiseTurbulence", "ShapeNoise", "GenNormal", "TexNormalSplat",
-                             "PackNoise", "SimpleTex", "Surf_AtmosOut", "Surf_AtmosIn"}) {
+                             "SimpleTex", "Surf_AtmosOut", "Surf_AtmosIn"}) {
         const engine::gfx::ShaderProgram* p = device->shaders().program(name, 0);
         ASSERT_NE(p, nullptr) << name;
         EXPECT_FALSE(p->uniforms.empty()) << name;

@@ -35,8 +35,9 @@ TEST(PatchConfig, PatchQualityChoosesSizeGridAndAtmosphereDivisions) {
         ASSERT_NE(config.LowResHeightmapRT(), nullptr);
         EXPECT_EQ(config.LowResHeightmapTex()->width(), c.patchSize);
         EXPECT_EQ(config.LowResHeightmapTex()->height(), c.patchSize);
-        EXPECT_EQ(config.LowResHeightmapRT()->width(), c.patchSize);
-        EXPECT_EQ(config.LowResHeightmapRT()->height(), c.patchSize);
+        // The normal pass packs into its corner: as large as the largest normal map (Standard's 257).
+        EXPECT_EQ(config.LowResHeightmapRT()->width(), 257);
+        EXPECT_EQ(config.LowResHeightmapRT()->height(), 257);
     }
 }
 
@@ -60,6 +61,9 @@ TEST(PatchConfig, NormalQualityChoosesTheLevelTable) {
             EXPECT_EQ(config.LevelHeightMapRes(level), c.levels0to10[level]) << "level " << level;
         }
         EXPECT_EQ(config.LevelHeightMapRes(65535), c.levels0to10.back());
+        // The read-back target takes the largest normal map's second image.
+        EXPECT_EQ(config.LowResHeightmapRT()->width(), c.maxHeightMapSize + 1);
+        EXPECT_EQ(config.LowResHeightmapRT()->height(), c.maxHeightMapSize + 1);
     }
 }
 

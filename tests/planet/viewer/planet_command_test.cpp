@@ -85,12 +85,12 @@ TEST_F(PlanetCommandTest, AHeadlessFlightReportsEveryFrameAndExportsThePatchesWi
         EXPECT_EQ(s["frame"], i);
         // Every live graphics object of the process belongs to the planet: a normal map per
         // leaf, the shared read-back target and the shared float height map (one map size at
-        // Minimum); a mesh per leaf and six shells; a material per leaf, nine shared ones and the
+        // Minimum); a mesh per leaf and six shells; a material per leaf, eight shared ones and the
         // two shell sets'.
         const int leaves = s["leaves"];
         EXPECT_EQ(s["live"]["render_targets"], leaves + 2) << "frame " << i;
         EXPECT_EQ(s["live"]["meshes"], leaves + 6) << "frame " << i;
-        EXPECT_EQ(s["live"]["materials"], leaves + 11) << "frame " << i;
+        EXPECT_EQ(s["live"]["materials"], leaves + 10) << "frame " << i;
         EXPECT_LE(s["splits"].get<int>(), 1);
         // Without a limit nothing is drawn ahead: a frame's patch work is the patches it makes.
         EXPECT_EQ(s["patch_cost"].get<int>() > 0, s["patches_generated"].get<int>() > 0) << "frame " << i;
