@@ -16,6 +16,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/core/wake_signal.h"
+#include "tests/engine/core/transform_writes.h"
 
 namespace {
 
@@ -162,39 +163,8 @@ TEST_F(SleepTest, OnSeveralSignalsTheFirstRaisedWakesAndTheOthersAreLeft) {
 TEST_F(SleepTest, ATransformsWriteSignalWakesWhoWaitsForItToMove) {
     engine::Transform& t = objects[3]->transform();
     engine::WakeSignal& moved = t.written();
-    struct Write {
-        const char* what;
-        std::function<void(engine::Transform&)> write;
-    };
-    const Write writes[] = {
-        {"local position",
-         [](auto& x) {
-             x.setLocalPosition({1, 2, 3});
-         }},
-        {"local rotation",
-         [](auto& x) {
-             x.setLocalRotation(engine::axisTurn({0, 0, 1}, 5));
-         }},
-        {"euler angles",
-         [](auto& x) {
-             x.setLocalEulerAngles({0, 0, 30});
-         }},
-        {"local scale",
-         [](auto& x) {
-             x.setLocalScale({2, 2, 2});
-         }},
-        {"world position",
-         [](auto& x) {
-             x.setPosition({0, 1, 0});
-         }},
-        {"translate",
-         [](auto& x) {
-             x.translate({0, 0, 1});
-         }},
-        {"a parent", [this](auto& x) { x.setParent(&objects[2]->transform(), true); }},
-        {"no parent", [](auto& x) { x.setParent(nullptr, false); }},
-    };
-    for (const Write& w : writes) {
+    const auto writes = core_test::everyTransformWrite(objects[2]->transform());
+    for (const core_test::TransformWrite& w : writes) {
         SCOPED_TRACE(w.what);
         c[0]->waitFor = &moved;
         frame();

@@ -7,6 +7,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
+#include "tests/engine/core/transform_writes.h"
 
 namespace {
 
@@ -166,48 +167,8 @@ TEST_F(TransformTest, ReparentingKeepsOrDropsTheWorldPlacement) {
 TEST_F(TransformTest, EveryWriteOfThePlacementOrTheParentIsCountedAndNoRead) {
     auto& other = scene.createObject("other").transform();
     auto& t = scene.createObject("t").transform();
-    struct Write {
-        const char* what;
-        std::function<void(engine::Transform&)> write;
-    };
-    const Write writes[] = {
-        {"local position",
-         [](auto& x) {
-             x.setLocalPosition({1, 2, 3});
-         }},
-        {"the same local position", [](auto& x) { x.setLocalPosition(x.localPosition()); }},
-        {"local rotation",
-         [](auto& x) {
-             x.setLocalRotation(engine::axisTurn({0, 0, 1}, 5));
-         }},
-        {"euler angles",
-         [](auto& x) {
-             x.setLocalEulerAngles({0, 0, 30});
-         }},
-        {"local scale",
-         [](auto& x) {
-             x.setLocalScale({2, 2, 2});
-         }},
-        {"world position",
-         [](auto& x) {
-             x.setPosition({0, 1, 0});
-         }},
-        {"world rotation",
-         [](auto& x) {
-             x.setRotation(engine::axisTurn({0, 1, 0}, 10));
-         }},
-        {"rotate",
-         [](auto& x) {
-             x.rotate({0, 1, 0}, 3);
-         }},
-        {"translate",
-         [](auto& x) {
-             x.translate({0, 0, 1});
-         }},
-        {"a parent, keeping the world place", [&other](auto& x) { x.setParent(&other, true); }},
-        {"no parent, keeping the local place", [](auto& x) { x.setParent(nullptr, false); }},
-    };
-    for (const Write& w : writes) {
+    const auto writes = core_test::everyTransformWrite(other);
+    for (const core_test::TransformWrite& w : writes) {
         SCOPED_TRACE(w.what);
         const uint64_t before = t.changes();
         w.write(t);
