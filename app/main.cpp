@@ -5,6 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/commands.h"
+#include "engine/platform/large_blocks.h"
 
 namespace {
 
@@ -29,6 +30,9 @@ int runCommandLine(int argc, char** argv) {
 // What no subcommand catches (running out of memory, a broken file system) ends the program with
 // its message rather than an abort.
 int main(int argc, char** argv) {
+    // The planet's images come and go in large blocks: each of them goes back to the system when
+    // it is freed instead of leaving a resident hole in the heap.
+    engine::platform::mapLargeBlocksApart();
     try {
         return runCommandLine(argc, argv);
     } catch (const std::exception& e) {
