@@ -37,6 +37,10 @@ uniform vec4 u_lightRange[4];
 uniform int u_shadowOn;
 uniform sampler2DShadow u_shadowMap;
 uniform mat4 u_shadowMatrix;
+// The 3x3 taps of the shadow filter, row by row. Nothing sets it: as a uniform the loop's bound is
+// unknown to the compiler, which keeps one lookup in a loop instead of nine copies of it (the same
+// result, in a fraction of the time to compile the shader).
+uniform int u_shadowTaps = 9;
 
 in vec3 v_world;
 in vec3 v_normal;
@@ -50,8 +54,10 @@ float lightReaching() {
     if (s.z >= 1.0) return 1.0;
     vec2 texel = 1.0 / vec2(textureSize(u_shadowMap, 0));
     float sum = 0.0;
-    for (int y = -1; y <= 1; ++y)
-        for (int x = -1; x <= 1; ++x) sum += texture(u_shadowMap, vec3(s.xy + vec2(x, y) * texel, s.z - 0.002));
+    for (int i = 0; i < u_shadowTaps; ++i) {
+        vec2 offset = vec2(i % 3 - 1, i / 3 - 1);
+        sum += texture(u_shadowMap, vec3(s.xy + offset * texel, s.z - 0.002));
+    }
     return sum / 9.0;
 }
 

@@ -36,7 +36,9 @@ Device::Device() {
     glBindTexture(GL_TEXTURE_2D, m_white);
     const uint8_t white[4] = {255, 255, 255, 255};
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-    applySampling(m_white, FilterMode::Point, WrapMode::Repeat, 0);
+    // Sampled as the interface's glyph atlas is: white reads white under any filter, and draws that
+    // differ only in which of the two they sample then share one prepared shader.
+    applySampling(m_white, FilterMode::Bilinear, WrapMode::Clamp, 0);
 
     glGenVertexArrays(1, &m_quadVao);
     glGenBuffers(1, &m_quadVbo);

@@ -1,8 +1,10 @@
 // device_draw.cpp: the device's drawing: material binding, texture units, meshes and quads.
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/core/check.h"
 #include "engine/core/log.h"
@@ -139,38 +141,48 @@ bool Device::uploadMesh(const Mesh& mesh) {
     }
     m_badMeshes.erase(&h);
 
-    // One buffer, channel after channel; a channel whose length differs from the positions' is left out.
+    // One buffer, the channels interleaved vertex by vertex; a channel whose length differs from the
+    // positions' is left out. Every mesh with the same channels then has the same vertex layout, so
+    // a shader that draws them all needs to be prepared for one layout only.
     struct Channel {
         GLuint attribute;
-        GLint components;
-        const void* data;
+        size_t components;
+        const float* data;
         size_t count;
     };
     const Channel channels[] = {
-        {AttrPosition, 3, mesh.vertices().data(), mesh.vertices().size()},
-        {AttrUv0, 2, mesh.uv().data(), mesh.uv().size()},
-        {AttrUv1, 2, mesh.uv2().data(), mesh.uv2().size()},
-        {AttrNormal, 3, mesh.normals().data(), mesh.normals().size()},
-        {AttrTangent, 4, mesh.tangents().data(), mesh.tangents().size()},
-        {AttrColor, 4, mesh.colors().data(), mesh.colors().size()},
+        {AttrPosition, 3, reinterpret_cast<const float*>(mesh.vertices().data()), mesh.vertices().size()},
+        {AttrUv0, 2, reinterpret_cast<const float*>(mesh.uv().data()), mesh.uv().size()},
+        {AttrUv1, 2, reinterpret_cast<const float*>(mesh.uv2().data()), mesh.uv2().size()},
+        {AttrNormal, 3, reinterpret_cast<const float*>(mesh.normals().data()), mesh.normals().size()},
+        {AttrTangent, 4, reinterpret_cast<const float*>(mesh.tangents().data()), mesh.tangents().size()},
+        {AttrColor, 4, reinterpret_cast<const float*>(mesh.colors().data()), mesh.colors().size()},
     };
-    size_t total = 0;
-    for (const Channel& c : channels) total += c.count == n ? n * c.components * sizeof(float) : 0;
+    size_t stride = 0;  // floats per vertex
+    for (const Channel& c : channels) stride += c.count == n ? c.components : 0;
+    std::vector<float> interleaved(n * stride);
+    size_t first = 0;
+    for (const Channel& c : channels) {
+        if (c.count != n || n == 0) continue;
+        for (size_t v = 0; v < n; ++v)
+            std::copy_n(c.data + v * c.components, c.components, interleaved.data() + v * stride + first);
+        first += c.components;
+    }
     glBindVertexArray(h.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, h.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(total), nullptr, GL_STATIC_DRAW);
-    size_t offset = 0;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)), interleaved.data(),
+                 GL_STATIC_DRAW);
+    first = 0;
     for (const Channel& c : channels) {
         if (c.count != n || n == 0) {
             glDisableVertexAttribArray(c.attribute);
             continue;
         }
-        const size_t bytes = n * c.components * sizeof(float);
-        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes), c.data);
         glEnableVertexAttribArray(c.attribute);
-        glVertexAttribPointer(c.attribute, c.components, GL_FLOAT, GL_FALSE, 0,
-                              reinterpret_cast<const void*>(static_cast<uintptr_t>(offset)));
-        offset += bytes;
+        glVertexAttribPointer(c.attribute, static_cast<GLint>(c.components), GL_FLOAT, GL_FALSE,
+                              static_cast<GLsizei>(stride * sizeof(float)),
+                              reinterpret_cast<const void*>(first * sizeof(float)));
+        first += c.components;
     }
     glDisableVertexAttribArray(AttrUv2);
     const size_t indexCount = tris.size() - tris.size() % 3;
