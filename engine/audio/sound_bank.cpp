@@ -3,6 +3,7 @@
 #include <mutex>
 #include <utility>
 
+#include "engine/audio/sound_buses.h"
 #include "engine/audio/speech.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -53,6 +54,13 @@ std::shared_ptr<const Clip> lengthOf(const std::string& name, SoundBank::Recipe 
     std::shared_ptr<const Clip> clip = made(name, make);
     // Made before the cache was on, or its file damaged since: kept for the next run all the same.
     if (cache && !cache->loadLength(name)) cache->store(name, *clip);
+    return clip;
+}
+
+// Music always loops, so where nothing is heard its length changes nothing: it is neither made
+// nor read from the cache, and its sources play a music clip of no length.
+std::shared_ptr<const Clip> unheardMusic() {
+    static const std::shared_ptr<const Clip> clip = std::make_shared<const Clip>(Clip{.music = true});
     return clip;
 }
 
@@ -114,7 +122,10 @@ std::shared_ptr<const Clip> SoundBank::clip(std::string_view name) {
     } else {
         auto recipe = m_recipes.find(name);
         if (recipe == m_recipes.end()) return unknown(name);
-        clip = m_lengthsOnly ? lengthOf(recipe->first, recipe->second) : made(recipe->first, recipe->second);
+        if (m_lengthsOnly && busOf(name) == Bus::Music)
+            clip = unheardMusic();
+        else
+            clip = m_lengthsOnly ? lengthOf(recipe->first, recipe->second) : made(recipe->first, recipe->second);
     }
     m_clips.emplace(std::move(cacheKey), clip);
     return clip;

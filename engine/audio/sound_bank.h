@@ -12,7 +12,7 @@
 // (makeInBackground) while the game opens its window and builds its first scene. A clip asked
 // for while the worker is making it is waited for; one it has not reached yet is made by the
 // asker. Either way a clip is made once per process and is sample for sample the recipe's.
-// Depends on: clip.h, clip_cache.h, speech.h, engine/core (Engine, Localization, log).
+// Depends on: clip.h, clip_cache.h, sound_buses.h (busOf), speech.h, engine/core (Engine, Localization, log).
 #pragma once
 
 #include <filesystem>
@@ -72,7 +72,9 @@ public:
     // matter: from now on a recipe's clip that the disk cache holds is handed out without its
     // samples, read from the file's header (Clip::silentLength). One the cache does not hold yet
     // is made and stored as usual, so the next run reads only its length. Voices likewise keep
-    // their lengths there (speakLength in speech.h).
+    // their lengths there (speakLength in speech.h). Music (on the music bus by its name) always
+    // loops, so its length changes nothing: it is handed out as a music clip of no length, neither
+    // made nor read.
     void keepLengthsOnly() { m_lengthsOnly = true; }
 
 private:

@@ -1,7 +1,7 @@
 // The sound bank as a registry: the recipes it is handed are made on first use, once per process
 // whichever bank asks, a later recipe of the same name replaces the first, voice names cannot be
 // taken by a recipe, and names it does not know are logged once with the names it does; a bank
-// whose sounds nobody hears takes their lengths from the disk cache.
+// whose sounds nobody hears takes their lengths from the disk cache, and has no use for music's.
 #include "engine/audio/sound_bank.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +126,41 @@ TEST_F(SoundBankTest, ABankThatKeepsLengthsOnlyReadsThemFromTheCacheAndStoresWha
     bank.add("tone", tone);
     EXPECT_EQ(bank.clip("tone")->samples, tone().samples) << "a bank that is heard gets the samples";
     EXPECT_EQ(tonesMade, before + 2) << "made once in the process (and once here to compare)";
+    SoundBank::useDiskCache({}, 0);
+}
+
+int themesMade = 0;
+
+Clip theme() {
+    ++themesMade;
+    Clip c = tone();
+    c.music = true;
+    return c;
+}
+
+// Music loops, so a bank that nobody hears has no use for its length: it neither makes the track
+// nor reads or writes the cache, and hands out a music clip of no length; effects are unchanged.
+TEST_F(SoundBankTest, ABankThatKeepsLengthsOnlyNeitherMakesNorReadsMusic) {
+    test_support::TempFolder folder;
+    SoundBank::useDiskCache(folder.path, 7);
+    const int before = themesMade;
+    {
+        SoundBank quiet{localization};
+        quiet.keepLengthsOnly();
+        quiet.add("music_theme", theme);
+        quiet.add("tone", tone);
+        const std::shared_ptr<const Clip> music = quiet.clip("music_theme");
+        ASSERT_NE(music, nullptr);
+        EXPECT_TRUE(music->music);
+        EXPECT_TRUE(music->samples.empty());
+        EXPECT_EQ(music->length(), 0u);
+        EXPECT_EQ(themesMade, before) << "music made where nothing is heard";
+        EXPECT_FALSE(std::filesystem::exists(ClipCache(folder.path, 7).fileOf("music_theme")));
+        EXPECT_EQ(quiet.clip("tone")->length(), 4000u) << "an effect's length still counts";
+    }
+    bank.add("music_theme", theme);
+    EXPECT_EQ(bank.clip("music_theme")->samples, tone().samples) << "a bank that is heard gets the music";
+    EXPECT_EQ(themesMade, before + 1);
     SoundBank::useDiskCache({}, 0);
 }
 
