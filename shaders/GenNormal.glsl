@@ -2,7 +2,7 @@
 // of the patch's vertices packed for the read-back into the second image ("o_second").
 //
 // Texel (x, y) of the normal map is the node's point (x / n, y / n) (planet/terrain/patch_maps.h);
-// the height map "_hmap" (heights in alpha, 32-bit floats) holds it at texel (x + 1, y + 1) with
+// the height map "_hmap" (one 32-bit float a texel, read in alpha) holds it at texel (x + 1, y + 1) with
 // its four neighbours around it, the border included, so every texel takes central differences.
 // Writes the unit normal in the planet's frame into rgb and the height into alpha.
 //

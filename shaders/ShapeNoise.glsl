@@ -7,7 +7,7 @@
 uniform sampler2D _hmap;
 uniform sampler2D _shape;
 void main() {
-    vec4 map = texelFetch(_hmap, ivec2(gl_FragCoord.xy), 0);
-    o_color = vec4(map.rgb, map.a * texture(_shape, v_faceUv.xy).r);
+    float height = texelFetch(_hmap, ivec2(gl_FragCoord.xy), 0).a;
+    o_color = vec4(height * texture(_shape, v_faceUv.xy).r);
 }
 #endif

@@ -169,6 +169,12 @@ void Device::defineTargetImage(RenderTargetFormat format, int width, int height)
         case RenderTargetFormat::RGBAFloat:
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, width, height, 0, GL_RGBA, GL_FLOAT, nullptr);
             break;
+        case RenderTargetFormat::GreyFloat: {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R32F, width, height, 0, GL_RED, GL_FLOAT, nullptr);
+            const GLint red[4] = {GL_RED, GL_RED, GL_RED, GL_RED};
+            glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, red);
+            break;
+        }
     }
 }
 
@@ -326,6 +332,13 @@ std::vector<Vec4> Device::readPixelsFloat(int x, int y, int width, int height) {
     height = std::min(height, targetHeight() - y);
     if (width <= 0 || height <= 0) return {};
     std::vector<Vec4> out(static_cast<size_t>(width) * height);
+    if (m_active && m_active->format() == RenderTargetFormat::GreyFloat) {
+        // Read as it samples: the one value in all four channels.
+        std::vector<float> grey(out.size());
+        glReadPixels(x, y, width, height, GL_RED, GL_FLOAT, grey.data());
+        for (size_t i = 0; i < out.size(); ++i) out[i] = Vec4(grey[i]);
+        return out;
+    }
     glReadPixels(x, y, width, height, GL_RGBA, GL_FLOAT, out.data());
     return out;
 }

@@ -1,6 +1,8 @@
 // render_target.h: an image on the GPU that passes draw into and shaders sample.
 //
-// A render target has four channels of 8-bit, 16-bit-float or 32-bit-float precision and an
+// A render target has four channels of 8-bit, 16-bit-float or 32-bit-float precision, or one
+// 32-bit float (GreyFloat: a pass stores the red channel of its output, and the value is sampled
+// and read back in all four channels, a quarter of the memory for one value a texel), and an
 // optional depth buffer. Its pixels live on the GPU only. create() allocates it when a device is current
 // (otherwise it is allocated at first use). One target (or none: the window or the headless frame)
 // is current at a time; draws go into the current one. A target may be made current with a second
@@ -16,7 +18,7 @@
 
 namespace engine::gfx {
 
-enum class RenderTargetFormat { RGBA8, RGBAHalf, RGBAFloat };
+enum class RenderTargetFormat { RGBA8, RGBAHalf, RGBAFloat, GreyFloat };
 
 class RenderTarget : public SampledImage {
 public:

@@ -55,10 +55,11 @@ class CBoundingVolume;
 class CGlobal {
 public:
     // Render targets of the patches' normal maps: four 16-bit floating-point channels; of the
-    // height maps they are made from: four 32-bit ones (the normals near the ground need heights
-    // finer than a half float's steps). Textures of the renderer are always four 8-bit channels.
+    // height maps they are made from: one 32-bit float, the height, read in every channel (the
+    // normals near the ground need heights finer than a half float's steps). Textures of the
+    // renderer are always four 8-bit channels.
     static constexpr engine::gfx::RenderTargetFormat RENDER_TEXTURE_FORMAT = engine::gfx::RenderTargetFormat::RGBAHalf;
-    static constexpr engine::gfx::RenderTargetFormat HEIGHT_TEXTURE_FORMAT = engine::gfx::RenderTargetFormat::RGBAFloat;
+    static constexpr engine::gfx::RenderTargetFormat HEIGHT_TEXTURE_FORMAT = engine::gfx::RenderTargetFormat::GreyFloat;
     static constexpr engine::gfx::WrapMode WRAP_MODE = engine::gfx::WrapMode::Clamp;
 
     // The instance, made (with nothing in it yet) on the first call.

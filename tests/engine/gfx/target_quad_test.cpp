@@ -39,6 +39,10 @@ TEST_F(TargetQuadTest, TargetsKeepTheirPrecisionAfterAClear) {
          RenderTargetFormat::RGBAHalf,
          {-2.5f, 1000.5f, 0.125f, 1.0f},
          {-2.5f, 1000.5f, 0.125f, 1.0f}},
+        {"one float keeps the red to the bit and reads it in every channel",
+         RenderTargetFormat::GreyFloat,
+         {1234.5678f, -3.0f, 7.0f, 0.5f},
+         {1234.5678f, 1234.5678f, 1234.5678f, 1234.5678f}},
     };
     for (const ClearCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,6 +160,34 @@ TEST_F(TargetQuadTest, PassesThatSampleTheirOwnTargetAccumulate) {
     for (int octave = 0; octave < 3; ++octave) engine::gfx::drawQuad(4, 4, add, 0, fullQuad());
     for (const Vec4& p : device->readPixelsFloat(0, 0, 4, 4)) EXPECT_EQ(p, Vec4(1.5f, 3, 6, -0.75f));
     RenderTarget::setActive(nullptr);
+}
+
+// A one-float target keeps the red of what a pass writes; a pass that reads it (a copy, or the
+// spare image a covering pass swaps in) and any later sampler see that value in all four channels.
+TEST_F(TargetQuadTest, AOneFloatTargetKeepsTheRedOfEachPassAndIsSampledInEveryChannel) {
+    for (const bool covering : {false, true}) {
+        SCOPED_TRACE(covering ? "covering passes" : "copied passes");
+        RenderTarget target(4, 4, RenderTargetFormat::GreyFloat, false);
+        target.setFilter(engine::gfx::FilterMode::Point);
+        Material add("Accumulate");
+        add.setTexture("_previous", &target);
+        add.setVector("_amount", Vec4(0.5f, 1, 2, -0.25f));
+        RenderTarget::setActive(&target);
+        RenderTarget::clear(false, true, Color(0.25f, 9, 9, 9));
+        for (int octave = 0; octave < 3; ++octave) {
+            if (covering) {
+                engine::gfx::drawCoveringQuad(4, 4, add, 0, fullQuad());
+            } else {
+                engine::gfx::drawQuad(4, 4, add, 0, fullQuad());
+            }
+        }
+        for (const Vec4& p : device->readPixelsFloat(0, 0, 4, 4)) EXPECT_EQ(p, Vec4(1.75f));
+        RenderTarget reader(4, 4, RenderTargetFormat::RGBAFloat, false);
+        RenderTarget::setActive(&reader);
+        engine::gfx::drawQuad(4, 4, add, 0, fullQuad());
+        for (const Vec4& p : device->readPixelsFloat(0, 0, 4, 4)) EXPECT_EQ(p, Vec4(2.25f, 2.75f, 3.75f, 1.5f));
+        RenderTarget::setActive(nullptr);
+    }
 }
 
 // Covering quads draw into a spare image and swap it in; plain quads sample a copy. Over several

@@ -13,6 +13,6 @@ uniform float _amp = 1.0;
 uniform bool _fromZero;
 void main() {
     float previous = _fromZero ? 0.0 : texelFetch(_previousPass, ivec2(gl_FragCoord.xy), 0).a;
-    o_color = vec4(0.0, 0.0, 0.0, previous + _amp * (_offset + dot(_noiseOffset.xyz, v_facePoint)));
+    o_color = vec4(previous + _amp * (_offset + dot(_noiseOffset.xyz, v_facePoint)));
 }
 #endif
