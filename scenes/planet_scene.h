@@ -35,11 +35,10 @@ struct PlanetSceneOptions {
     // frame, never the dozens a fast flight out rejoins at once.
     int maxPatchesPerFrame = 4;
     // The cost of the patch work the planet does per frame at most (CPlanet::m_MaxPatchCostPerFrame;
-    // 0: no limit): two patches of a 128-texel map (or three smaller ones) a frame, so that a patch
-    // of a 256-texel map, which costs more, has its heights drawn ahead over two frames. Frames
-    // that make patches then cost about the same: two such patches, a part of a large one, three
-    // small ones.
-    int maxPatchCostPerFrame = 2 * planet::CPlanet::PatchCost(128);
+    // 0: no limit): four patches of a 128-texel map, so two of a 256-texel map (a frame of four
+    // smaller patches costs about as much on llvmpipe), or four of any smaller one, as many as the
+    // run without a limit makes for a split at the ground: the limited tree keeps pace with it.
+    int maxPatchCostPerFrame = 4 * planet::CPlanet::PatchCost(128);
 };
 
 // Builds the viewer scene with the default options (the registered "Planet").

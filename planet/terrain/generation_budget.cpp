@@ -11,7 +11,9 @@
 //   - four leaves that want to rejoin stay drawn until their parent's patch is made
 //     (m_WantsTerrain); a patch made ahead for a rejoin that is no longer wanted is freed;
 //   - the patches waiting are made in order of their size on screen: the node's size over its
-//     distance from the camera, largest first;
+//     distance from the camera, largest first; a split's four children together (in the order of
+//     their parent's size on screen), so that the patches made complete splits, one a frame at
+//     four patches a frame, the pace of the run without a limit;
 //   - under a cost limit, a patch that costs more than a frame may spend (a root's under half a
 //     root's limit) is spread over frames: its heights are drawn ahead, some octaves a frame, into
 //     a float map the node keeps, and the patch is finished (the last octaves, normals, read-back,
@@ -24,6 +26,8 @@
 // Depends on: planet.h, quadtree.h.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "engine/core/scene_object.h"
 #include "planet/terrain/patch_maps.h"
@@ -83,8 +87,27 @@ void CPlanet::GenerateWithinBudget(Vec3 entityPos) {
         const float d2 = CMath::QuickDistance(node->m_SCenter, entityPos);
         return node->m_Size * node->m_Size / std::max(d2, 1e-12f);
     };
-    std::stable_sort(requests.begin(), requests.end(),
-                     [&](const CQuadtree* a, const CQuadtree* b) { return onScreen(a) > onScreen(b); });
+    // A split's four children are made together, in the order of their parent's size on screen (a
+    // child's share of it), so that the frames' work completes splits rather than parts of many.
+    struct Request {
+        CQuadtree* node;
+        const CQuadtree* group;
+        float groupOnScreen, ownOnScreen;
+    };
+    std::vector<Request> order;
+    order.reserve(requests.size());
+    for (CQuadtree* node : requests) {
+        const bool pending = node->m_Parent && !node->m_Parent->m_HasChildren;
+        const CQuadtree* group = pending ? node->m_Parent : node;
+        const float own = onScreen(node);
+        order.push_back({node, group, pending ? onScreen(group) / 4 : own, own});
+    }
+    std::stable_sort(order.begin(), order.end(), [](const Request& a, const Request& b) {
+        if (a.groupOnScreen != b.groupOnScreen) return a.groupOnScreen > b.groupOnScreen;
+        if (a.group != b.group) return std::less<const CQuadtree*>()(a.group, b.group);
+        return a.ownOnScreen > b.ownOnScreen;
+    });
+    for (size_t i = 0; i < order.size(); ++i) requests[i] = order[i].node;
     // As much work as both limits let through, nearest and largest first. A patch that fits what
     // is left of the frame is made; one that costs more than a whole frame may has its heights
     // drawn ahead, as many octaves as fit beside the step's own cost (if they cost at least as

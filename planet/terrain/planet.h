@@ -142,15 +142,16 @@ public:
     // the work waiting. Either limit makes the tree wait for its patches.
     int32_t m_MaxPatchCostPerFrame = 0;
     // What a patch costs besides its map's texels (its passes' set-up, the normal and pack passes,
-    // the read-back, the mesh), in texels: about what it measures on llvmpipe since a layer's
-    // octaves are drawn in one pass, where a 67 x 67 patch costs a quarter of a 259 x 259 one.
-    static constexpr int32_t kPatchCostOverhead = 16000;
+    // the read-back, the mesh), in texels. Measured on llvmpipe with the processor to itself, the
+    // passes' texels spread over its threads and the fixed work dominates: a 67 x 67 patch costs
+    // about half a 259 x 259 one, a 131 x 131 one a little more (PatchCostAgainstTheRoot in bench/).
+    static constexpr int32_t kPatchCostOverhead = 60000;
     // The cost of a patch of map resolution `res`.
     static constexpr int32_t PatchCost(int res) { return HeightMapSize(res) * HeightMapSize(res) + kPatchCostOverhead; }
     // What drawing a patch's heights ahead costs besides its octaves: one more pass over the map
-    // and its set-up, about an eighth of a root patch on llvmpipe
+    // and its set-up, about a third of a root patch on llvmpipe
     // (RootSpreadOverTwoFramesAgainstOneAtOnce in bench/).
-    static constexpr int32_t kHeightsAheadCost = 11000;
+    static constexpr int32_t kHeightsAheadCost = 40000;
     // The octaves of all the layers together.
     int32_t TotalOctaves() const;
     // The part of PatchCost(res) that the first `octaves` octaves of the heights cost: the map's

@@ -130,10 +130,11 @@ void FlyIn(benchmark::State& state) {
 BENCHMARK(FlyIn)
     ->Args({0, 0})
     ->Args({4, 0})
-    ->Args({4, planet::CPlanet::PatchCost(256)})  // the viewer's limits before heights were drawn ahead
-    ->Args({4, planet::CPlanet::PatchCost(256) / 2})
-    ->Args({4, 2 * planet::CPlanet::PatchCost(128)})  // the viewer's limits
-    ->Args({0, 2 * planet::CPlanet::PatchCost(128)})
+    ->Args({4, planet::CPlanet::PatchCost(256)})
+    ->Args({4, planet::CPlanet::PatchCost(256) / 2})  // a root's heights drawn ahead over frames
+    ->Args({4, 2 * planet::CPlanet::PatchCost(128)})
+    ->Args({4, 4 * planet::CPlanet::PatchCost(128)})  // the viewer's limits
+    ->Args({0, 4 * planet::CPlanet::PatchCost(128)})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 

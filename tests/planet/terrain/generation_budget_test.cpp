@@ -107,12 +107,13 @@ std::string drawnSurfaceProblem(PlanetWorld& world, int& midMorph) {
 
 TEST(GenerationBudget, EveryFrameDrawsAClosedSurfaceAndMakesNoMoreThanTheLimit) {
     using planet::CPlanet;
-    // Limits of patches, and of their cost: one root's (256-texel map) a frame, which also takes
-    // four of the 64-texel patches below level 4 at most; and half a root's, which takes one of the
-    // 128-texel patches (two cost more), and under which the roots' heights are drawn ahead over
-    // frames: the first root is made whole in the first frame, each of the other five in three
-    // (its heights in two steps, each near the limit with the step's own cost, then the rest and
-    // the patch), so they appear in frame 15.
+    // Limits of patches, and of their cost: one root's (256-texel map) a frame, which takes one
+    // patch of any size (two of the smallest cost more); the viewer's, four 128-texel patches,
+    // which takes two roots or four of any smaller patch; and half a root's, which takes one of the
+    // 128-texel patches, and under which the roots' heights are drawn ahead over frames: the first
+    // root is made whole in the first frame, each of the other five in five (its heights in four
+    // steps, five octaves three times and then the last, each step's own cost keeping them short,
+    // then the patch), so they appear in frame 25.
     struct Case {
         int patches, cost;
         int most;       // patches in the busiest frame
@@ -120,8 +121,9 @@ TEST(GenerationBudget, EveryFrameDrawsAClosedSurfaceAndMakesNoMoreThanTheLimit) 
     };
     const int oneRoot = CPlanet::PatchCost(256);
     const int halfRoot = oneRoot / 2;
-    const Case cases[] = {{1, 0, 1, 5},       {2, 0, 2, 2},         {4, 0, 4, 1},
-                          {0, oneRoot, 4, 5}, {0, halfRoot, 1, 15}, {4, halfRoot, 1, 15}};
+    const int viewers = 4 * CPlanet::PatchCost(128);
+    const Case cases[] = {{1, 0, 1, 5},       {2, 0, 2, 2},         {4, 0, 4, 1},        {0, oneRoot, 1, 5},
+                          {4, viewers, 4, 2}, {0, halfRoot, 1, 25}, {4, halfRoot, 1, 25}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "at most " << c.patches << " patches, cost " << c.cost);
         auto world = planetWithLimit(c.patches, c.cost);
@@ -156,35 +158,41 @@ TEST(GenerationBudget, EveryFrameDrawsAClosedSurfaceAndMakesNoMoreThanTheLimit) 
 }
 
 TEST(GenerationBudget, OnceTheCameraStopsTheLeavesAreThoseWithoutALimitWithinTenFrames) {
-    // Stopped on the way down, and on the way back out once the run without a limit has rejoined
-    // what the flight out asks of it, at four patches a frame: between the split and the rejoin
-    // distances both trees are stable, so this checks that every rejoin the limited run deferred
-    // is made once its parent's patch exists. (Stopped at the ground the run without a limit goes
-    // on splitting for 76 frames, one split a frame in the order of its walk, while the limited
-    // run splits the largest on screen first; stopped just after leaving the ground, at frames 190
-    // to 205, each tree keeps some of the splits the other never got to. Neither case is held to
-    // here.)
-    const int stopAt[] = {30, 60, 90, 220, 240, 270};
-    for (const int stop : stopAt) {
-        SCOPED_TRACE(testing::Message() << "camera stopped at frame " << stop);
-        auto free = planetWithLimit(0);
-        auto limited = planetWithLimit(4);
-        std::vector<std::set<std::tuple<int, int, float, float, float>>> freeLeaves, limitedLeaves;
-        for (int frame = 0; frame < stop + 200; ++frame) {
-            const Vec3 at = flight(std::min(frame, stop));
-            free->placeCamera(at);
-            free->planet->DriveFrame();
-            limited->placeCamera(at);
-            limited->planet->DriveFrame();
-            freeLeaves.push_back(leafSet(*free->planet));
-            limitedLeaves.push_back(leafSet(*limited->planet));
-        }
-        // The frame from which the run without a limit no longer changes.
-        size_t settled = freeLeaves.size() - 1;
-        while (settled > 0 && freeLeaves[settled - 1] == freeLeaves.back()) --settled;
-        ASSERT_LT(settled + 10, limitedLeaves.size() - 50) << "the run without a limit settles";
-        for (size_t frame = settled + 10; frame < limitedLeaves.size(); ++frame) {
-            ASSERT_EQ(limitedLeaves[frame], freeLeaves.back()) << "frame " << frame << ", settled at " << settled;
+    // Stopped on the way down, at the ground, and on the way back out once the run without a limit
+    // has rejoined what the flight out asks of it; at four patches a frame, and at the viewer's
+    // limits (four patches, and the cost of four 128-texel ones). Stopped at the ground the run
+    // without a limit goes on splitting for 76 frames, one split a frame; the limited run keeps up
+    // as long as it completes a split a frame, which is why it makes a split's four patches
+    // together. Between the split and the rejoin distances both trees are stable, so this also
+    // checks that every rejoin the limited run deferred is made once its parent's patch exists.
+    // (Stopped just after leaving the ground, at frames 185 to 205, each tree keeps some of the
+    // splits the other never got to: the run without a limit splits one leaf a frame in the order
+    // of its walk, the limited one asks for every split in view. Not held to here.)
+    const std::pair<int, int> limits[] = {{4, 0}, {4, 4 * planet::CPlanet::PatchCost(128)}};
+    const int stopAt[] = {30, 60, 90, 120, 150, 210, 220, 240, 270};
+    for (const auto& [limit, cost] : limits) {
+        for (const int stop : stopAt) {
+            SCOPED_TRACE(testing::Message()
+                         << "limit " << limit << ", cost " << cost << ", camera stopped at frame " << stop);
+            auto free = planetWithLimit(0);
+            auto limited = planetWithLimit(limit, cost);
+            std::vector<std::set<std::tuple<int, int, float, float, float>>> freeLeaves, limitedLeaves;
+            for (int frame = 0; frame < stop + 200; ++frame) {
+                const Vec3 at = flight(std::min(frame, stop));
+                free->placeCamera(at);
+                free->planet->DriveFrame();
+                limited->placeCamera(at);
+                limited->planet->DriveFrame();
+                freeLeaves.push_back(leafSet(*free->planet));
+                limitedLeaves.push_back(leafSet(*limited->planet));
+            }
+            // The frame from which the run without a limit no longer changes.
+            size_t settled = freeLeaves.size() - 1;
+            while (settled > 0 && freeLeaves[settled - 1] == freeLeaves.back()) --settled;
+            ASSERT_LT(settled + 10, limitedLeaves.size() - 50) << "the run without a limit settles";
+            for (size_t frame = settled + 10; frame < limitedLeaves.size(); ++frame) {
+                ASSERT_EQ(limitedLeaves[frame], freeLeaves.back()) << "frame " << frame << ", settled at " << settled;
+            }
         }
     }
 }
