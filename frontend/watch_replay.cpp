@@ -13,6 +13,11 @@ void WatchReplay::update() {
     const auto* viewer = engine().service<ReplayViewer>();
     const bool show = viewer && viewer->ready();
     if (button && button->activeSelf() != show) button->setActive(show);
+    if (viewer) return;
+    // No viewer (a headless run): the button stays hidden until one is attached or something
+    // else shows it.
+    sleepUntil(engine().serviceAttached());
+    if (button) sleepUntil(button->shownChanged());
 }
 
 }  // namespace frontend

@@ -39,8 +39,12 @@ protected:
     void update() override {
         const auto* input = engine().service<engine::platform::Input>();
         if (!input || input->windowFocused || menu->activeSelf()) {
-            // The window's focus is input too: nothing to do until some comes.
-            if (input) sleepUntil(engine::platform::InputActivity::of(engine()).signal());
+            // The window's focus is input too: nothing to do until some comes (or, headless,
+            // until an input service is attached).
+            if (input)
+                sleepUntil(engine::platform::InputActivity::of(engine()).signal());
+            else
+                sleepUntil(engine().serviceAttached());
             return;
         }
         plant->SetPause();

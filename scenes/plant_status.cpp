@@ -42,7 +42,8 @@ SceneObject& bar(SceneObject& parent, const char* fillName, Vec2 pos, Color fill
 }
 
 // Keeps the worker's bar clear of the fuel group: in its own place while the group stands at the
-// strip's left, after the group once the radiation upgrade has moved it there.
+// strip's left, after the group once the radiation upgrade has moved it there. Between changes it
+// sleeps until the worker's bar is shown or hidden or either of them moves.
 class BarsLayout : public engine::Component {
 public:
     SceneObject* worker = nullptr;
@@ -50,10 +51,15 @@ public:
 
 protected:
     void lateUpdate() override {
-        if (!worker || !moving || !worker->activeSelf()) return;
-        const float x = moving->transform().localPosition().x < 0 ? 300.0f : 10.0f;
-        engine::Vec3 at = worker->transform().localPosition();
-        if (at.x != x) worker->transform().setLocalPosition({x, at.y, at.z});
+        if (!worker || !moving) return;
+        if (worker->activeSelf()) {
+            const float x = moving->transform().localPosition().x < 0 ? 300.0f : 10.0f;
+            engine::Vec3 at = worker->transform().localPosition();
+            if (at.x != x) worker->transform().setLocalPosition({x, at.y, at.z});
+        }
+        sleepUntil(worker->shownChanged());
+        sleepUntil(worker->transform().written());
+        sleepUntil(moving->transform().written());
     }
 };
 

@@ -17,7 +17,9 @@ Engine::Engine(const EngineOptions& options)
       m_settings(options.settingsFolder.empty() ? std::make_unique<SettingsStore>()
                                                 : std::make_unique<SettingsStore>(options.settingsFolder)),
       m_localization(options.stringTables.empty() ? dataDir() / "assets" / "lang" : options.stringTables),
-      m_scenes(*this) {}
+      m_scenes(*this) {
+    m_clock.m_scaleChanged = &m_timeScaleChanged;
+}
 
 Engine::~Engine() {
     m_scenes.unload();

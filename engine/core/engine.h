@@ -29,6 +29,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/settings_store.h"
 #include "engine/core/timer_queue.h"
+#include "engine/core/wake_signal.h"
 
 namespace engine {
 
@@ -66,6 +67,11 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     GameClock& clock() { return m_clock; }
+    // Raised whenever the clock's time scale changes.
+    WakeSignal& timeScaleChanged() { return m_timeScaleChanged; }
+    // Raised whenever a service is attached: what waits for one (input, a replay viewer) may sleep
+    // until then.
+    WakeSignal& serviceAttached() { return m_serviceAttached; }
     TimerQueue& timers() { return m_timers; }
     Random& random() { return m_random; }
     SettingsStore& settings() { return *m_settings; }
@@ -105,6 +111,7 @@ public:
         T& ref = *owned;
         slotOf<T>() = owned;
         m_serviceOrder.push_back(owned);
+        m_serviceAttached.raise();
         return ref;
     }
     // Attaches an implementation of an interface; service<Interface>() then finds it (a silent or
@@ -116,6 +123,7 @@ public:
         Impl& ref = *owned;
         slotOf<Interface>() = std::shared_ptr<Interface>(owned);
         m_serviceOrder.push_back(owned);
+        m_serviceAttached.raise();
         return ref;
     }
     // Components ask every frame: a look-up is an index into a vector, not a hash of a type name.
@@ -140,6 +148,8 @@ private:
         return m_services[i];
     }
 
+    WakeSignal m_timeScaleChanged;
+    WakeSignal m_serviceAttached;
     GameClock m_clock;
     TimerQueue m_timers;
     Random m_random;

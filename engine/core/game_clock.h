@@ -3,11 +3,16 @@
 // Game time advances by the frame's time multiplied by the time scale; unscaled time by the frame's
 // time alone. Times are kept in double precision so that a long session keeps exact timer
 // arithmetic; the frame deltas are 32-bit like the rest of the game's numbers. The time scale is the
-// game's one pause mechanism: 0 pauses game time (and so every repeating timer), 1 runs.
-// Depends on: nothing.
+// game's one pause mechanism: 0 pauses game time (and so every repeating timer), 1 runs. The
+// engine's clock raises the engine's timeScaleChanged() signal with every change of the scale, so
+// what only moves on game time may sleep while it stands still.
+// Depends on: wake_signal.h.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+
+#include "engine/core/wake_signal.h"
 
 namespace engine {
 
@@ -19,7 +24,12 @@ public:
     float unscaledDeltaTime() const { return m_unscaledDeltaTime; }
     float timeScale() const { return m_timeScale; }
     // Negative scales are treated as 0.
-    void setTimeScale(float scale) { m_timeScale = scale < 0 ? 0.0f : scale; }
+    void setTimeScale(float scale) {
+        const float kept = scale < 0 ? 0.0f : scale;
+        if (std::bit_cast<uint32_t>(kept) == std::bit_cast<uint32_t>(m_timeScale)) return;
+        m_timeScale = kept;
+        if (m_scaleChanged) m_scaleChanged->raise();
+    }
     int64_t frameCount() const { return m_frameCount; }
 
     // Puts the clock where another session's clock stood (a replay starts where its play started).
@@ -39,12 +49,15 @@ public:
     }
 
 private:
+    friend class Engine;
+
     double m_gameTime = 0;
     double m_unscaledTime = 0;
     float m_deltaTime = 0;
     float m_unscaledDeltaTime = 0;
     float m_timeScale = 1;
     int64_t m_frameCount = 0;
+    WakeSignal* m_scaleChanged = nullptr;  // the engine's, for its own clock; copies share it
 };
 
 }  // namespace engine

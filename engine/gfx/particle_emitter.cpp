@@ -34,7 +34,16 @@ void ParticleEmitter::restart() {
     emit(burst);
 }
 
-void ParticleEmitter::update() { advance(engine().clock().deltaTime()); }
+void ParticleEmitter::update() {
+    const GameClock& clock = engine().clock();
+    const float seconds = clock.deltaTime();
+    // While game time stands still every frame would leave the particles as they are.
+    if (!(seconds > 0) && clock.timeScale() == 0) {
+        sleepUntil(engine().timeScaleChanged());
+        return;
+    }
+    advance(seconds);
+}
 
 void ParticleEmitter::emit(int count) {
     const Vec3 origin = transform().position();

@@ -2,15 +2,13 @@
 // each with its own lifetime, that drift, grow and fade. Fire, smoke, steam, spray, dust, debris.
 //
 // Particles live in world space, so a moving emitter leaves a trail. They advance on game time
-// (the clock's scaled frame time): at a time scale of 0 they stand still, and they follow a faster
-// game too. The number alive never passes `maxParticles`: a full system emits nothing until one
-// dies. Its own small generator jitters them, so effects never draw on the game's random numbers
-// (the plant's, which scenarios script). Shown again, a system starts empty and, with `burst`,
-// throws that many at once; with `rate` 0 it then only lets them die out.
-// The forward renderer draws every shown system after the scene's meshes, additive ones (fire,
-// flashes) with their colours summed, the others blended over what lies behind; particles cast no
-// shadow and the shadow map never darkens them.
-// Depends on: engine/core/component.h.
+// (the clock's scaled frame time): at a time scale of 0 they stand still (the system sleeps until
+// the scale changes), and they follow a faster game too. The number alive never passes `maxParticles`: a full system
+// emits nothing until one dies. Its own small generator jitters them, so effects never draw on the game's random
+// numbers (the plant's, which scenarios script). Shown again, a system starts empty and, with `burst`, throws that many
+// at once; with `rate` 0 it then only lets them die out. The forward renderer draws every shown system after the
+// scene's meshes, additive ones (fire, flashes) with their colours summed, the others blended over what lies behind;
+// particles cast no shadow and the shadow map never darkens them. Depends on: engine/core/component.h.
 #pragma once
 
 #include <cstdint>

@@ -289,9 +289,11 @@ TEST(PlantSceneAdvertisement, ThePlantStandsStillBehindTheAdAndGetsItsTimeScaleB
 }  // namespace
 
 // The window losing its focus (or being minimised) pauses the plant behind the pause menu; coming
-// back leaves it paused there until the player continues.
+// back leaves it paused there until the player continues. The input arrives after the plant has
+// run headless for a while, as the watcher of the focus slept all along.
 TEST(PlantScenePauseMenu, LosingTheWindowsFocusOpensThePauseMenuAndComingBackKeepsIt) {
     PlantScene s;
+    s.run(1);
     auto& input = s.engine.emplaceService<engine::platform::Input>();
     s.engine.frame(PlantScene::kFrame);
     ASSERT_FALSE(s.shown("PausePanel"));

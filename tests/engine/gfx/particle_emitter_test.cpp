@@ -1,10 +1,17 @@
 // Particle systems on the CPU: the live count never passes its bound however fast they are due,
 // nothing moves or is born in no time, each lives its lifetime while it grows and fades from its
-// start to its end, and a burst is thrown each time the system starts. (That they run on the
-// game's clock is tested in the plant scene, tests/scenes/plant_effects_test.cpp.)
+// start to its end, and a burst is thrown each time the system starts; a system sleeps while game
+// time stands still and moves again in the very frames that one awake all along would. (That they
+// run on the game's clock is tested in the plant scene, tests/scenes/plant_effects_test.cpp.)
 #include "engine/gfx/particle_emitter.h"
 
 #include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
@@ -94,6 +101,85 @@ TEST(ParticleEmitter, EachLivesItsLifetimeGrowingAndFading) {
     // Shown again, it throws its burst again.
     e.restart();
     EXPECT_EQ(e.liveCount(), 1);
+}
+
+// The system as it was before it could sleep: advanced by every frame's game time.
+class NeverSleeps : public ParticleEmitter {
+protected:
+    void update() override { advance(engine().clock().deltaTime()); }
+};
+
+// Sets the time scale in its own update, in the frames its plan names.
+class ScaleSetter : public engine::Component {
+public:
+    std::function<void(int64_t frame, engine::GameClock&)> plan;
+
+protected:
+    void update() override { plan(engine().clock().frameCount(), engine().clock()); }
+};
+
+std::vector<uint32_t> bitsOf(const ParticleEmitter& e) {
+    std::vector<uint32_t> bits;
+    for (const ParticleEmitter::Particle& p : e.particles()) {
+        for (const float f : {p.position.x, p.position.y, p.position.z, p.velocity.x, p.age, p.lifetime})
+            bits.push_back(std::bit_cast<uint32_t>(f));
+    }
+    return bits;
+}
+
+TEST(ParticleEmitter, SleepsWhileGameTimeStandsStillAndMovesAgainInTheSameFrames) {
+    // Pauses and restarts between frames, from a component updated before the systems and from
+    // one updated after them, and a scale set to what it already is.
+    struct Case {
+        const char* name;
+        std::function<void(int64_t, engine::GameClock&)> before, after, between;
+    };
+    auto at = [](std::vector<std::pair<int64_t, float>> steps) {
+        return [steps](int64_t frame, engine::GameClock& clock) {
+            for (const auto& [when, scale] : steps) {
+                if (frame == when) clock.setTimeScale(scale);
+            }
+        };
+    };
+    auto none = [](int64_t, engine::GameClock&) {};
+    const Case cases[] = {
+        {"between frames", none, none, at({{20, 0}, {45, 1}, {60, 0}, {61, 0.5f}})},
+        {"from one updated before", at({{20, 0}, {45, 1}, {60, 0}, {61, 2}}), none, none},
+        {"from one updated after", none, at({{20, 0}, {45, 1}, {60, 0}, {61, 1}}), none},
+        {"set to the scale it has", at({{20, 0}, {30, 0}, {45, 1}}), at({{25, 0}, {50, 1}}), none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Engine eng;
+        ParticleEmitter* sleeper = nullptr;
+        ParticleEmitter* reference = nullptr;
+        eng.scenes().registerScene("s", [&](engine::Scene& s) {
+            s.createObject("before").addComponent<ScaleSetter>().plan = c.before;
+            for (ParticleEmitter** e : {&sleeper, &reference}) {
+                engine::SceneObject& o = s.createObject("smoke");
+                *e = e == &sleeper ? &o.addComponent<ParticleEmitter>() : &o.addComponent<NeverSleeps>();
+                (*e)->rate = 30;
+                (*e)->burst = 5;
+                (*e)->lifetime = 0.6f;
+                (*e)->acceleration = {0, 1, 0};
+                (*e)->drag = 0.5f;
+            }
+            s.createObject("after").addComponent<ScaleSetter>().plan = c.after;
+        });
+        eng.scenes().loadScene("s");
+        bool slept = false;
+        for (int64_t frame = 0; frame < 120; ++frame) {
+            c.between(eng.clock().frameCount(), eng.clock());
+            eng.frame(0.02);
+            slept |= sleeper->asleep();
+            ASSERT_EQ(bitsOf(*sleeper), bitsOf(*reference)) << "frame " << frame;
+            if (eng.clock().timeScale() > 0) {
+                EXPECT_FALSE(sleeper->asleep()) << "frame " << frame;
+            }
+        }
+        EXPECT_TRUE(slept);
+        EXPECT_GT(sleeper->liveCount(), 5) << "it came back to life after the pauses";
+    }
 }
 
 }  // namespace
