@@ -143,47 +143,89 @@ bool Device::uploadMesh(const Mesh& mesh) {
 
     // One buffer, the channels interleaved vertex by vertex; a channel whose length differs from the
     // positions' is left out. Every mesh with the same channels then has the same vertex layout, so
-    // a shader that draws them all needs to be prepared for one layout only.
+    // a shader that draws them all needs to be prepared for one layout only. A channel that only
+    // the device holds (Mesh::releaseOnUpload) stays in the buffer when the buffer was laid out for
+    // as many vertices and the same channels: then only the channels the mesh has are written.
     struct Channel {
         GLuint attribute;
         size_t components;
         const float* data;
         size_t count;
+        uint8_t bit;  // the Mesh::Channel, none for the positions
     };
     const Channel channels[] = {
-        {AttrPosition, 3, reinterpret_cast<const float*>(mesh.vertices().data()), mesh.vertices().size()},
-        {AttrUv0, 2, reinterpret_cast<const float*>(mesh.uv().data()), mesh.uv().size()},
-        {AttrUv1, 2, reinterpret_cast<const float*>(mesh.uv2().data()), mesh.uv2().size()},
-        {AttrNormal, 3, reinterpret_cast<const float*>(mesh.normals().data()), mesh.normals().size()},
-        {AttrTangent, 4, reinterpret_cast<const float*>(mesh.tangents().data()), mesh.tangents().size()},
-        {AttrColor, 4, reinterpret_cast<const float*>(mesh.colors().data()), mesh.colors().size()},
+        {AttrPosition, 3, reinterpret_cast<const float*>(mesh.vertices().data()), mesh.vertices().size(), 0},
+        {AttrUv0, 2, reinterpret_cast<const float*>(mesh.uv().data()), mesh.uv().size(), Mesh::Uv},
+        {AttrUv1, 2, reinterpret_cast<const float*>(mesh.uv2().data()), mesh.uv2().size(), Mesh::Uv2},
+        {AttrNormal, 3, reinterpret_cast<const float*>(mesh.normals().data()), mesh.normals().size(), Mesh::Normals},
+        {AttrTangent, 4, reinterpret_cast<const float*>(mesh.tangents().data()), mesh.tangents().size(),
+         Mesh::Tangents},
+        {AttrColor, 4, reinterpret_cast<const float*>(mesh.colors().data()), mesh.colors().size(), Mesh::Colors},
     };
+    uint8_t kept = mesh.deviceOnly();
     size_t stride = 0;  // floats per vertex
-    for (const Channel& c : channels) stride += c.count == n ? c.components : 0;
-    std::vector<float> interleaved(n * stride);
-    size_t first = 0;
-    for (const Channel& c : channels) {
-        if (c.count != n || n == 0) continue;
-        for (size_t v = 0; v < n; ++v)
-            std::copy_n(c.data + v * c.components, c.components, interleaved.data() + v * stride + first);
-        first += c.components;
+    uint8_t layout = 0;
+    const auto lay = [&] {
+        stride = 0;
+        layout = 0;
+        for (const Channel& c : channels) {
+            if (n == 0 || (c.count != n && !(kept & c.bit))) continue;
+            stride += c.components;
+            layout |= c.bit;
+        }
+    };
+    lay();
+    const bool keeps = kept != 0 && h.vertexCount == n && h.channels == layout;
+    if (kept != 0 && !keeps) {
+        logMessage("mesh of " + std::to_string(n) +
+                   " vertices changed its layout and lost the channels only the device held; it is drawn without them");
+        mesh.forgetDeviceOnly();
+        kept = 0;
+        lay();
     }
+    // The channels the mesh has, into `out` at their place in the layout.
+    const auto interleave = [&](float* out) {
+        size_t first = 0;
+        for (const Channel& c : channels) {
+            if (n == 0 || (c.count != n && !(kept & c.bit))) continue;
+            if (c.count == n) {
+                for (size_t v = 0; v < n; ++v)
+                    std::copy_n(c.data + v * c.components, c.components, out + v * stride + first);
+            }
+            first += c.components;
+        }
+    };
     glBindVertexArray(h.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, h.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)), interleaved.data(),
-                 GL_STATIC_DRAW);
-    first = 0;
-    for (const Channel& c : channels) {
-        if (c.count != n || n == 0) {
-            glDisableVertexAttribArray(c.attribute);
-            continue;
+    const auto bytes = static_cast<GLsizeiptr>(n * stride * sizeof(float));
+    if (keeps) {
+        // Mapped for writing without invalidating: what is not written keeps its content.
+        if (auto* mapped = static_cast<float*>(glMapBufferRange(GL_ARRAY_BUFFER, 0, bytes, GL_MAP_WRITE_BIT))) {
+            interleave(mapped);
+            glUnmapBuffer(GL_ARRAY_BUFFER);
+        } else {
+            logMessage("mesh of " + std::to_string(n) + " vertices could not be rewritten; it draws as before");
         }
-        glEnableVertexAttribArray(c.attribute);
-        glVertexAttribPointer(c.attribute, static_cast<GLint>(c.components), GL_FLOAT, GL_FALSE,
-                              static_cast<GLsizei>(stride * sizeof(float)),
-                              reinterpret_cast<const void*>(first * sizeof(float)));
-        first += c.components;
+    } else {
+        std::vector<float> interleaved(n * stride);
+        interleave(interleaved.data());
+        glBufferData(GL_ARRAY_BUFFER, bytes, interleaved.data(), GL_STATIC_DRAW);
+        size_t first = 0;
+        for (const Channel& c : channels) {
+            if (n == 0 || (c.count != n && !(kept & c.bit))) {
+                glDisableVertexAttribArray(c.attribute);
+                continue;
+            }
+            glEnableVertexAttribArray(c.attribute);
+            glVertexAttribPointer(c.attribute, static_cast<GLint>(c.components), GL_FLOAT, GL_FALSE,
+                                  static_cast<GLsizei>(stride * sizeof(float)),
+                                  reinterpret_cast<const void*>(first * sizeof(float)));
+            first += c.components;
+        }
+        h.vertexCount = n;
+        h.channels = layout;
     }
+    mesh.releaseUploaded();
     glDisableVertexAttribArray(AttrUv2);
     const size_t indexCount = tris.size() - tris.size() % 3;
     useIndexList(h, mesh.triangleList(), indexCount);

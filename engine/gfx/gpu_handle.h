@@ -2,6 +2,7 @@
 // Depends on: nothing but the standard library.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace engine::gfx {
@@ -22,6 +23,8 @@ struct MeshHandle {
     uint32_t indexBuffer = 0;         // may serve other meshes with the same triangle list
     const void* indexList = nullptr;  // the triangle list it holds
     uint64_t uploadedVersion = 0;
+    size_t vertexCount = 0;  // what the vertex buffer holds: this many vertices of these channels
+    uint8_t channels = 0;    // (Mesh::Channel bits)
 };
 
 }  // namespace engine::gfx

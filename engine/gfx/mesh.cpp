@@ -16,6 +16,27 @@ Mesh::~Mesh() {
     }
 }
 
+namespace {
+
+// Frees `array` when it holds one entry per position and its channel is to be released.
+template <typename T>
+void release(std::vector<T>& array, size_t n, uint8_t channel, uint8_t toRelease, uint8_t& deviceOnly) {
+    if (!(toRelease & channel) || array.size() != n || n == 0) return;
+    std::vector<T>().swap(array);
+    deviceOnly |= channel;
+}
+
+}  // namespace
+
+void Mesh::releaseUploaded() const {
+    const size_t n = m_vertices.size();
+    release(m_uv, n, Uv, m_releaseOnUpload, m_deviceOnly);
+    release(m_uv2, n, Uv2, m_releaseOnUpload, m_deviceOnly);
+    release(m_normals, n, Normals, m_releaseOnUpload, m_deviceOnly);
+    release(m_tangents, n, Tangents, m_releaseOnUpload, m_deviceOnly);
+    release(m_colors, n, Colors, m_releaseOnUpload, m_deviceOnly);
+}
+
 void Mesh::recalculateBounds() {
     if (m_vertices.empty()) {
         m_bounds = {};

@@ -156,7 +156,8 @@ public:
     int32_t m_OctavesAhead = 0;
     std::vector<engine::Vec3> vertices;  // patch mesh positions, row by row from the top edge
     // The next four go to the mesh once it is made and are empty then, unless the planet keeps
-    // them (m_KeepPatchArrays).
+    // them (m_KeepPatchArrays); the mesh in turn frees them, and its copy of `morphs`, once the
+    // device has them.
     std::vector<engine::Vec2> uvs;     // coordinates into m_NormalMapRT (v from the top edge)
     std::vector<engine::Vec3> vols;    // positions on the cube face before projection
     std::vector<engine::Vec2> uvvols;  // face coordinates

@@ -253,6 +253,13 @@ void CQuadtree::GenTerrain() {
     m_Mesh->setTangents(handOver(tangents, planet.m_KeepPatchArrays));
     m_Mesh->shareTriangles(planet.PatchManager()->SharedPatch(m_Edges));
     m_Mesh->recalculateBounds();
+    // Only the device reads the mesh's other channels once it has them: the leaf keeps the
+    // positions and the morph targets that seams and morphs are worked out from, and sets them
+    // again when they change.
+    if (!planet.m_KeepPatchArrays) {
+        using engine::gfx::Mesh;
+        m_Mesh->releaseOnUpload(Mesh::Uv | Mesh::Uv2 | Mesh::Normals | Mesh::Tangents | Mesh::Colors);
+    }
     m_PatchMaterial = std::make_unique<Material>(*global.PatchMaterial);
     setPatchProperties(*m_PatchMaterial, planet, map);
     RefreshMorphTargets();
