@@ -20,7 +20,7 @@ GLint glFilter(FilterMode f) { return f == FilterMode::Point ? GL_NEAREST : GL_L
 GLint glWrap(WrapMode w) { return w == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE; }
 }  // namespace
 
-Device::Device() {
+Device::Device(Role role) {
     glActiveTexture(GL_TEXTURE0 + ScratchUnit);
     if (epoxy_gl_version() < 33) {
         throw std::runtime_error("graphics device: OpenGL 3.3 or newer is needed, the context offers " +
@@ -54,7 +54,7 @@ Device::Device() {
     glBindVertexArray(0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    Gpu::setCurrent(this);
+    if (role == Role::Current) Gpu::setCurrent(this);
 }
 
 Device::~Device() {

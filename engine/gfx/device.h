@@ -2,7 +2,10 @@
 //
 // A Device is created while a GL context is current (an SDL window's, see
 // engine/platform/window.h, or a HeadlessContext) and makes itself Gpu::current() for its
-// lifetime. It gives engine objects their GPU side on demand:
+// lifetime, unless it is made Aside: then it serves only the code that calls it directly (a
+// worker thread's own context, engine/platform/shader_warm_up.h), and objects it drew must not
+// outlive it (it resets their handles when it goes, so they have nothing left to release). It gives engine objects
+// their GPU side on demand:
 //   - a Texture is uploaded when it is bound and its version changed (pixels row 0 at v = 0);
 //   - a RenderTarget is allocated by create() or at first use (colour RGBA8 or RGBA16F, optional
 //     depth), cleared to zero, and its filtering, wrap and anisotropy follow later changes;
@@ -51,7 +54,8 @@ class Mesh;
 
 class Device : public Gpu {
 public:
-    Device();
+    enum class Role { Current, Aside };
+    explicit Device(Role role = Role::Current);
     ~Device() override;
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;

@@ -21,6 +21,7 @@
 #include "engine/platform/interface_pad.h"
 #include "engine/platform/sdl_gamepad.h"
 #include "engine/platform/sdl_input.h"
+#include "engine/platform/shader_warm_up.h"
 #include "engine/ui/interface_system.h"
 
 namespace engine::platform {
@@ -97,6 +98,7 @@ GameWindow::GameWindow(Engine& engine, const WindowOptions& options)
     }
     SDL_GL_SetSwapInterval(1);  // vsync where the driver offers it
     m_device = std::make_unique<gfx::Device>();
+    m_warmUp = std::make_unique<ShaderWarmUp>(m_window);
     const Vec2 size = pixelSize();
     m_device->setWindowFrame(static_cast<int>(size.x), static_cast<int>(size.y));
     m_renderer = std::make_unique<FrameRenderer>(engine, *m_device);
@@ -115,6 +117,7 @@ GameWindow::GameWindow(Engine& engine, const WindowOptions& options)
 }
 
 GameWindow::~GameWindow() {
+    m_warmUp.reset();
     m_engine.setInputHook(nullptr);
     m_engine.setRenderHook(nullptr);
     m_renderer.reset();
@@ -127,6 +130,8 @@ GameWindow::~GameWindow() {
     SDL_DestroyWindow(m_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+bool GameWindow::waitForShaderWarmUp() { return m_warmUp->wait(); }
 
 Vec2 GameWindow::pixelSize() const {
     int w = 0, h = 0;

@@ -1,7 +1,8 @@
 // window.h: the game in a window: SDL2, an OpenGL 3.3 core context, the device, and the frame loop.
 //
 // A GameWindow opens a resizable, hi-DPI aware window (or a fullscreen one at the desktop's size)
-// with vsync, creates the GPU device on its context and installs two engine hooks:
+// with vsync, creates the GPU device on its context, has the shaders of the first frames prepared
+// beside it (shader_warm_up.h) and installs two engine hooks:
 //   input:  SDL's events -> the engine's platform::Input service (touches, mouse, keys), then
 //           ui::InterfaceSystem::handlePointer for this frame's pointer;
 //   render: the frame renderer (3D view, interface, screenshots), then the buffer swap.
@@ -18,7 +19,8 @@
 // or in a scene that waits for input (a menu) and no input came for QuietMilliseconds
 // (frame_pacer.h). Code that drives frames itself (a scripted run in
 // a window) calls the engine's frame functions and checks isOpen().
-// Depends on: engine/core/engine.h, engine/gfx/device.h, frame_renderer.h, sdl_input.h, SDL2.
+// Depends on: engine/core/engine.h, engine/gfx/device.h, frame_renderer.h, sdl_input.h,
+// shader_warm_up.h, SDL2.
 #pragma once
 
 #include <cstdint>
@@ -44,6 +46,7 @@ namespace engine::platform {
 
 class FrameRenderer;
 class SdlInput;
+class ShaderWarmUp;
 class SdlGamepads;
 
 // No display to show a window on: SDL found none (or only its offscreen and dummy drivers, which
@@ -91,6 +94,8 @@ public:
     // The drawable size in pixels.
     Vec2 pixelSize() const;
     gfx::Device& device() { return *m_device; }
+    // Waits until the shaders of the first frames are prepared (shader_warm_up.h); true when they were.
+    bool waitForShaderWarmUp();
     FrameRenderer& renderer() { return *m_renderer; }
 
 private:
@@ -104,6 +109,7 @@ private:
     std::unique_ptr<FrameRenderer> m_renderer;
     std::unique_ptr<SdlInput> m_input;
     std::unique_ptr<SdlGamepads> m_pads;  // game controllers; none when SDL cannot offer them
+    std::unique_ptr<ShaderWarmUp> m_warmUp;
     WindowOptions m_options;
     bool m_open = true;
     uint64_t m_lastInputTicks = 0;  // SDL ticks of the last input event
