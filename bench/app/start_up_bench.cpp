@@ -1,11 +1,12 @@
 // start_up_bench.cpp: how long the `fission` program takes to start, each run a process of its
 // own as a player starts it: `fission play` to its first presented frame (in a private X server,
 // ended there by first_frame_exit), and `fission run` of a scenario of no length, headless, and of
-// a long one (the plant's frame loop over 60 000 game seconds).
+// a long one (the plant's frame loop over 60 000 game seconds); and the planet viewer's headless
+// flight (`fission planet --headless`) at Standard and Maximum quality, for its peak memory.
 // Timed from the start of the process to its exit (wall time), with the process's own processor
-// time as the counter cpu_s. "warm" runs keep one home folder (settings, the sound cache, Mesa's
-// shader cache) made by a first run that is not timed; "cold" runs start each from an empty one.
-// The play runs use this machine's sound device, or none; "disk" gives them SDL's disk driver,
+// time as the counter cpu_s and its peak resident memory (the kernel's maximum RSS) as peak_mib. "warm" runs keep one
+// home folder (settings, the sound cache, Mesa's shader cache) made by a first run that is not timed; "cold" runs start
+// each from an empty one. The play runs use this machine's sound device, or none; "disk" gives them SDL's disk driver,
 // so that a device opens. FISSION_BENCH_BEFORE=/path/to/another/fission times that program
 // too, in turn with this build's in every iteration, and prints the ratios of the medians.
 // Depends on: tests/support (x_display.h, temp_folder.h), POSIX (fork, exec, wait4).
@@ -34,7 +35,8 @@ namespace fs = std::filesystem;
 struct Finished {
     double wall = 0;
     double cpu = 0;
-    int status = -1;  // exit status; -1 when it was stopped
+    double peakMiB = 0;  // maximum resident set size
+    int status = -1;     // exit status; -1 when it was stopped
 };
 
 // Runs `argv` with `env` added to this process's environment, in `folder`, its output dropped; a
@@ -72,6 +74,7 @@ Finished runProcess(const std::vector<std::string>& argv, const std::vector<std:
     f.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
     f.cpu = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    f.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // KiB on Linux
     f.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return f;
 }
@@ -94,7 +97,7 @@ test_support::XDisplay& display() {
 struct Player {
     std::string program;
     fs::path home;
-    std::vector<double> walls, cpus;
+    std::vector<double> walls, cpus, peaks;
 };
 
 double median(std::vector<double> v) {
@@ -105,13 +108,14 @@ double median(std::vector<double> v) {
 // Times `argv` (its first word replaced by each program) for this build and, with
 // FISSION_BENCH_BEFORE, for that program too, the two in turn in every iteration. The time is this
 // build's; the counters are medians: cpu_s, and with a program before, before_s, before_cpu_s and
-// the ratios of this build's medians to its.
+// the ratios of this build's medians to its; the same for the peak memory (peak_mib, before_peak_mib,
+// peak_ratio).
 void timeInTurn(benchmark::State& state, std::vector<std::string> argv, const std::vector<std::string>& env,
                 bool cold) {
     test_support::TempFolder folder;
-    std::vector<Player> players{{FISSION_EXECUTABLE, folder.path / "this_build", {}, {}}};
+    std::vector<Player> players{{FISSION_EXECUTABLE, folder.path / "this_build", {}, {}, {}}};
     const char* before = std::getenv("FISSION_BENCH_BEFORE");
-    if (before && *before) players.push_back({before, folder.path / "before", {}, {}});
+    if (before && *before) players.push_back({before, folder.path / "before", {}, {}, {}});
     const auto once = [&](Player& p) {
         if (cold) fs::remove_all(p.home);
         std::vector<std::string> all = homeOf(p.home);
@@ -134,16 +138,20 @@ void timeInTurn(benchmark::State& state, std::vector<std::string> argv, const st
             }
             p.walls.push_back(f.wall);
             p.cpus.push_back(f.cpu);
+            p.peaks.push_back(f.peakMiB);
         }
         state.SetIterationTime(players[0].walls.back());
     }
     state.counters["cpu_s"] = median(players[0].cpus);
     state.counters["wall_s"] = median(players[0].walls);
+    state.counters["peak_mib"] = median(players[0].peaks);
     if (players.size() > 1) {
         state.counters["before_s"] = median(players[1].walls);
         state.counters["before_cpu_s"] = median(players[1].cpus);
         state.counters["wall_ratio"] = median(players[0].walls) / median(players[1].walls);
         state.counters["cpu_ratio"] = median(players[0].cpus) / median(players[1].cpus);
+        state.counters["before_peak_mib"] = median(players[1].peaks);
+        state.counters["peak_ratio"] = median(players[0].peaks) / median(players[1].peaks);
     }
 }
 
@@ -188,6 +196,12 @@ void runLongPlant(benchmark::State& state) {
         state.counters["before_game_s_per_s"] = kGameSeconds / state.counters["before_s"];
 }
 
+// The planet viewer's default headless flight (240 frames from orbit down to the ground); what it
+// measures is peak_mib (and peak_ratio against the program before).
+void flyPlanetViewer(benchmark::State& state, const char* quality) {
+    timeInTurn(state, {"", "planet", "--headless", "--quality", quality}, {}, false);
+}
+
 BENCHMARK_CAPTURE(playToFirstFrame, warm, Cache::Warm, Sound::Machine)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
@@ -202,5 +216,7 @@ BENCHMARK_CAPTURE(playToFirstFrame, warm_disk_device, Cache::Warm, Sound::Disk)
     ->Iterations(9);
 BENCHMARK(runZeroLength)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
 BENCHMARK(runLongPlant)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(flyPlanetViewer, standard, "Standard")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(flyPlanetViewer, maximum, "Maximum")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
