@@ -26,7 +26,6 @@
 // Depends on: planet.h, quadtree.h.
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "engine/core/scene_object.h"
@@ -89,22 +88,28 @@ void CPlanet::GenerateWithinBudget(Vec3 entityPos) {
     };
     // A split's four children are made together, in the order of their parent's size on screen (a
     // child's share of it), so that the frames' work completes splits rather than parts of many.
+    // Groups of equal size on screen keep the walk's order (a split's children are collected one
+    // after another, so a group is known by the place of its first request), never the nodes'
+    // addresses, so that the order is the same in every run.
     struct Request {
         CQuadtree* node;
-        const CQuadtree* group;
+        size_t groupFirst;
         float groupOnScreen, ownOnScreen;
     };
     std::vector<Request> order;
     order.reserve(requests.size());
+    const CQuadtree* lastGroup = nullptr;
     for (CQuadtree* node : requests) {
         const bool pending = node->m_Parent && !node->m_Parent->m_HasChildren;
         const CQuadtree* group = pending ? node->m_Parent : node;
+        const size_t groupFirst = group == lastGroup ? order.back().groupFirst : order.size();
+        lastGroup = group;
         const float own = onScreen(node);
-        order.push_back({node, group, pending ? onScreen(group) / 4 : own, own});
+        order.push_back({node, groupFirst, pending ? onScreen(group) / 4 : own, own});
     }
     std::stable_sort(order.begin(), order.end(), [](const Request& a, const Request& b) {
         if (a.groupOnScreen != b.groupOnScreen) return a.groupOnScreen > b.groupOnScreen;
-        if (a.group != b.group) return std::less<const CQuadtree*>()(a.group, b.group);
+        if (a.groupFirst != b.groupFirst) return a.groupFirst < b.groupFirst;
         return a.ownOnScreen > b.ownOnScreen;
     });
     for (size_t i = 0; i < order.size(); ++i) requests[i] = order[i].node;
