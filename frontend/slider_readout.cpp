@@ -21,11 +21,13 @@ void SliderReadout::lateUpdate() {
     const uint64_t language = engine().localization().revision();
     // The same value in the same unit and language gives the words already written, unless
     // something else rewrote the label since.
-    if (m_written && std::bit_cast<uint32_t>(value) == std::bit_cast<uint32_t>(m_value) && language == m_language &&
-        label->text == m_words) {
-        return;
+    if (!m_written || std::bit_cast<uint32_t>(value) != std::bit_cast<uint32_t>(m_value) || language != m_language ||
+        label->text != m_words) {
+        write(value, language);
     }
-    write(value, language);
+    sleepUntil(slider->changed());
+    sleepUntil(engine().localization().changed());
+    sleepUntil(label->text.written());
 }
 
 void SliderReadout::write(float value, uint64_t language) {

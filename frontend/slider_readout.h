@@ -1,8 +1,11 @@
 // slider_readout.h: the value of a slider in words beside it ("60 %"), kept in step as it moves.
 //
 // Put it on any object; it writes its slider's value, 0 to 100 in whole steps, and the unit's text
-// from the string tables into its label after every frame's updates, so a drag, a key, a script
-// or the plant itself moving the slider shows at once, in the player's language.
+// from the string tables into its label after the updates of every frame in which something
+// changed, so a drag, a key, a script or the plant itself moving the slider shows at once, in the
+// player's language. Between changes it sleeps until the slider moves, the language changes or
+// something else writes the label (which it then puts right). Set its slider and label before
+// the scene starts.
 // Depends on: engine/core/component.h, engine/ui (label, slider).
 #pragma once
 
@@ -21,13 +24,14 @@ namespace frontend {
 
 class SliderReadout : public engine::Component {
 public:
-    const engine::ui::Slider* slider = nullptr;
+    engine::ui::Slider* slider = nullptr;
     engine::ui::Label* label = nullptr;
 
     // The string table's key of the unit: "UnitPercent" unless set.
     void setUnit(std::string key) {
         m_unitKey = std::move(key);
         m_written = false;
+        wake();
     }
 
     // The words for a slider value (0..1) in this unit: "60 %".

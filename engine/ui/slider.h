@@ -8,6 +8,7 @@
 // press on the slider moves the handle's centre to the pointer at once; dragging then follows the
 // pointer along the slider's direction, also beyond its ends (the value stops at 0 and 1). A
 // disabled slider is drawn with its colours multiplied by disabledTint; it still takes the pointer.
+// A change of value also raises changed(), for what sleeps until the slider moves.
 // Depends on: engine/core/component.h, pointer_receiver.h.
 #pragma once
 
@@ -38,8 +39,11 @@ public:
         const float clamped = std::clamp(v, 0.0f, 1.0f);
         if (clamped == m_value) return;
         m_value = clamped;
+        m_changed.raise();
         for (const auto& l : m_listeners) l(m_value);
     }
+    // Raised with every change of value.
+    WakeSignal& changed() { return m_changed; }
     // The player's own move (drag, keys, pad): setValue() that the player action log hears.
     void setValueAsPlayer(float v);
     void addListener(std::function<void(float)> listener) { m_listeners.push_back(std::move(listener)); }
@@ -60,6 +64,7 @@ private:
     }
 
     float m_value = 0;
+    WakeSignal m_changed;
     std::vector<std::function<void(float)>> m_listeners;
 };
 

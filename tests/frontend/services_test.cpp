@@ -63,7 +63,7 @@ TEST_F(ServicesTest, TheHouseAdSpeaksThePlayersLanguage) {
     ads.ShowAd();
     eng.frame(0.02);
     ASSERT_TRUE(adShown());
-    auto words = [&](const char* name) {
+    auto words = [&](const char* name) -> std::string {
         return eng.activeScene()->find(name)->getComponent<engine::ui::Label>()->text;
     };
     EXPECT_EQ(words("HouseAdBadge"), "Реклама");

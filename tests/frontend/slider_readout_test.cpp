@@ -1,5 +1,6 @@
 // A slider's readout: its words follow the slider, the unit chosen and the language, and come back
-// after something else rewrote the label, whatever frame each change happens in.
+// after something else rewrote the label, whatever frame each change happens in; between changes
+// it sleeps.
 #include "frontend/slider_readout.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,7 @@ TEST(SliderReadout, FollowsTheSliderTheUnitTheLanguageAndARewrittenLabel) {
         step.change(eng, *slider, *label, *readout);
         eng.frame(0.02);
         EXPECT_EQ(label->text, step.text);
+        EXPECT_TRUE(readout->asleep()) << "awake with nothing to change";
     }
 }
 
