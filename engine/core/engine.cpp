@@ -31,9 +31,10 @@ Engine::~Engine() {
 void Engine::beginFrame(double dt) {
     const GameClock before = m_clock;
     // A scene that this frame's load replaces ends as the last frame left it, clock included.
-    if (Scene* ending = m_scenes.replacedByPending()) sceneEnding(*ending);
+    const bool loading = !m_scenes.idle();
+    if (Scene* ending = loading ? m_scenes.replacedByPending() : nullptr) sceneEnding(*ending);
     m_clock.advance(dt);
-    m_scenes.applyPending();
+    if (loading) m_scenes.applyPending();
     for (FrameObserver* o : m_frameObservers) o->frameBegun(before, dt);
     Scene* scene = activeScene();
     if (!scene) return;

@@ -54,6 +54,8 @@ public:
 
     Scene* activeScene() const { return m_active.get(); }
 
+    // No load asked for or under way: applyPending() would do nothing (most frames).
+    bool idle() const { return m_pending.empty() && !m_async; }
     // Called by the Engine at the start of each frame: carries out pending loads. Returns true
     // when a new scene became active.
     bool applyPending();
