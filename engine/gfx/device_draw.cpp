@@ -148,7 +148,7 @@ bool Device::uploadMesh(const Mesh& mesh) {
     // as many vertices and the same channels: then only the channels the mesh has are written.
     struct Channel {
         GLuint attribute;
-        size_t components;
+        uint32_t components;
         const float* data;
         size_t count;
         uint8_t bit;  // the Mesh::Channel, none for the positions
