@@ -34,20 +34,8 @@ void blink(SceneObject* light, bool& lit, bool condition) {
 }  // namespace
 
 void ReactorParametrsSqript::turnNeedles() {
-    // The values move in the steps; in the frames between, every needle already points there.
-    // Any bit that differs from the last turn is gathered without a branch per value.
-    const std::array<uint32_t, 7>& was = m_needlesFrom;
-    const uint32_t bits =
-        (std::bit_cast<uint32_t>(TempReactor) ^ was[0]) | (std::bit_cast<uint32_t>(MaxReactorTemp) ^ was[1]) |
-        (std::bit_cast<uint32_t>(TempGenerat) ^ was[2]) | (std::bit_cast<uint32_t>(MaxGeneratorTemp) ^ was[3]) |
-        (std::bit_cast<uint32_t>(Pressure) ^ was[4]) | (std::bit_cast<uint32_t>(MaxPressure) ^ was[5]) |
-        (std::bit_cast<uint32_t>(Radiation) ^ was[6]);
     const std::array<SceneObject*, 4> needles{StrelkaTempReactor, StrelkaTempGenerat, StrelkaPressure,
                                               StrelkaRadiation};
-    if (m_needlesSet && bits == 0 && needles[0] == m_needlesTurned[0] && needles[1] == m_needlesTurned[1] &&
-        needles[2] == m_needlesTurned[2] && needles[3] == m_needlesTurned[3]) {
-        return;
-    }
     // 0 points at 114 degrees and the limit at -110; beyond the limit the needle keeps turning.
     setNeedle(StrelkaTempReactor, (TempReactor / MaxReactorTemp) * -224 + 114);
     setNeedle(StrelkaTempGenerat, (TempGenerat / MaxGeneratorTemp) * -224 + 114);

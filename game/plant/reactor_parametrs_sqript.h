@@ -19,6 +19,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -198,7 +199,22 @@ private:
     }
     void KillGenerat();
     void showDisplays();  // bars and reactor colour, step 7 of ParametrsShow
-    void turnNeedles();
+    // Whether every needle already points where the readings and limits put it: the values move
+    // in the steps, and in the frames between nothing is to turn. Any bit that differs from the
+    // last turn is gathered without a branch per value; inline, so that the plant's update pays
+    // no call for it.
+    bool needlesInPlace() const {
+        const std::array<uint32_t, 7>& was = m_needlesFrom;
+        const uint32_t bits =
+            (std::bit_cast<uint32_t>(TempReactor) ^ was[0]) | (std::bit_cast<uint32_t>(MaxReactorTemp) ^ was[1]) |
+            (std::bit_cast<uint32_t>(TempGenerat) ^ was[2]) | (std::bit_cast<uint32_t>(MaxGeneratorTemp) ^ was[3]) |
+            (std::bit_cast<uint32_t>(Pressure) ^ was[4]) | (std::bit_cast<uint32_t>(MaxPressure) ^ was[5]) |
+            (std::bit_cast<uint32_t>(Radiation) ^ was[6]);
+        return m_needlesSet && bits == 0 && StrelkaTempReactor == m_needlesTurned[0] &&
+               StrelkaTempGenerat == m_needlesTurned[1] && StrelkaPressure == m_needlesTurned[2] &&
+               StrelkaRadiation == m_needlesTurned[3];
+    }
+    void turnNeedles();  // turns them there
     void recordStep();
     int32_t nextLevel() const;
     mutable int32_t m_nextLevel = 0;                    // "nextlevel" as read

@@ -170,7 +170,7 @@ void ReactorParametrsSqript::update() {
             hum->volume = 0.5f * KPump;
         }
     }
-    turnNeedles();
+    if (!needlesInPlace()) turnNeedles();
 }
 
 }  // namespace game
