@@ -19,6 +19,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/paths.h"
 #include "engine/platform/window.h"
+#include "engine/ui/font_lookup.h"
 #include "frontend/app_icon.h"
 #include "frontend/player_settings.h"
 #include "frontend/stored_language.h"
@@ -30,6 +31,8 @@
 namespace app {
 
 int play(const PlayOptions& options) {
+    // fontconfig's files are read beside the window's opening, before the first label needs them.
+    const engine::ui::FontconfigPreload fonts;
     engine::Engine game({.settingsFolder = engine::configDir(), .seed = static_cast<uint64_t>(std::random_device{}())});
     // A bad value among the player's settings falls back alone before anything reads it.
     frontend::repairPlayerSettings(game.settings());

@@ -1,4 +1,4 @@
-// font_lookup.cpp: fontconfig's best match for a family name.
+// font_lookup.cpp: fontconfig's best match for a family name; its configuration loaded ahead.
 #include "engine/ui/font_lookup.h"
 
 #include <fontconfig/fontconfig.h>
@@ -29,5 +29,9 @@ std::optional<FontFile> findFontFile(const std::string& family) {
     }
     return found;
 }
+
+FontconfigPreload::FontconfigPreload() : m_thread([] { FcInit(); }) {}
+
+FontconfigPreload::~FontconfigPreload() { m_thread.join(); }
 
 }  // namespace engine::ui
