@@ -1,8 +1,10 @@
 // The plant scene headless, as the scenario runner and the tests play it: simulated game seconds
 // per wall second at 0.02 s frames, over a 600 s mission-less run whose rods and pump keep the
 // plant working all along (steps, income, instruments, alarm and incident checks all running, the
-// pump turning), warming slowly from cold to about 650 degrees; and the same plant over a long
-// run, 100 000 game seconds in one scene, as a long headless scenario plays it.
+// pump turning), warming slowly from cold to about 650 degrees; the same plant over a long run,
+// 100 000 game seconds in one scene, as a long headless scenario plays it (the reactor is lost
+// after about 670 s and the rest is the stopped scene under the end panel); and a long run of a
+// plant kept working by a hand on the rods, 20 000 game seconds.
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -10,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/ui/slider.h"
+#include "game/plant/reactor_parametrs_sqript.h"
 #include "scenes/scenes.h"
 
 namespace {
@@ -43,6 +46,51 @@ void BM_PlantSceneGameSecondsPerSecond(benchmark::State& state) {
 BENCHMARK(BM_PlantSceneGameSecondsPerSecond)->Arg(30000)->Unit(benchmark::kMillisecond)->UseRealTime();  // 600 s
 BENCHMARK(BM_PlantSceneGameSecondsPerSecond)  // 100 000 s in one scene
     ->Arg(5000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
+
+// A player's hand keeps the plant working: the pump at three quarters, and every ten game seconds
+// the rods a little up if the reactor is below 500 degrees and not rising, a little down if it is
+// above and not falling (it holds 495-500 throughout). The run fails if the reactor is lost, so
+// the figure is always that of a working plant.
+void BM_WorkingPlantGameSecondsPerSecond(benchmark::State& state) {
+    const auto frames = static_cast<int>(state.range(0));
+    constexpr int kFramesBetweenMoves = 500;
+    std::optional<engine::Engine> eng;
+    for (auto _ : state) {
+        state.PauseTiming();
+        eng.reset();
+        eng.emplace();
+        scenes::registerScenes(eng->scenes());
+        eng->scenes().loadScene(scenes::kPlantScene);
+        eng->frame(kFrame);
+        engine::Scene& scene = *eng->activeScene();
+        auto& rods = *scene.find("SterjniControl")->getComponent<engine::ui::Slider>();
+        const auto& plant = *scene.findComponent<game::ReactorParametrsSqript>();
+        rods.setValue(0.22f);
+        setSlider(scene, "PumpControl", 0.75f);
+        float before = plant.TempReactor;
+        state.ResumeTiming();
+        for (int i = 1; i <= frames; ++i) {
+            eng->frame(kFrame);
+            if (i % kFramesBetweenMoves != 0) continue;
+            const float now = plant.TempReactor;
+            if (now < 500 && now <= before) rods.setValue(rods.value() + 0.01f);
+            if (now > 500 && now >= before) rods.setValue(rods.value() - 0.01f);
+            before = now;
+        }
+        if (plant.reactorAlreadyDeath()) {
+            state.SkipWithError("the reactor was lost: the run did not keep the plant working");
+            break;
+        }
+        benchmark::DoNotOptimize(eng->clock().gameTime());
+    }
+    state.counters["game_s_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * frames * kFrame, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WorkingPlantGameSecondsPerSecond)  // 20 000 s
+    ->Arg(1000000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(2);
