@@ -19,8 +19,27 @@ namespace {
 
 constexpr double kFrame = 0.02;
 
-void setSlider(engine::Scene& scene, const char* name, float value) {
-    scene.find(name)->getComponent<engine::ui::Slider>()->setValue(value);
+engine::ui::Slider& slider(engine::Scene& scene, const char* name) {
+    return *scene.find(name)->getComponent<engine::ui::Slider>();
+}
+
+// A fresh engine in `eng` with the plant scene loaded and its first frame played, the rods at
+// 0.22 and the pump at 0.75.
+engine::Scene& freshPlant(std::optional<engine::Engine>& eng) {
+    eng.reset();
+    eng.emplace();
+    scenes::registerScenes(eng->scenes());
+    eng->scenes().loadScene(scenes::kPlantScene);
+    eng->frame(kFrame);
+    engine::Scene& scene = *eng->activeScene();
+    slider(scene, "SterjniControl").setValue(0.22f);
+    slider(scene, "PumpControl").setValue(0.75f);
+    return scene;
+}
+
+void countGameSeconds(benchmark::State& state, int frames) {
+    state.counters["game_s_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * frames * kFrame, benchmark::Counter::kIsRate);
 }
 
 // Plays state.range(0) frames in a fresh scene per iteration; building the scene is not timed.
@@ -29,19 +48,12 @@ void BM_PlantSceneGameSecondsPerSecond(benchmark::State& state) {
     std::optional<engine::Engine> eng;
     for (auto _ : state) {
         state.PauseTiming();
-        eng.reset();
-        eng.emplace();
-        scenes::registerScenes(eng->scenes());
-        eng->scenes().loadScene(scenes::kPlantScene);
-        eng->frame(kFrame);
-        setSlider(*eng->activeScene(), "SterjniControl", 0.22f);
-        setSlider(*eng->activeScene(), "PumpControl", 0.75f);
+        freshPlant(eng);
         state.ResumeTiming();
         for (int i = 0; i < frames; ++i) eng->frame(kFrame);
         benchmark::DoNotOptimize(eng->clock().gameTime());
     }
-    state.counters["game_s_per_s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * frames * kFrame, benchmark::Counter::kIsRate);
+    countGameSeconds(state, frames);
 }
 BENCHMARK(BM_PlantSceneGameSecondsPerSecond)->Arg(30000)->Unit(benchmark::kMillisecond)->UseRealTime();  // 600 s
 BENCHMARK(BM_PlantSceneGameSecondsPerSecond)  // 100 000 s in one scene
@@ -60,16 +72,9 @@ void BM_WorkingPlantGameSecondsPerSecond(benchmark::State& state) {
     std::optional<engine::Engine> eng;
     for (auto _ : state) {
         state.PauseTiming();
-        eng.reset();
-        eng.emplace();
-        scenes::registerScenes(eng->scenes());
-        eng->scenes().loadScene(scenes::kPlantScene);
-        eng->frame(kFrame);
-        engine::Scene& scene = *eng->activeScene();
-        auto& rods = *scene.find("SterjniControl")->getComponent<engine::ui::Slider>();
+        engine::Scene& scene = freshPlant(eng);
+        engine::ui::Slider& rods = slider(scene, "SterjniControl");
         const auto& plant = *scene.findComponent<game::ReactorParametrsSqript>();
-        rods.setValue(0.22f);
-        setSlider(scene, "PumpControl", 0.75f);
         float before = plant.TempReactor;
         state.ResumeTiming();
         for (int i = 1; i <= frames; ++i) {
@@ -86,8 +91,7 @@ void BM_WorkingPlantGameSecondsPerSecond(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(eng->clock().gameTime());
     }
-    state.counters["game_s_per_s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * frames * kFrame, benchmark::Counter::kIsRate);
+    countGameSeconds(state, frames);
 }
 BENCHMARK(BM_WorkingPlantGameSecondsPerSecond)  // 20 000 s
     ->Arg(1000000)
