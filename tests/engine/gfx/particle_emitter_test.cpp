@@ -134,7 +134,7 @@ TEST(ParticleEmitter, SleepsWhileGameTimeStandsStillAndMovesAgainInTheSameFrames
         const char* name;
         std::function<void(int64_t, engine::GameClock&)> before, after, between;
     };
-    auto at = [](std::vector<std::pair<int64_t, float>> steps) {
+    auto at = [](const std::vector<std::pair<int64_t, float>>& steps) {
         return [steps](int64_t frame, engine::GameClock& clock) {
             for (const auto& [when, scale] : steps) {
                 if (frame == when) clock.setTimeScale(scale);
