@@ -163,13 +163,15 @@ bool Device::uploadMesh(const Mesh& mesh) {
         {AttrColor, 4, reinterpret_cast<const float*>(mesh.colors().data()), mesh.colors().size(), Mesh::Colors},
     };
     uint8_t kept = mesh.deviceOnly();
+    // A channel is in the buffer when the mesh has it for every position or the device keeps it.
+    const auto inLayout = [&](const Channel& c) { return n != 0 && (c.count == n || (kept & c.bit) != 0); };
     size_t stride = 0;  // floats per vertex
     uint8_t layout = 0;
     const auto lay = [&] {
         stride = 0;
         layout = 0;
         for (const Channel& c : channels) {
-            if (n == 0 || (c.count != n && !(kept & c.bit))) continue;
+            if (!inLayout(c)) continue;
             stride += c.components;
             layout |= c.bit;
         }
@@ -187,7 +189,7 @@ bool Device::uploadMesh(const Mesh& mesh) {
     const auto interleave = [&](float* out) {
         size_t first = 0;
         for (const Channel& c : channels) {
-            if (n == 0 || (c.count != n && !(kept & c.bit))) continue;
+            if (!inLayout(c)) continue;
             if (c.count == n) {
                 for (size_t v = 0; v < n; ++v)
                     std::copy_n(c.data + v * c.components, c.components, out + v * stride + first);
@@ -212,7 +214,7 @@ bool Device::uploadMesh(const Mesh& mesh) {
         glBufferData(GL_ARRAY_BUFFER, bytes, interleaved.data(), GL_STATIC_DRAW);
         size_t first = 0;
         for (const Channel& c : channels) {
-            if (n == 0 || (c.count != n && !(kept & c.bit))) {
+            if (!inLayout(c)) {
                 glDisableVertexAttribArray(c.attribute);
                 continue;
             }
