@@ -5,12 +5,14 @@
 #include "engine/core/scene_object.h"
 #include "engine/platform/input.h"
 #include "engine/platform/input_activity.h"
+#include "engine/ui/button.h"
 
 namespace scenes {
 
 const engine::ComponentType& ChartToggle::staticType() {
     static const engine::ComponentType type = engine::TypeBuilder<ChartToggle>("ChartToggle")
                                                   .field("Chart", &ChartToggle::Chart)
+                                                  .field("Button", &ChartToggle::Button)
                                                   .operation("Toggle", &ChartToggle::Toggle)
                                                   .build();
     return type;
@@ -22,7 +24,10 @@ void ChartToggle::start() {
 
 void ChartToggle::update() {
     const auto* input = engine().service<engine::platform::Input>();
-    if (input && input->keysPressed.count(kKeyT) > 0) Toggle();
+    // The player's own press of the button: it does what a click does, and the action log hears it.
+    if (input && input->keysPressed.count(kKeyT) > 0 && Button) {
+        if (auto* button = Button->getComponent<engine::ui::Button>()) button->press();
+    }
     sleepUntil(engine::platform::InputActivity::of(engine()).signal());  // until the next key
 }
 

@@ -45,6 +45,7 @@ void buildTrendChart(PlantParts& p) {
     toggle.Chart = &panelObject;
     auto& chartButton =
         button(p.hud, "ChartButton", at({1, 0}, {-8, 8}, {220, 76}), palette::kButton, [&toggle] { toggle.Toggle(); });
+    toggle.Button = &chartButton.sceneObject();
     auto& chartText = caption(chartButton.sceneObject(), "ChartButtonText", "", 26);
     chartText.sizeGroup = size_groups::kHudButtons;
     p.captions.add(chartText.sceneObject(), "ChartButton");

@@ -25,6 +25,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "frontend/watch_replay.h"
+#include "game/settings_keys.h"
+#include "scenes/chart_toggle.h"
 #include "scenes/menu_scene.h"
 #include "scenes/scenes.h"
 #include "tests/support/temp_folder.h"
@@ -51,14 +53,17 @@ std::string traceName(const fs::path& replay) {
     return s.substr(0, s.size() - 5) + ".trace.jsonl";
 }
 
-// The trace of `fission run` of the replay file.
-std::string replayed(const fs::path& replay) {
+// The trace of `fission run` of a replay's text.
+std::string replayedText(const std::string& text, const std::string& file) {
     std::ostringstream trace;
     app::RunSettings settings;
     settings.trace = &trace;
-    app::runScenario(app::parseScenario(readFile(replay), replay.string()), settings);
+    app::runScenario(app::parseScenario(text, file), settings);
     return trace.str();
 }
+
+// The trace of `fission run` of the replay file.
+std::string replayed(const fs::path& replay) { return replayedText(readFile(replay), replay.string()); }
 
 TEST(Replay, EveryMissionScenarioPlayedIsReproducedByItsReplay) {
     struct Case {
@@ -130,6 +135,62 @@ TEST(Replay, APlayWithVaryingFramesAndALateStartIsReproducedExactly) {
     const std::string played = readFile(traceName(written[0]));
     ASSERT_GT(played.size(), 1000u);
     EXPECT_EQ(replayed(written[0]), played);
+}
+
+// The T key closes the chart and opens it again during a play: the replay shows and hides it on the
+// very frames the play did, and its trace (which carries the settings, the chart's among them)
+// matches the play's.
+TEST(Replay, TheChartKeyIsReplayedOnTheFramesItWasPressed) {
+    test_support::TempFolder replays;
+    const double lengths[] = {0.0166, 0.0334, 0.021, 0.0167};
+    const int keyFrames[] = {30, 90, 200};
+    std::vector<bool> shownInPlay;
+    {
+        engine::Engine game({.seed = 31});
+        scenes::registerScenes(game.scenes());
+        auto& input = game.emplaceService<engine::platform::Input>();
+        app::ReplayRecorder& recorder = app::ReplayRecorder::attach(game, {.folder = replays.path});
+        game.settings().setInt("nextlevel", 4);
+        game.settings().setInt("lvlunlocked", 4);
+        game.settings().setInt(game::settings_keys::kShowChart, 1);
+        game.scenes().loadScene(scenes::kPlantScene);
+        auto find = [&](const char* name) { return game.activeScene()->find(name); };
+        for (int k = 0; k < 260; ++k) {
+            input.keysPressed.clear();
+            game.beginFrame(lengths[k % 4]);
+            if (k == 12) find("Mission4OpeningButton")->getComponent<engine::ui::Button>()->press();
+            for (int key : keyFrames) {
+                if (k == key) input.keysPressed.insert(scenes::ChartToggle::kKeyT);
+            }
+            game.endFrame();
+            shownInPlay.push_back(find("TrendChart")->activeInHierarchy());
+        }
+        recorder.finish();
+        EXPECT_EQ(game.settings().getInt(game::settings_keys::kShowChart), 0);
+    }
+    // The play itself: open, closed at the first press, open at the second, closed at the third.
+    ASSERT_EQ(shownInPlay.size(), 260u);
+    EXPECT_TRUE(shownInPlay[keyFrames[0] - 1]);
+    EXPECT_FALSE(shownInPlay[keyFrames[0]]);
+    EXPECT_FALSE(shownInPlay[keyFrames[1] - 1]);
+    EXPECT_TRUE(shownInPlay[keyFrames[1]]);
+    EXPECT_TRUE(shownInPlay[keyFrames[2] - 1]);
+    EXPECT_FALSE(shownInPlay[keyFrames[2]]);
+
+    const std::vector<fs::path> written = replaysIn(replays.path);
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(replayed(written[0]), readFile(traceName(written[0])));
+
+    // The same replay traced on every frame, the chart among what it reports.
+    json doc = json::parse(readFile(written[0]));
+    doc["trace"]["every"] = app::kMinFrameSeconds;
+    doc["trace"]["objects"].push_back("TrendChart");
+    std::istringstream lines(replayedText(doc.dump(), written[0].string()));
+    std::vector<bool> shownInReplay;
+    for (std::string line; std::getline(lines, line);) {
+        shownInReplay.push_back(json::parse(line)["shown"]["TrendChart"].get<bool>());
+    }
+    EXPECT_EQ(shownInReplay, shownInPlay);
 }
 
 TEST(Replay, DamagedAndForeignReplaysAreRefusedNamingTheFile) {
