@@ -185,7 +185,9 @@ Action readAction(const Reader& r, const json& v, const std::string& where) {
 }
 
 // "frames": each entry is one frame's length in seconds, or [length, count] for `count` frames of
-// that length in a row.
+// that length in a row. A frame may be as short as the clock can tell, or nothing at all: the
+// window's first frame, the one that loads the plant when the game starts in a mission, lasts well
+// under a microsecond, and its replay lists it so.
 void readFrames(const Reader& r, const json& v, Scenario& s) {
     if (!v.is_array() || v.empty()) r.fail("frames", "must be a list of frame lengths (seconds, or [seconds, count])");
     for (size_t i = 0; i < v.size(); ++i) {
@@ -195,11 +197,11 @@ void readFrames(const Reader& r, const json& v, Scenario& s) {
         double dt;
         if (e.is_array()) {
             if (e.size() != 2) r.fail(where, "must be a frame length or [seconds, count]");
-            dt = r.number(e[0], where + "[0]", 1e-6, 1);
+            dt = r.number(e[0], where + "[0]", 0, 1);
             count = r.number(e[1], where + "[1]", 1, static_cast<double>(kMaxFrames));
             if (count != std::floor(count)) r.fail(where + "[1]", "must be a whole number of frames");
         } else {
-            dt = r.number(e, where, 1e-6, 1);
+            dt = r.number(e, where, 0, 1);
         }
         if (s.frames.size() + static_cast<size_t>(count) > kMaxFrames) {
             r.fail(where, "makes more than " + std::to_string(kMaxFrames) + " frames");

@@ -137,6 +137,37 @@ TEST(Replay, APlayWithVaryingFramesAndALateStartIsReproducedExactly) {
     EXPECT_EQ(replayed(written[0]), played);
 }
 
+// Started straight in a mission, the window's first frame (the one that loads the plant) lasts well
+// under a microsecond, and the second is cut to the longest frame the window runs: the replay lists
+// both as they were and plays them again.
+TEST(Replay, APlayStartedInItsMissionWithANearlyInstantFirstFrameIsReproduced) {
+    test_support::TempFolder replays;
+    {
+        engine::Engine game({.seed = 12});
+        scenes::registerScenes(game.scenes());
+        game.emplaceService<engine::platform::Input>();
+        app::ReplayRecorder& recorder = app::ReplayRecorder::attach(game, {.folder = replays.path});
+        game.settings().setInt("nextlevel", 1);
+        game.scenes().loadScene(scenes::kPlantScene);
+        game.frame(1.2999953469261527e-07);
+        game.frame(0.25);
+        for (int k = 0; k < 200; ++k) {
+            game.beginFrame(0.0455 + (k % 5) * 1e-4);
+            if (k == 3) game.activeScene()->find("Mission1OpeningButton")->getComponent<engine::ui::Button>()->press();
+            if (k == 9)
+                game.activeScene()->find("SterjniControl")->getComponent<engine::ui::Slider>()->setValueAsPlayer(1);
+            game.endFrame();
+        }
+        recorder.finish();
+    }
+    const std::vector<fs::path> written = replaysIn(replays.path);
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(json::parse(readFile(written[0]))["frames"][0].get<double>(), 1.2999953469261527e-07);
+    const std::string played = readFile(traceName(written[0]));
+    ASSERT_GT(played.size(), 1000u);
+    EXPECT_EQ(replayed(written[0]), played);
+}
+
 // The T key closes the chart and opens it again during a play: the replay shows and hides it on the
 // very frames the play did, and its trace (which carries the settings, the chart's among them)
 // matches the play's.
