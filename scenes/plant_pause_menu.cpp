@@ -3,7 +3,8 @@
 // The menu pauses the game (SetPause) and offers: continue (SetUnPause), the settings screen,
 // play the mission again, back to the main menu (the level buttons' operations of LoadLevel), and
 // music on or off (kept across starts), with the keys of the game listed below. Losing the
-// window's focus opens it too, so coming back finds the game paused.
+// window's focus opens it too, so coming back finds the game paused: as a press of the menu button,
+// which the player action log hears, so a replay pauses where the play did.
 #include "engine/core/engine.h"
 #include "engine/platform/input.h"
 #include "engine/platform/input_activity.h"
@@ -29,10 +30,10 @@ void toggleMusic(engine::Engine& game) {
     frontend::applyPlayerSettings(game);
 }
 
-// Opens the pause menu when the window loses its focus or is minimised.
+// Opens the pause menu when the window loses its focus or is minimised, by pressing the menu button.
 class PauseWhenAway : public engine::Component {
 public:
-    game::ReactorParametrsSqript* plant = nullptr;
+    engine::ui::Button* open = nullptr;  // the menu button
     SceneObject* menu = nullptr;
 
 protected:
@@ -47,8 +48,7 @@ protected:
                 sleepUntil(engine().serviceAttached());
             return;
         }
-        plant->SetPause();
-        menu->setActive(true);
+        open->press();
     }
 };
 
@@ -121,9 +121,6 @@ void buildPauseMenu(PlantParts& p) {
                                                      game.settings().flush();
                                                  }});
     settingsButton->addListener([&settings] { settings.setActive(true); });
-    auto& away = p.popups.addComponent<PauseWhenAway>();
-    away.plant = &plant;
-    away.menu = &menu;
     focusLayer(menu, resume, resume);  // Enter and Esc both go back to the game
     menu.setActive(false);
 
@@ -135,6 +132,9 @@ void buildPauseMenu(PlantParts& p) {
     openText.sizeGroup = size_groups::kHudButtons;
     p.text.Menu = &openText.sceneObject();
     focusLayer(p.hud, nullptr, &open);  // Esc over the plant opens the pause menu
+    auto& away = p.popups.addComponent<PauseWhenAway>();
+    away.open = &open;
+    away.menu = &menu;
 }
 
 }  // namespace scenes

@@ -224,6 +224,41 @@ TEST(Replay, TheChartKeyIsReplayedOnTheFramesItWasPressed) {
     EXPECT_EQ(shownInReplay, shownInPlay);
 }
 
+// The window lost its focus during a play (the game paused under its menu) and the player came
+// back and carried on from the menu: the replay pauses and resumes on the same frames, so the plant
+// comes out the same.
+TEST(Replay, APauseForTheWindowLosingItsFocusIsReplayed) {
+    test_support::TempFolder replays;
+    {
+        engine::Engine game({.seed = 44});
+        scenes::registerScenes(game.scenes());
+        auto& input = game.emplaceService<engine::platform::Input>();
+        app::ReplayRecorder& recorder = app::ReplayRecorder::attach(game, {.folder = replays.path});
+        game.settings().setInt("nextlevel", 4);
+        game.settings().setInt("lvlunlocked", 4);
+        game.scenes().loadScene(scenes::kPlantScene);
+        auto find = [&](const char* name) { return game.activeScene()->find(name); };
+        bool pausedAway = false;
+        for (int k = 0; k < 400; ++k) {
+            input.windowFocused = k < 100 || k >= 160;
+            game.beginFrame(0.02);
+            if (k == 5) find("Mission4OpeningButton")->getComponent<engine::ui::Button>()->press();
+            if (k == 10) find("SterjniControl")->getComponent<engine::ui::Slider>()->setValueAsPlayer(0.8f);
+            if (k == 200) find("ContinueGameButton")->getComponent<engine::ui::Button>()->press();
+            game.endFrame();
+            if (k == 150) pausedAway = game.clock().timeScale() == 0 && find("PausePanel")->activeInHierarchy();
+        }
+        EXPECT_TRUE(pausedAway);
+        EXPECT_EQ(game.clock().timeScale(), 1);
+        recorder.finish();
+    }
+    const std::vector<fs::path> written = replaysIn(replays.path);
+    ASSERT_EQ(written.size(), 1u);
+    const std::string played = readFile(traceName(written[0]));
+    ASSERT_GT(played.size(), 1000u);
+    EXPECT_EQ(replayed(written[0]), played);
+}
+
 TEST(Replay, DamagedAndForeignReplaysAreRefusedNamingTheFile) {
     test_support::TempFolder replays;
     app::RunSettings settings;
