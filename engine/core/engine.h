@@ -126,6 +126,9 @@ public:
         m_serviceAttached.raise();
         return ref;
     }
+    // How many services have been attached: services are only ever added, so while this holds
+    // a service that was missing is still missing.
+    size_t serviceCount() const { return m_serviceOrder.size(); }
     // Components ask every frame: a look-up is an index into a vector, not a hash of a type name.
     template <class T>
     T* service() const {

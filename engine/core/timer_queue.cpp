@@ -1,13 +1,10 @@
 #include "engine/core/timer_queue.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/log.h"
 
 namespace engine {
-
-int64_t TimerQueue::toTicks(double seconds) { return std::llround(seconds * 1e6); }
 
 void TimerQueue::add(const Component* owner, std::string name, std::function<void()> call, double start, double delay,
                      double interval) {
@@ -71,25 +68,11 @@ int TimerQueue::overdue(double now) const {
     }));
 }
 
-void TimerQueue::run(double now, const std::function<bool()>& keepGoing) {
-    const int64_t nowTicks = toTicks(now);
-    while (!m_queue.empty() && m_queue.back().ticks <= nowTicks) {
-        const Due due = m_queue.back();
-        Timer& t = *m_timers[due.slot];
-        if (t.alive && !keepGoing()) break;
-        if (!t.alive) {
-            m_queue.pop_back();
-            continue;
-        }
-        // Re-queue before calling: the timer keeps its registration number for later ties.
-        ++t.calls;
-        requeueNext({dueTicks(t), due.seq, due.slot});
-        if (t.target)
-            (*t.targetCall)(*t.target);
-        else
-            t.call();
-    }
-    if (m_dead > 64 && m_dead * 2 > static_cast<int>(m_timers.size())) compact();
+void TimerQueue::call(Timer& t) {
+    if (t.target)
+        (*t.targetCall)(*t.target);
+    else
+        t.call();
 }
 
 void TimerQueue::compact() {

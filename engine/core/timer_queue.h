@@ -11,6 +11,7 @@
 // Depends on: nothing but the standard library.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -39,19 +40,29 @@ public:
     int overdue(double now) const;
 
     // Whether some call is due at or before `now`: run(now) would fire something.
-    bool anyDue(double now) const {
-        if (m_queue.empty()) return false;
-        // toTicks rounds half away from zero: for x >= 0, llround(x) < D exactly when x < D - 0.5
-        // (exact in doubles for any D below 2^52 microseconds).
-        const double x = now * 1e6;
-        if (x >= 0 && x < static_cast<double>(m_queue.back().ticks) - 0.5) return false;
-        return m_queue.back().ticks <= toTicks(now);
-    }
+    bool anyDue(double now) const { return !m_queue.empty() && m_queue.back().ticks <= toTicks(now); }
     // Fires the calls due at or before `now` in due order (registration order on ties), as long as
     // `keepGoing()` returns true before each call.
-    void run(double now, const std::function<bool()>& keepGoing);
+    template <class KeepGoing>
+    void run(double now, const KeepGoing& keepGoing) {
+        const int64_t nowTicks = toTicks(now);
+        while (!m_queue.empty() && m_queue.back().ticks <= nowTicks) {
+            if (!fireNext(keepGoing)) break;
+        }
+        if (m_dead > 64 && m_dead * 2 > static_cast<int>(m_timers.size())) compact();
+    }
 
-    static int64_t toTicks(double seconds);
+    // Whole microseconds, rounded half away from zero as std::llround rounds, inline: every frame
+    // and every call rounds a time. Below 2^52 microseconds (143 years) the fraction x - trunc(x)
+    // is exact, so the comparison with a half decides as llround does; beyond that every double
+    // is whole already, and what is not finite or too large is left to llround.
+    static int64_t toTicks(double seconds) {
+        const double x = seconds * 1e6;
+        if (!(std::fabs(x) < 0x1p52)) return std::llround(x);
+        const auto whole = static_cast<int64_t>(x);
+        const double fraction = x - static_cast<double>(whole);
+        return whole + static_cast<int64_t>(fraction >= 0.5) - static_cast<int64_t>(fraction <= -0.5);
+    }
 
 private:
     struct Timer {
@@ -74,6 +85,24 @@ private:
         return toTicks(t.start + t.delay + static_cast<double>(t.calls) * t.interval);
     }
     void enqueue(std::unique_ptr<Timer> timer);
+    // Takes the next call (due) off: a dead timer's is dropped; a live one, if keepGoing() allows,
+    // is re-queued for its timer's following call and made. False when keepGoing() stopped it.
+    template <class KeepGoing>
+    bool fireNext(const KeepGoing& keepGoing) {
+        const Due due = m_queue.back();
+        Timer& t = *m_timers[due.slot];
+        if (!t.alive) {
+            m_queue.pop_back();
+            return true;
+        }
+        if (!keepGoing()) return false;
+        // Re-queue before calling: the timer keeps its registration number for later ties.
+        ++t.calls;
+        requeueNext({dueTicks(t), due.seq, due.slot});
+        call(t);
+        return true;
+    }
+    static void call(Timer& t);
     void push(const Due& due);
     // Replaces the next call (back()) by `due`, put at its place in the order.
     void requeueNext(const Due& due);

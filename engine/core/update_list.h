@@ -43,6 +43,7 @@ public:
     // Components may leave, join or rejoin the list during the pass.
     template <class Visit>
     void pass(Visit&& visit) {
+        if (m_items.empty()) return;  // nobody to call
         bool left = false;
         for (m_cursor = 0; m_cursor < m_items.size(); ++m_cursor) {
             Component* c = m_items[m_cursor];

@@ -19,10 +19,15 @@ bool InputActivity::active(const Input& input, Input::Device deviceBefore) {
 }
 
 void InputActivity::updatesBeginning() {
-    // A service stays until the engine goes: once found, it is kept.
-    if (!m_input) m_input = m_engine.service<Input>();
+    // A service stays until the engine goes: once found, it is kept. Until then it is looked for
+    // only when a service has been attached since the last look.
+    if (!m_input) {
+        if (m_engine.serviceCount() == m_servicesLookedAt) return;
+        m_servicesLookedAt = m_engine.serviceCount();
+        m_input = m_engine.service<Input>();
+        if (!m_input) return;
+    }
     const Input* input = m_input;
-    if (!input) return;
     if (active(*input, m_device)) m_signal.raise();
     m_device = input->lastDevice;
 }

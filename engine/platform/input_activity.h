@@ -37,6 +37,7 @@ public:
 private:
     Engine& m_engine;
     const Input* m_input = nullptr;
+    size_t m_servicesLookedAt = SIZE_MAX;  // the engine's service count at the last look for input
     WakeSignal m_signal;
     Input::Device m_device = Input::Device::KeyboardMouse;  // as the last frame left it
 };

@@ -276,3 +276,81 @@ TEST(TimerQueueOrder, ManyTimersOverALongRunFireInDueOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// Due times round to whole microseconds half away from zero, as std::llround does: on both sides
+// of many halves (exact halves included), at both ends of the range where the fraction is worked
+// out, and over times of every size and sign.
+TEST(TimerQueueTicks, RoundAsLlroundAtEveryHalfAndEverySize) {
+    const double halves[] = {0.5,          1.5,          2.5,          -0.5,         -1.5,
+                             -2.5,         2499999.5,    -2499999.5,   1e9 + 0.5,    -1e9 - 0.5,
+                             0x1p40 + 0.5, 0x1p51 + 0.5, 0x1p50 + 0.5, -0x1p51 - 0.5};
+    for (const double half : halves) {
+        SCOPED_TRACE(half);
+        int exact = 0;
+        double s = half / 1e6;
+        for (int i = 0; i < 64; ++i) s = std::nextafter(s, -INFINITY);
+        for (int i = 0; i < 128; ++i, s = std::nextafter(s, INFINITY)) {
+            ASSERT_EQ(engine::TimerQueue::toTicks(s), std::llround(s * 1e6)) << s;
+            exact += s * 1e6 == half;
+        }
+        EXPECT_GT(exact, 0) << "no time landed on the half itself";
+    }
+    const double beyond[] = {
+        0.0, -0.0, std::nextafter(0x1p52 / 1e6, 0.0), 0x1p52 / 1e6, -0x1p52 / 1e6, 0x1p53 / 1e6, 1e12, -1e12, 9e12};
+    for (const double s : beyond) EXPECT_EQ(engine::TimerQueue::toTicks(s), std::llround(s * 1e6)) << s;
+    engine::Random random(7);
+    for (int i = 0; i < 200000; ++i) {
+        const double magnitude = std::pow(10.0, -9.0 + 21.0 * random.value());
+        const double s = (random.value() < 0.5 ? -1 : 1) * magnitude;
+        ASSERT_EQ(engine::TimerQueue::toTicks(s), std::llround(s * 1e6)) << s;
+    }
+}
+
+// Frames of many lengths with the time scale changed between them (paused, slowed,
+// sped up): every call fires in the first running frame whose game time, in whole microseconds as
+// llround gives them, reaches its due time, worked out here on its own.
+TEST_F(TimerTest, CallsFireInTheFrameTheirRoundedDueTimeIsReachedAcrossScaleChanges) {
+    ticker->invokeRepeating("A", 0.25, 0.3);
+    ticker->invokeRepeating("B", 0.0, 0.07);
+    const float scales[] = {1, 0, 0.5f, 2, 0, 0, 1, 3, 0.25f, 1};
+    const double dts[] = {0.02, 0.016, 0.033, 0.1, 0.0005};
+    struct Fired {
+        std::string what;
+        int frame;
+    };
+    std::vector<Fired> expected;
+    std::vector<Fired> fired;
+    int64_t nextA = 0;
+    int64_t nextB = 0;
+    size_t seen = 0;
+    for (int frame = 1; frame <= 1500; ++frame) {
+        engine.clock().setTimeScale(scales[(frame / 37) % std::size(scales)]);
+        engine.frame(dts[frame % std::size(dts)]);
+        for (; seen < calls.size(); ++seen) fired.push_back({calls[seen].what, frame});
+        if (engine.clock().timeScale() == 0) continue;
+        const int64_t now = std::llround(engine.clock().gameTime() * 1e6);
+        // Both are due in the same frame in due order; on a tie A (registered first) goes first.
+        for (;;) {
+            const int64_t a = std::llround((0.25 + static_cast<double>(nextA) * 0.3) * 1e6);
+            const int64_t b = std::llround((0.0 + static_cast<double>(nextB) * 0.07) * 1e6);
+            if (std::min(a, b) > now) break;
+            if (a <= b) {
+                expected.push_back({"t.A", frame});
+                ++nextA;
+            } else {
+                expected.push_back({"t.B", frame});
+                ++nextB;
+            }
+        }
+    }
+    ASSERT_GT(nextA, 100);
+    ASSERT_EQ(fired.size(), expected.size());
+    for (size_t i = 0; i < fired.size(); ++i) {
+        ASSERT_EQ(fired[i].what, expected[i].what) << "call " << i;
+        ASSERT_EQ(fired[i].frame, expected[i].frame) << "call " << i;
+    }
+}
+
+}  // namespace

@@ -90,3 +90,32 @@ TEST(InputActivity, WakesTheWaitingInTheFrameOfAnyInputAndOnlyThen) {
 }
 
 }  // namespace
+
+namespace {
+
+// A headless run has no input at first: the waiting sleep on, services of other kinds come, and an
+// input attached later still wakes them in the first frame whose input holds anything.
+TEST(InputActivity, FindsAnInputAttachedLaterAmongOtherServices) {
+    struct Other {};
+    engine::Engine eng;
+    Listener* listener = nullptr;
+    eng.scenes().registerScene("s",
+                               [&](engine::Scene& s) { listener = &s.createObject("l").addComponent<Listener>(); });
+    eng.scenes().loadScene("s");
+    for (int i = 0; i < 3; ++i) eng.frame(0.02);
+    eng.emplaceService<Other>();
+    for (int i = 0; i < 3; ++i) eng.frame(0.02);
+    ASSERT_EQ(listener->updates, 1);
+
+    Input& input = eng.emplaceService<Input>();
+    eng.frame(0.02);
+    EXPECT_EQ(listener->updates, 1) << "an input that holds nothing wakes nobody";
+    input.keysPressed.insert('t');
+    eng.frame(0.02);
+    EXPECT_EQ(listener->updates, 2);
+    input.keysPressed.clear();
+    eng.frame(0.02);
+    EXPECT_EQ(listener->updates, 2);
+}
+
+}  // namespace
