@@ -2,14 +2,18 @@
 //
 // Without a limit a split makes its four patches, and a rejoin its one, in the frame it happens,
 // so a frame that splits or rejoins much costs many patches at once. With m_MaxPatchesPerFrame or
-// m_MaxPatchCostPerFrame set, the tree changes only when the patches it needs exist, and those are
-// made ahead, at most the limits per frame (one waiting patch a frame at least, whatever its size):
-//   - a leaf that wants to split makes its four children aside (m_Pending); it stays drawn, and
-//     splits (at most one split per frame, as without a limit) once all four have patches;
-//   - a split asked for is made even if the camera has moved on by the time its patches exist
-//     (without a limit it would have been made at once, and undone by a later rejoin);
-//   - four leaves that want to rejoin stay drawn until their parent's patch is made
-//     (m_WantsTerrain); a patch made ahead for a rejoin that is no longer wanted is freed;
+// m_MaxPatchCostPerFrame set, the drawn tree follows the wanted tree (wanted_tree.cpp: the tree
+// without a limit, as far as the patches made let it step) and changes only when the patches it
+// needs exist; those are made ahead, at most the limits per frame (one waiting patch a frame at
+// least, whatever its size):
+//   - a leaf where the wanted tree has split makes its four children aside (m_Pending); it stays
+//     drawn, and splits once all four have patches (as many splits a frame as are ready, so that
+//     the drawn tree catches up after frames that made none); where the wanted tree no longer has
+//     the split, the children made aside are freed;
+//   - a node keeps its patch, hidden, while it is split, so four leaves where the wanted tree has
+//     rejoined go in the same frame; a node without one (a patch freed, or never made) keeps its
+//     leaves drawn until its patch is made (m_WantsTerrain), and a patch made ahead for a rejoin
+//     that is no longer wanted is freed;
 //   - the patches waiting are made in order of their size on screen: the node's size over its
 //     distance from the camera, largest first; a split's four children together (in the order of
 //     their parent's size on screen), so that the patches made complete splits, one a frame at
@@ -21,9 +25,9 @@
 //   - the six roots of a new planet are drawn once all six have patches; the first is made whole
 //     in the planet's first frame, whatever the limit.
 // So every frame draws a whole surface of leaves with patches, and the seams are repaired as
-// without a limit. Once the camera stops the same leaves result as without a limit, a few frames
-// later.
-// Depends on: planet.h, quadtree.h.
+// without a limit. Once the camera stops, the wanted tree catches up with the camera and the
+// drawn tree with it: the same leaves as without a limit, a few frames later.
+// Depends on: planet.h, quadtree.h, wanted_tree.cpp.
 #include <algorithm>
 #include <cstdint>
 #include <vector>

@@ -17,7 +17,8 @@
 // all ordinary updates, DriveFrame writes the values that every patch material shares ("_frame",
 // "_sunDir" of the frame before, "_camPos", in PatchFrameValues), walks the six trees three times
 // with the camera in the planet's frame (split and rejoin, generate patches, repair seams; the
-// last two only after a split, a rejoin or a frame that made patches), then picks the shells' level
+// last two only after a split, a rejoin or a frame that made patches; under a generation budget
+// the first walk steps the wanted tree and has the drawn tree follow it), then picks the shells' level
 // of detail from the camera's distance and shows them by the atmosphere rules. Rebuild can be
 // called again at any time; the old faces, patches and shells go (their scene objects at the end
 // of the frame). Without a camera the planet is seen from the far point (65535, 65535, 65535);
@@ -30,6 +31,8 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -152,6 +155,11 @@ public:
     // and its set-up, about a third of a root patch on llvmpipe
     // (RootSpreadOverTwoFramesAgainstOneAtOnce in bench/).
     static constexpr int32_t kHeightsAheadCost = 40000;
+    // Under a generation budget, a leaf's patch has been made with its highest point `top` above
+    // the radius: the wanted tree lifts its node there by it (wanted_tree.cpp).
+    void RecordPatchTop(const CQuadtree& node, float top);
+    // The wanted tree's roots in face order (empty without a budget or before the first frame).
+    const std::vector<std::unique_ptr<CQuadtree>>& WantedRoots() const { return m_WantedRoots; }
     // The octaves of all the layers together.
     int32_t TotalOctaves() const;
     // The part of PatchCost(res) that the first `octaves` octaves of the heights cost: the map's
@@ -218,6 +226,13 @@ private:
     void DestroyPlanet();
     // The second walk under a generation budget (generation_budget.cpp).
     void GenerateWithinBudget(engine::Vec3 entityPos);
+    // Under a generation budget (wanted_tree.cpp): records the frame's camera position and steps
+    // the wanted tree through the positions it has yet to take, as far as the lifts of its leaves
+    // are known; the frame's statistics stay those of the drawn tree.
+    void StepWantedTree(engine::Vec3 entityPos);
+    // Lifts the wanted leaves that a step has made (their m_NeedsTerrain) by their recorded patch
+    // tops; whether every leaf is lifted.
+    bool LiftWantedLeaves();
 
     float m_AtmosRadius = 0;
     engine::Vec3 m_InvSunPos{0, 0, 0};
@@ -237,6 +252,13 @@ private:
     std::unique_ptr<CPatchConfig> m_PatchConfig;
     std::unique_ptr<CLutGenerator> m_LutGen;
     std::vector<std::unique_ptr<CQuadtree>> m_Quadtrees;
+    // Under a generation budget: the tree the planet would have without a limit (its nodes have no
+    // patches), the camera positions of the frames it has not stepped through yet, how many it has
+    // taken, and the highest point of every patch made, by node centre.
+    std::vector<std::unique_ptr<CQuadtree>> m_WantedRoots;
+    std::deque<engine::Vec3> m_WantedSteps;
+    uint64_t m_WantedStepsTaken = 0;
+    std::map<std::array<float, 3>, float> m_PatchTops;
     std::array<CLutLayer, 4> m_LutLayers;
     std::array<std::unique_ptr<CLodSphere>, 2> m_LodSpheres;
 };

@@ -99,7 +99,19 @@ void CPlanet::DriveFrame() {
     m_FrameCounts = {};
 
     m_MorphsAged = false;
-    for (auto& root : m_Quadtrees) root->DoAnUpdate(p);
+    if (HasGenerationBudget() && !m_Quadtrees.empty()) {
+        StepWantedTree(p);
+        // Again while splits are made: their new leaves, and the leaves a split's coarser
+        // neighbour made, ask for their own splits in the same frame.
+        for (int splits = -1; splits < m_FrameCounts.splits;) {
+            splits = m_FrameCounts.splits;
+            for (size_t f = 0; f < m_Quadtrees.size(); ++f) m_Quadtrees[f]->Chase(p, *m_WantedRoots[f]);
+        }
+    } else {
+        m_WantedRoots.clear();  // a limit lifted: the tree is walked as ever from here on
+        m_PatchTops.clear();
+        for (auto& root : m_Quadtrees) root->DoAnUpdate(p);
+    }
     const auto gameTime = static_cast<float>(engine().clock().gameTime());
     m_PatchFrameValues.set(m_FrameSlot, engine::Vec4(gameTime * m_WaterSpeed, 0, 0, 0));
     m_PatchFrameValues.set(m_SunDirSlot, engine::Vec4(m_SunDir, 0));
@@ -133,6 +145,8 @@ void CPlanet::DriveFrame() {
 void CPlanet::DestroyPlanet() {
     for (auto& root : m_Quadtrees) root->DestroyTree();
     m_Quadtrees.clear();
+    m_WantedRoots.clear();
+    m_PatchTops.clear();
     if (m_PatchConfig) m_PatchConfig->ReleaseKeptNormalMaps();
     m_CloserNode = nullptr;
     // The patches are off the planet now; what still hangs under it is the shells.

@@ -40,6 +40,7 @@ CQuadtree::CQuadtree(CQuadtree* parent, CBoundingVolume volume)
     : m_Planet(parent->m_Planet), m_Parent(parent), m_ShapeTex(parent->m_ShapeTex) {
     const float radius = m_Planet->m_Radius;
     m_SplitLevel = static_cast<uint16_t>(parent->m_SplitLevel + 1);
+    m_Wanted = parent->m_Wanted;
     if (m_Planet->HighestSplitLevel() < m_SplitLevel) m_Planet->SetHighestSplitLevel(m_SplitLevel);
 
     m_Volume = std::move(volume);

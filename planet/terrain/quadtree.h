@@ -17,7 +17,9 @@
 // Level of detail (quadtree_lod.cpp). Each frame the planet walks its face trees: DoAnUpdate lets
 // at most one leaf of the whole planet split (or first split a coarser leaf beside it) and lets
 // four sibling leaves that are all far enough away, and have no finer neighbour, rejoin into their
-// parent; RefreshTerrain generates the patches still missing. Leaf materials read their per-frame
+// parent; RefreshTerrain generates the patches still missing. Under a generation budget
+// (generation_budget.cpp, wanted_tree.cpp) the planet walks a second set of nodes without patches
+// (m_Wanted) by these rules, and the drawn tree follows it (Chase). Leaf materials read their per-frame
 // values from the planet's PatchFrameValues, which the planet writes once per frame. Distances are
 // compared squared.
 //
@@ -97,6 +99,11 @@ public:
     // records the frame statistics and splits or votes to rejoin; a node whose four children all
     // voted rejoins them.
     void DoAnUpdate(engine::Vec3 entityPos);
+    // The first pass under a generation budget: the drawn tree follows `wanted`, the wanted tree's
+    // node at the same place (its root for a root): a leaf asks for its split where that node has
+    // children and votes to rejoin where there is no such node; a node whose four children all
+    // voted rejoins them once its own patch exists.
+    void Chase(engine::Vec3 entityPos, const CQuadtree& wanted);
     // Second pass: leaves generate their pending patches.
     void RefreshTerrain();
     // Frees this node's subtree and its own patch.
@@ -132,7 +139,8 @@ public:
     // children that any walk over the tree reads, so that a walk touches few cache lines per node.
     uint16_t m_SplitLevel = 0;  // a root is 0
     bool m_HasChildren = false;
-    bool m_NeedsTerrain = true;  // the patch must be generated before it is drawn
+    bool m_NeedsTerrain = true;  // the patch must be generated before it is drawn (wanted tree: lifted)
+    bool m_Wanted = false;       // a node of the wanted tree: walked as without a limit, never given a patch
     bool m_NeedsReedge = true;   // m_Edges must be recomputed
     uint8_t m_NeedsRejoinCount = 0;
     float m_Size = 0;                 // edge length of the node's square on the cube face
@@ -194,12 +202,17 @@ private:
     // camera is near enough to the leaf's parent to keep its children.
     void Walk(WalkState& s);
     void LeafStep(WalkState& s, bool parentNear);
-    // The leaf steps that change the tree (a split made, asked for or dropped); whether the walk
-    // is over for this leaf.
-    bool PendingStep(WalkState& s, float dist2);
+    // The leaf step that splits, and the node step that rejoins once its four children voted.
     void SplitStep(WalkState& s);
-    // The node steps that change the tree once its children have voted.
     void RejoinStep(WalkState& s);
+    // Chase's walk over a node with children and the step of a leaf, given the wanted tree's node
+    // at the same place (null where the wanted tree is coarser); the node step once its children
+    // have voted, or while its patch is made ahead for a rejoin.
+    void ChaseWalk(WalkState& s, const CQuadtree* wanted);
+    void ChaseLeafStep(WalkState& s, const CQuadtree* wanted);
+    void ChaseRejoinStep(WalkState& s);
+    // Whether this node changes the tree as under a generation budget (not the wanted tree's).
+    bool Budgeted() const;
     // Whether MorphEnd still moves: a late split of fewer than kMorphFrames frames ago.
     bool MorphAging(const WalkState& s) const;
     void GenVolume();

@@ -20,8 +20,7 @@ struct CQuadtree::WalkState {
           sizeSplit(p.m_SizeSplit),
           sizeRejoin(p.m_SizeRejoin),
           splitDistScale(std::sqrt(p.m_SizeSplit)),
-          maxSplitLevel(p.m_MaxSplitLevel),
-          budget(p.HasGenerationBudget()) {
+          maxSplitLevel(p.m_MaxSplitLevel) {
         Load();
     }
     // The frame statistics, to the planet and back from it.
@@ -45,20 +44,33 @@ struct CQuadtree::WalkState {
     const float sizeSplit, sizeRejoin;
     const float splitDistScale;  // the split distance of a node over its size
     const int32_t maxSplitLevel;
-    const bool budget;
     float minCamDist = 0;
     CQuadtree* closer = nullptr;
     uint16_t highest = 0;
     bool splitted = false;
 };
 
-void CQuadtree::DoAnUpdate(Vec3 entityPos) {
-    // Every node of a face has the face's plane, so where the camera's line meets it is worked out
-    // once for the walk.
-    const float s = glm::dot(m_Plane.normal, entityPos) + m_Plane.distance;
-    const float diff = m_Plane.distance - s;
+namespace {
+// Where the line from the planet's centre through the camera meets `plane`: every node of a face
+// has the face's plane, so it is worked out once for a walk.
+Vec3 onFacePlane(const Plane& plane, Vec3 entityPos) {
+    const float s = glm::dot(plane.normal, entityPos) + plane.distance;
+    const float diff = plane.distance - s;
     const float t = diff == 0 ? 0.0f : -s / diff;
-    WalkState state(*m_Planet, entityPos, entityPos * (1 - t));
+    return entityPos * (1 - t);
+}
+
+// Whether the node `n` across an edge of a leaf at `level` lets the leaf rejoin into its parent:
+// it is coarser, or a leaf of the same level (a finer or missing neighbour keeps the leaf).
+[[gnu::always_inline]] inline bool letsRejoin(const CQuadtree* n, uint16_t level) {
+    return n && (n->m_SplitLevel < level || (!n->m_HasChildren && n->m_SplitLevel == level));
+}
+}  // namespace
+
+bool CQuadtree::Budgeted() const { return !m_Wanted && m_Planet->HasGenerationBudget(); }
+
+void CQuadtree::DoAnUpdate(Vec3 entityPos) {
+    WalkState state(*m_Planet, entityPos, onFacePlane(m_Plane, entityPos));
     // Whether the camera is close enough to the parent that its children stay (a root has none).
     const bool parentNear = m_Parent && CMath::QuickDistance(m_Parent->m_SCenter, entityPos) <=
                                             m_Parent->m_Size * m_Parent->m_Size * state.sizeRejoin;
@@ -81,17 +93,13 @@ void CQuadtree::DoAnUpdate(Vec3 entityPos) {
     if (s.splitted) return;
     const float dist2 = CMath::QuickDistance(m_SCenter, s.entityPos);
     m_LastCamDist = dist2;
-    if (s.budget && m_Pending[0] && PendingStep(s, dist2)) return;
     if (dist2 < m_Size * m_Size * s.sizeSplit) {
         if (static_cast<int32_t>(m_SplitLevel) < s.maxSplitLevel) SplitStep(s);
         return;
     }
     if (!m_Parent || parentNear) return;
     for (const TNeighbor& link : m_Neighbors) {
-        const CQuadtree* n = link.node;
-        const bool coarser = n && n->m_SplitLevel < m_SplitLevel;
-        const bool sameLevelLeaf = n && !n->m_HasChildren && n->m_SplitLevel == m_SplitLevel;
-        if (!coarser && !sameLevelLeaf) return;  // a finer (or missing) neighbour keeps this leaf
+        if (!letsRejoin(link.node, m_SplitLevel)) return;  // a finer (or missing) neighbour keeps this leaf
     }
     ++m_Parent->m_NeedsRejoinCount;
 }
@@ -108,47 +116,83 @@ void CQuadtree::Walk(WalkState& s) {
             child->LeafStep(s, near);
         }
     }
-    if (m_NeedsRejoinCount == 4 || (m_WantsTerrain && !s.splitted)) RejoinStep(s);
-}
-
-bool CQuadtree::PendingStep(WalkState& s, float dist2) {
-    // A split asked for earlier is made once its patches exist, even if the camera has moved on
-    // since (without a limit it was made at once), unless its children would at once vote to
-    // rejoin: then it is dropped, as a split made and undone.
-    s.Store();
-    bool split = false;
-    if (dist2 > m_Size * m_Size * s.sizeRejoin) {
-        DropPending();
-    } else if (PendingReady()) {
-        Split();
-        split = true;
-    }
-    s.Load();
-    return split;
+    if (m_NeedsRejoinCount == 4) RejoinStep(s);
 }
 
 void CQuadtree::SplitStep(WalkState& s) {
     s.Store();
-    if (s.budget) {
-        RequestSplit();
-    } else {
-        Split();
-    }
+    Split();
     s.Load();
 }
 
 void CQuadtree::RejoinStep(WalkState& s) {
     s.Store();
+    Rejoin();
+    s.Load();
+}
+
+void CQuadtree::Chase(Vec3 entityPos, const CQuadtree& wanted) {
+    WalkState state(*m_Planet, entityPos, onFacePlane(m_Plane, entityPos));
+    if (m_HasChildren) {
+        ChaseWalk(state, &wanted);
+    } else {
+        ChaseLeafStep(state, &wanted);
+    }
+    state.Store();
+}
+
+void CQuadtree::ChaseWalk(WalkState& s, const CQuadtree* wanted) {
+    if (MorphAging(s)) s.planet.MarkMorphsAged();
+    m_NeedsRejoinCount = 0;
+    const bool wantedSplit = wanted && wanted->m_HasChildren;
+    for (size_t i = 0; i < 4; ++i) {
+        CQuadtree& child = *m_Children[i];
+        const CQuadtree* there = wantedSplit ? wanted->m_Children[i].get() : nullptr;
+        if (child.m_HasChildren) {
+            child.ChaseWalk(s, there);
+        } else {
+            child.ChaseLeafStep(s, there);
+        }
+    }
+    if (m_NeedsRejoinCount == 4 || m_WantsTerrain) ChaseRejoinStep(s);
+}
+
+void CQuadtree::ChaseLeafStep(WalkState& s, const CQuadtree* wanted) {
+    if (const float onFace = CMath::QuickDistance(s.onPlane, m_Center); onFace < s.minCamDist) {
+        s.minCamDist = onFace;
+        s.closer = this;
+    }
+    if (m_SplitLevel > s.highest) s.highest = m_SplitLevel;
+    m_LastCamDist = CMath::QuickDistance(m_SCenter, s.entityPos);
+
+    // Splits are made as their patches come, as many a frame as are ready: the wanted tree makes
+    // one a frame, and the drawn one catches up after frames that made none.
+    if (wanted && wanted->m_HasChildren) {
+        s.Store();
+        RequestSplit();
+        s.Load();
+        return;
+    }
+    if (m_Pending[0]) DropPending();  // the wanted tree no longer has the split
+    if (wanted || !m_Parent) return;
+    for (const TNeighbor& link : m_Neighbors) {
+        if (!letsRejoin(link.node, m_SplitLevel)) return;  // a finer (or missing) neighbour keeps this leaf
+    }
+    ++m_Parent->m_NeedsRejoinCount;
+}
+
+void CQuadtree::ChaseRejoinStep(WalkState& s) {
+    s.Store();
     if (m_NeedsRejoinCount == 4) {
-        if (!s.budget || m_GameObj) {
+        if (m_GameObj) {
             Rejoin();
         } else if (!m_WantsTerrain) {
             m_WantsTerrain = true;  // the children stay until this node's patch is made
             s.planet.MarkTreeUnsettled();
         }
     } else {
-        // The children no longer all want to go (a split this frame stops the votes, so only a
-        // frame without one says so): the patch made ahead is not needed.
+        // The children no longer all want to go (the wanted tree split here again): the patch made
+        // ahead is not needed.
         m_WantsTerrain = false;
         DestroyNode();
     }
@@ -164,7 +208,7 @@ void CQuadtree::Split() {
     for (const TNeighbor& link : m_Neighbors) {
         CQuadtree* n = link.node;
         if (n && n->m_SplitLevel < m_SplitLevel && !n->m_HasChildren) {
-            if (m_Planet->HasGenerationBudget()) {
+            if (Budgeted()) {
                 n->RequestSplit();
             } else {
                 n->Split();
@@ -172,7 +216,7 @@ void CQuadtree::Split() {
             return;
         }
     }
-    const bool budget = m_Planet->HasGenerationBudget();
+    const bool budget = Budgeted();
     // The children's morph starts from here (at most the split distance, for a split made early
     // for a finer neighbour).
     const float splitDist = std::sqrt(m_Planet->m_SizeSplit) * m_Size;
@@ -201,9 +245,10 @@ void CQuadtree::Split() {
     ++m_Planet->m_FrameCounts.splits;
     Relink();
     if (budget) {
-        // The children take over from this node's patch in the same frame.
+        // The children take over from this node's patch in the same frame; the patch is kept,
+        // hidden, so that rejoining them later needs none made.
         for (auto& child : m_Children) child->m_GameObj->setActive(true);
-        DestroyNode();
+        m_GameObj->setActive(false);
     }
 }
 

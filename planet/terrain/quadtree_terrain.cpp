@@ -242,6 +242,7 @@ void CQuadtree::GenTerrain() {
         f += h0;
     }
     m_SCenter = CMath::ProjectToSphere(m_SCenter, highest + radius);
+    if (Budgeted()) planet.RecordPatchTop(*this, highest);
 
     // The mesh is what draws; the leaf keeps its positions, which seams are repaired on.
     m_Mesh = std::make_unique<engine::gfx::Mesh>();
@@ -280,7 +281,7 @@ void CQuadtree::GenTerrain() {
     m_NeedsTerrain = false;
     ++planet.m_FrameCounts.patches;
     planet.m_FrameCounts.cost += planet.PatchCost(res) - planet.HeightsCost(res, octavesAhead);
-    if (planet.HasGenerationBudget()) {
+    if (Budgeted()) {
         m_GameObj->setActive(false);  // shown when the split or rejoin it waits for is made
     } else if (m_Parent) {
         m_Parent->DestroyNode();

@@ -158,18 +158,18 @@ TEST(GenerationBudget, EveryFrameDrawsAClosedSurfaceAndMakesNoMoreThanTheLimit) 
 }
 
 TEST(GenerationBudget, OnceTheCameraStopsTheLeavesAreThoseWithoutALimitWithinTenFrames) {
-    // Stopped on the way down, at the ground, and on the way back out once the run without a limit
-    // has rejoined what the flight out asks of it; at four patches a frame, and at the viewer's
-    // limits (four patches, and the cost of four 128-texel ones). Stopped at the ground the run
-    // without a limit goes on splitting for 76 frames, one split a frame; the limited run keeps up
-    // as long as it completes a split a frame, which is why it makes a split's four patches
-    // together. Between the split and the rejoin distances both trees are stable, so this also
-    // checks that every rejoin the limited run deferred is made once its parent's patch exists.
-    // (Stopped just after leaving the ground, at frames 185 to 205, each tree keeps some of the
-    // splits the other never got to: the run without a limit splits one leaf a frame in the order
-    // of its walk, the limited one asks for every split in view. Not held to here.)
+    // Stopped on the way down, at the ground, just after leaving it and further out; at four
+    // patches a frame, and at the viewer's limits (four patches, and the cost of four 128-texel
+    // ones). Stopped at the ground the run without a limit goes on splitting for 108 frames, one
+    // split a frame; the limited run keeps up as long as it completes a split a frame, which is why
+    // it makes a split's four patches together. Between the split and the rejoin distances both
+    // trees are stable, and which leaves a stable tree holds depends on the whole flight: stopped
+    // just after leaving the ground (185 to 205) the run without a limit keeps splits it made one
+    // a frame in its walk's order on the way out, which the limited run reaches only by following
+    // the same rules over the same camera positions (its wanted tree), and rejoins that it makes
+    // in the same frames from the parents' kept patches.
     const std::pair<int, int> limits[] = {{4, 0}, {4, 4 * planet::CPlanet::PatchCost(128)}};
-    const int stopAt[] = {30, 60, 90, 120, 150, 210, 220, 240, 270};
+    const int stopAt[] = {30, 60, 90, 120, 150, 185, 190, 195, 200, 205, 210, 220, 240, 270};
     for (const auto& [limit, cost] : limits) {
         for (const int stop : stopAt) {
             SCOPED_TRACE(testing::Message()
@@ -229,13 +229,17 @@ TEST(GenerationBudget, ACameraThatStandsStillGetsEveryWaitingPatchMade) {
 TEST(GenerationBudget, TheLargestPatchOnScreenIsMadeFirst) {
     // Near the front face, off its centre towards +x: the front root wants to split; with one
     // patch a frame its children come in order of their size over distance, nearest first.
+    // (Without a limit the top, bottom, left and right roots split before it, one a frame in the
+    // walk's order, and the limited run makes their splits first.)
     auto world = planetWithLimit(1);
     const Vec3 at(40, 0, 200);
     world->placeCamera(at);
     for (int frame = 0; frame < 6; ++frame) world->planet->DriveFrame();  // the six roots
     CQuadtree& front = world->root(planet::FaceFront);
     ASSERT_FALSE(front.m_HasChildren);
-    world->planet->DriveFrame();  // asks for the split and makes the first child
+    // Until the frame that asks for the split and makes the first child.
+    for (int frame = 0; frame < 100 && !front.m_Pending[0]; ++frame) world->planet->DriveFrame();
+    ASSERT_TRUE(front.m_Pending[0]) << "the front root asks for its split";
     std::vector<const CQuadtree*> order;
     for (int frame = 0; frame < 4 && !front.m_HasChildren; ++frame) {
         for (const auto& child : front.m_Pending) {
@@ -249,8 +253,9 @@ TEST(GenerationBudget, TheLargestPatchOnScreenIsMadeFirst) {
     for (size_t i = 1; i < order.size(); ++i) {
         EXPECT_LE(glm::length(order[i - 1]->m_SCenter - at), glm::length(order[i]->m_SCenter - at));
     }
-    // While the children were made aside, the root stayed the leaf that is drawn.
-    EXPECT_EQ(front.m_GameObj, nullptr);
+    // The root's patch, drawn while the children were made aside, is kept hidden for a rejoin.
+    ASSERT_NE(front.m_GameObj, nullptr);
+    EXPECT_FALSE(front.m_GameObj->activeSelf());
 }
 
 }  // namespace
