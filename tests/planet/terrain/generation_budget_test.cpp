@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "../planet_world.h"
+#include "budget_flight.h"
 #include "engine/core/scene_object.h"
 #include "planet/terrain/cube_faces.h"
 
@@ -20,38 +20,12 @@ namespace {
 
 using engine::Vec3;
 using planet::CQuadtree;
+using planettest::LeafSet;
+using planettest::leafSet;
+using planettest::planetWithLimit;
 using planettest::PlanetWorld;
-using planettest::WorldOptions;
 
-// From far out down to 1.5 units over the front face, 60 frames there, then back out.
-Vec3 flight(int frame) {
-    const float t = static_cast<float>(frame);
-    if (frame < 120) return glm::normalize(Vec3(0.3f, 0.2f, 1)) * (300.0f - (300.0f - 65.5f) * t / 120.0f);
-    if (frame < 180) return glm::normalize(Vec3(0.3f, 0.2f, 1)) * 65.5f;
-    return glm::normalize(Vec3(0.3f, 0.2f, 1)) * (65.5f + (t - 180.0f) * 2.0f);
-}
-
-std::unique_ptr<PlanetWorld> planetWithLimit(int limit, int cost = 0) {
-    WorldOptions options;
-    options.gpu = false;
-    options.configure = [limit, cost](planet::CPlanet& p) {
-        p.m_MaxPatchesPerFrame = limit;
-        p.m_MaxPatchCostPerFrame = cost;
-        p.m_MaxSplitLevel = 8;
-    };
-    return std::make_unique<PlanetWorld>(options);
-}
-
-// The leaves by face, level and centre: what two runs compare.
-std::set<std::tuple<int, int, float, float, float>> leafSet(const planet::CPlanet& p) {
-    std::set<std::tuple<int, int, float, float, float>> out;
-    const auto leaves = planettest::leavesOf(p);
-    for (const CQuadtree* leaf : leaves) {
-        out.emplace(static_cast<int>(leaf->m_Up.x * 4 + leaf->m_Up.y * 2 + leaf->m_Up.z), leaf->m_SplitLevel,
-                    leaf->m_Center.x, leaf->m_Center.y, leaf->m_Center.z);
-    }
-    return out;
-}
+Vec3 flight(int frame) { return planettest::budgetFlight(frame); }
 
 // What the frame draws is a closed surface: every leaf shows its patch, nothing else of the planet
 // is shown, and every vertex that a leaf's triangles use on its border is a vertex of another
@@ -176,7 +150,7 @@ TEST(GenerationBudget, OnceTheCameraStopsTheLeavesAreThoseWithoutALimitWithinTen
                          << "limit " << limit << ", cost " << cost << ", camera stopped at frame " << stop);
             auto free = planetWithLimit(0);
             auto limited = planetWithLimit(limit, cost);
-            std::vector<std::set<std::tuple<int, int, float, float, float>>> freeLeaves, limitedLeaves;
+            std::vector<LeafSet> freeLeaves, limitedLeaves;
             for (int frame = 0; frame < stop + 200; ++frame) {
                 const Vec3 at = flight(std::min(frame, stop));
                 free->placeCamera(at);
@@ -193,6 +167,44 @@ TEST(GenerationBudget, OnceTheCameraStopsTheLeavesAreThoseWithoutALimitWithinTen
             for (size_t frame = settled + 10; frame < limitedLeaves.size(); ++frame) {
                 ASSERT_EQ(limitedLeaves[frame], freeLeaves.back()) << "frame " << frame << ", settled at " << settled;
             }
+        }
+    }
+}
+
+TEST(GenerationBudget, TheWantedTreePassesThroughTheTreesWithoutALimitInTurn) {
+    // At every frame of the flight (stopped on the way out) the tree a limited planet would have
+    // without its limit is the tree of the run without a limit at a frame no later than the
+    // camera's, and no earlier than the one it was at the frame before. Under one patch a frame it
+    // falls behind, waiting for its new leaves' patches (a step taken before they are made would
+    // measure their distances from the unlifted centres, and split or rejoin otherwise); once the
+    // camera stops it catches up.
+    constexpr int kStop = 200, kFrames = 3000;
+    auto free = planetWithLimit(0);
+    std::vector<LeafSet> freeLeaves;
+    for (int frame = 0; frame < kStop + 200; ++frame) {
+        free->placeCamera(flight(std::min(frame, kStop)));
+        free->planet->DriveFrame();
+        freeLeaves.push_back(leafSet(*free->planet));
+    }
+    const std::pair<int, int> limits[] = {{1, 0}, {4, 0}, {4, 4 * planet::CPlanet::PatchCost(128)}};
+    for (const auto& [limit, cost] : limits) {
+        SCOPED_TRACE(testing::Message() << "limit " << limit << ", cost " << cost);
+        auto limited = planetWithLimit(limit, cost);
+        size_t at = 0;
+        int behind = 0, frame = 0;
+        for (; frame < kFrames; ++frame) {
+            limited->placeCamera(flight(std::min(frame, kStop)));
+            limited->planet->DriveFrame();
+            const LeafSet wanted = planettest::wantedLeafSet(*limited->planet);
+            const size_t upTo = std::min<size_t>(static_cast<size_t>(frame), freeLeaves.size() - 1);
+            while (at <= upTo && freeLeaves[at] != wanted) ++at;
+            ASSERT_LE(at, upTo) << "frame " << frame << ": a tree the run without a limit never had then";
+            behind = std::max(behind, frame - static_cast<int>(at));
+            if (frame > kStop && wanted == freeLeaves.back()) break;
+        }
+        EXPECT_LT(frame, kFrames) << "the wanted tree catches up once the camera stops";
+        if (limit == 1) {
+            EXPECT_GT(behind, 10) << "one patch a frame holds the wanted tree back";
         }
     }
 }
