@@ -8,10 +8,38 @@
 #include "engine/audio/sound_output.h"
 #include "engine/audio/subtitles.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene.h"
 
 namespace engine::audio {
 
-float AudioSource::appliedPitch() const { return std::isnan(pitch) ? 1.0f : std::clamp(pitch, kMinPitch, kMaxPitch); }
+namespace {
+
+// A loop's time past the clip's end starts again from its beginning.
+double wrapped(double time, double length) { return length > 0 ? std::fmod(time, length) : 0.0; }
+
+}  // namespace
+
+float AudioSource::appliedPitch() const {
+    const float p = pitch;
+    return std::isnan(p) ? 1.0f : std::clamp(p, kMinPitch, kMaxPitch);
+}
+
+double AudioSource::time() const {
+    if (m_sleepsOnSteps) catchUp(lastFrameHeard());
+    return m_time;
+}
+
+int64_t AudioSource::lastFrameHeard() const {
+    const int64_t frame = engine().clock().frameCount();
+    return scene().updatePassReached(*this) ? frame : frame - 1;
+}
+
+void AudioSource::catchUp(int64_t frame) const {
+    for (; m_timeThrough < frame; ++m_timeThrough) {
+        m_time += m_step;
+        if (m_time >= m_length) m_time = wrapped(m_time, m_length);
+    }
+}
 
 float AudioSource::appliedVolume() const {
     const float own = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
@@ -28,7 +56,9 @@ void AudioSource::play() {
     m_playing = true;
     wake();
     m_length = m_clip->seconds();
+    m_loops = looping();
     m_time = 0;
+    m_sleepsOnSteps = false;
     m_startFrame = e.clock().frameCount();
     m_sentPitch = appliedPitch();
     m_sentVolume = appliedVolume();
@@ -43,6 +73,10 @@ void AudioSource::stop() {
 }
 
 void AudioSource::halt(bool reachedEnd) {
+    if (m_sleepsOnSteps) {
+        catchUp(lastFrameHeard());
+        m_sleepsOnSteps = false;
+    }
     m_playing = false;
     Engine& e = engine();
     if (!m_clip->text.empty()) Subtitles::of(e).clear(this);
@@ -66,21 +100,39 @@ void AudioSource::update() {
         sleep();  // until play()
         return;
     }
-    const GameClock& clock = engine().clock();
+    Engine& e = engine();
+    const GameClock& clock = e.clock();
+    if (m_sleepsOnSteps) {
+        // Woken in time for this frame: the frames before it kept the step it slept on.
+        catchUp(clock.frameCount() - 1);
+        m_sleepsOnSteps = false;
+    }
+    m_timeThrough = clock.frameCount();
     const float pitchNow = appliedPitch();
     // The frame in which the sound started was already under way: its time is not the clip's.
     if (clock.frameCount() != m_startFrame) m_time += static_cast<double>(clock.unscaledDeltaTime()) * pitchNow;
     const double length = m_length;
     if (m_time >= length) {
-        if (!looping()) {
+        if (!m_loops) {
             halt(true);
             return;
         }
-        m_time = length > 0 ? std::fmod(m_time, length) : 0.0;
+        m_time = wrapped(m_time, length);
     }
     // What the output was told last; with no output there is nobody to tell.
-    SoundOutput* out = engine().service<SoundOutput>();
-    if (!out) return;
+    SoundOutput* out = e.service<SoundOutput>();
+    if (!out) {
+        // Nothing is heard, and a loop never ends by itself: until the frame time or the pitch
+        // changes, or an output may have come, every frame adds the same step to its time.
+        if (m_loops) {
+            m_step = static_cast<double>(clock.unscaledDeltaTime()) * pitchNow;
+            m_sleepsOnSteps = true;
+            sleepUntil(pitch.changed());
+            sleepUntil(e.frameTimeChanged());
+            sleepUntil(e.serviceAttached());
+        }
+        return;
+    }
     const float volumeNow = appliedVolume();
     if (pitchNow != m_sentPitch || volumeNow != m_sentVolume) {
         m_sentPitch = pitchNow;

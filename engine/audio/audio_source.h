@@ -12,7 +12,12 @@
 // The source keeps the clip's time itself, on unscaled frame time (a paused game still sounds):
 // a one-shot stops by itself at its end. With no audio device nothing is heard and the source
 // behaves the same otherwise. play() on a hidden object, or of an unknown clip, plays nothing.
-// Depends on: engine/core/component.h, clip.h; sound_bank.h, sound_output.h, subtitles.h.
+// With no output, a loop's time is all that changes from frame to frame, by the same step while
+// the frame time and the pitch hold: the source sleeps until one of them changes (or a service
+// is attached) and then adds the steps of the frames it slept through, one by one as it would
+// have, so time() is what it would have been awake.
+// Depends on: engine/core/component.h, engine/core/watched.h, clip.h; sound_bank.h,
+// sound_output.h, subtitles.h.
 #pragma once
 
 #include <memory>
@@ -20,6 +25,7 @@
 
 #include "engine/audio/clip.h"
 #include "engine/core/component.h"
+#include "engine/core/watched.h"
 
 namespace engine::audio {
 
@@ -29,7 +35,7 @@ public:
     static constexpr float kMaxPitch = 4.0f;
 
     std::string clip;
-    float pitch = 1;
+    Watched<float> pitch{1};
     float volume = 1;
     bool loop = false;
     bool playWhenShown = true;
@@ -45,7 +51,7 @@ public:
     bool looping() const { return loop || (m_clip && m_clip->music); }
     float appliedPitch() const;
     float appliedVolume() const;
-    double time() const { return m_time; }
+    double time() const;
 
 protected:
     void onEnable() override;
@@ -54,10 +60,20 @@ protected:
 
 private:
     void halt(bool reachedEnd);
+    // Adds to the time the step of every frame slept through, up to and including `frame`.
+    void catchUp(int64_t frame) const;
+    // The last frame whose step the time holds now: this one once the update pass has reached
+    // the source's place.
+    int64_t lastFrameHeard() const;
 
     bool m_playing = false;
+    bool m_loops = false;  // read when the sound starts
     std::shared_ptr<const Clip> m_clip;
-    double m_time = 0;
+    // The time keeping; a sleeping loop's time catches up whenever it is needed.
+    mutable double m_time = 0;
+    mutable bool m_sleepsOnSteps = false;  // asleep, every frame adding m_step
+    mutable int64_t m_timeThrough = -1;    // the frame whose step the time holds last
+    double m_step = 0;
     double m_length = 0;  // the clip's seconds, kept when it starts
     int64_t m_startFrame = -1;
     float m_sentPitch = 1;

@@ -19,6 +19,7 @@ Engine::Engine(const EngineOptions& options)
       m_localization(options.stringTables.empty() ? dataDir() / "assets" / "lang" : options.stringTables),
       m_scenes(*this) {
     m_clock.m_scaleChanged = &m_timeScaleChanged;
+    m_clock.m_frameTimeChanged = &m_frameTimeChanged;
 }
 
 Engine::~Engine() {

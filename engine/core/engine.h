@@ -69,6 +69,9 @@ public:
     GameClock& clock() { return m_clock; }
     // Raised whenever the clock's time scale changes.
     WakeSignal& timeScaleChanged() { return m_timeScaleChanged; }
+    // Raised at the start of a frame whose unscaled time differs (by its bits) from the frame
+    // before's, before anything of the frame runs.
+    WakeSignal& frameTimeChanged() { return m_frameTimeChanged; }
     // Raised whenever a service is attached: what waits for one (input, a replay viewer) may sleep
     // until then.
     WakeSignal& serviceAttached() { return m_serviceAttached; }
@@ -152,6 +155,7 @@ private:
     }
 
     WakeSignal m_timeScaleChanged;
+    WakeSignal m_frameTimeChanged;
     WakeSignal m_serviceAttached;
     GameClock m_clock;
     TimerQueue m_timers;

@@ -5,7 +5,9 @@
 // arithmetic; the frame deltas are 32-bit like the rest of the game's numbers. The time scale is the
 // game's one pause mechanism: 0 pauses game time (and so every repeating timer), 1 runs. The
 // engine's clock raises the engine's timeScaleChanged() signal with every change of the scale, so
-// what only moves on game time may sleep while it stands still.
+// what only moves on game time may sleep while it stands still, and its frameTimeChanged() signal
+// when a frame's unscaled time differs from the one before, so what moves by the same step every
+// frame may sleep while the frames keep their length.
 // Depends on: wake_signal.h.
 #pragma once
 
@@ -41,7 +43,11 @@ public:
 
     // Starts a frame of `seconds` of real time.
     void advance(double seconds) {
-        m_unscaledDeltaTime = static_cast<float>(seconds);
+        const auto unscaled = static_cast<float>(seconds);
+        if (std::bit_cast<uint32_t>(unscaled) != std::bit_cast<uint32_t>(m_unscaledDeltaTime) && m_frameTimeChanged) {
+            m_frameTimeChanged->raise();
+        }
+        m_unscaledDeltaTime = unscaled;
         m_deltaTime = static_cast<float>(seconds * m_timeScale);
         m_unscaledTime += seconds;
         m_gameTime += seconds * m_timeScale;
@@ -57,7 +63,8 @@ private:
     float m_unscaledDeltaTime = 0;
     float m_timeScale = 1;
     int64_t m_frameCount = 0;
-    WakeSignal* m_scaleChanged = nullptr;  // the engine's, for its own clock; copies share it
+    WakeSignal* m_scaleChanged = nullptr;      // the engine's, for its own clock; copies share it
+    WakeSignal* m_frameTimeChanged = nullptr;  // the same
 };
 
 }  // namespace engine

@@ -140,6 +140,12 @@ void Scene::runUpdates() {
         }
         return true;
     });
+    m_updatedFrame = m_engine.clock().frameCount();
+}
+
+bool Scene::updatePassReached(const Component& c) const {
+    if (m_updaters.passing()) return m_updaters.passedPlaceOf(c);
+    return m_updatedFrame == m_engine.clock().frameCount();
 }
 
 void Scene::runLateUpdates() {

@@ -8,6 +8,7 @@
 // Depends on: scene_object.h, update_list.h.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -66,6 +67,10 @@ public:
         if (!m_pendingStart.empty()) startPending();
     }
     void runUpdates();
+    // Whether this frame's update pass has reached `c`'s place: its update in this frame is over,
+    // or would have been had it been awake. False before the pass and, during it, for components
+    // after the one being updated.
+    bool updatePassReached(const Component& c) const;
     void runLateUpdates();
     void flushDestroyed() {
         if (!m_destroyQueue.empty()) destroyQueued();
@@ -96,6 +101,7 @@ private:
     bool m_waitsForInput = false;
     bool m_unloading = false;
     double m_startUnscaled = -1;
+    int64_t m_updatedFrame = -1;  // the frame whose update pass ran last
 };
 
 }  // namespace engine

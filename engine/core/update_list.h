@@ -59,6 +59,13 @@ public:
         for (Component* c : m_waiting) insert(*c, 0);
         m_waiting.clear();
     }
+    // During a pass, whether `c` (in the list or not) has its place before the component being
+    // called: an update of it in this pass is over, or would have been.
+    bool passing() const { return m_cursor != kNoPass; }
+    bool passedPlaceOf(const Component& c) const {
+        const Component* current = m_items[m_cursor];
+        return current && order(c) < order(*current);
+    }
     // Not during a pass.
     template <class Pred>
     void eraseIf(Pred pred) {
