@@ -33,7 +33,7 @@ protected:
 
 struct Heard {
     std::vector<double> times;  // every read of the loop's time, in order
-    int framesAsleep = 0;  // while playing
+    int framesAsleep = 0;       // while playing
 };
 
 // Plays the same script on a "tone" loop (1 s), with or without an output from the start; the
