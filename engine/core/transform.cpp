@@ -1,7 +1,10 @@
 #include "engine/core/transform.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/scene_object.h"
 
@@ -45,11 +48,27 @@ Vec3 eulerFromQuat(Quat q) {
 void Transform::setLocalRotation(Quat q) {
     m_localRotation = q;
     m_rotationFromHint = false;
+    m_turnsDue = 0;
     m_eulerHintValid = false;
     countWrite();
 }
 
-Vec3 Transform::localEulerAngles() const { return m_eulerHintValid ? m_eulerHint : eulerFromQuat(m_localRotation); }
+void Transform::turnLocal(Quat turn) {
+    if (m_turnsDue > 0 &&
+        std::bit_cast<std::array<uint32_t, 4>>(turn) != std::bit_cast<std::array<uint32_t, 4>>(m_turn)) {
+        rotationNow();  // the turns by the step before, after the angles they turn from
+    }
+    m_turn = turn;
+    ++m_turnsDue;
+    m_eulerHintValid = false;
+    countWrite();
+}
+
+void Transform::makeTurns() const {
+    for (; m_turnsDue > 0; --m_turnsDue) m_localRotation = m_localRotation * m_turn;
+}
+
+Vec3 Transform::localEulerAngles() const { return m_eulerHintValid ? m_eulerHint : eulerFromQuat(rotationNow()); }
 
 void Transform::setLocalEulerAngles(Vec3 degrees) {
     // The rotation was made from these very angles: making it again would give the same one.
@@ -57,6 +76,7 @@ void Transform::setLocalEulerAngles(Vec3 degrees) {
     m_eulerHint = degrees;
     m_eulerHintValid = true;
     m_rotationFromHint = true;
+    m_turnsDue = 0;
     countWrite();
 }
 

@@ -4,7 +4,8 @@
 // for a root object) and the parent/children links of the scene hierarchy. World values are
 // derived through the parent chain on request; nothing is cached, so a write is always seen by
 // the next read. A rotation set from Euler angles is made from them when it is first read (a
-// needle that turns every frame but is never drawn costs no trigonometry). Euler angles are in degrees and compose as
+// needle that turns every frame but is never drawn costs no trigonometry), and so are turns by
+// the same step (turnLocal). Euler angles are in degrees and compose as
 // z, then x, then y (about fixed axes). Every write of the local placement or the parent is
 // counted (changes()), so that a reader can tell cheaply that nothing moved since it looked, and
 // may raise a signal (a component asleep until its object moves).
@@ -47,6 +48,10 @@ public:
     }
     Quat localRotation() const { return rotationNow(); }
     void setLocalRotation(Quat q);
+    // The same as setLocalRotation(localRotation() * turn), with the product made when the
+    // rotation is next read: a wheel that turns by the same step every frame but is never drawn
+    // costs a count, and the rotation read is, bit for bit, that of the turns made one by one.
+    void turnLocal(Quat turn);
     // The angles last set, or angles in [0, 360) derived from the rotation when it was changed
     // by other means.
     Vec3 localEulerAngles() const;
@@ -109,8 +114,10 @@ private:
             m_localRotation = quatFromEuler(m_eulerHint);
             m_rotationFromHint = false;
         }
+        if (m_turnsDue) makeTurns();
         return m_localRotation;
     }
+    void makeTurns() const;
 
     SceneObject& m_owner;
     Vec3 m_localPosition{0, 0, 0};
@@ -119,6 +126,8 @@ private:
     Vec3 m_eulerHint{0, 0, 0};
     bool m_eulerHintValid = true;
     mutable bool m_rotationFromHint = false;  // the rotation is still to be made from m_eulerHint
+    mutable uint64_t m_turnsDue = 0;          // turns by m_turn still to be made, after the hint's
+    Quat m_turn{1, 0, 0, 0};
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
     uint64_t m_changes = 0;

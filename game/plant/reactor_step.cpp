@@ -163,8 +163,7 @@ void ReactorParametrsSqript::update() {
             m_pumpDegrees = degrees;
             m_pumpTurnMade = true;
         }
-        engine::Transform& pump = Nasos->transform();
-        pump.setLocalRotation(pump.localRotation() * m_pumpTurn);
+        Nasos->transform().turnLocal(m_pumpTurn);
         if (engine::audio::AudioSource* hum = m_hum.of(Nasos)) {
             hum->pitch = 0.4f + 0.5f * KPump;
             hum->volume = 0.5f * KPump;

@@ -187,3 +187,57 @@ TEST_F(TransformTest, EveryWriteOfThePlacementOrTheParentIsCountedAndNoRead) {
 }
 
 }  // namespace
+
+namespace {
+
+// Turns kept for the next read give, bit for bit, the rotation of turns made one by one, whatever
+// reads them (the rotation, a child's world place, the angles, the matrix), across changes of the
+// step and writes of the rotation or the angles between them; and every turn counts as a write.
+TEST_F(TransformTest, TurnsKeptForTheNextReadMatchTurnsMadeOneByOne) {
+    auto& kept = scene.createObject("kept").transform();
+    auto& made = scene.createObject("made").transform();
+    auto& keptChild = scene.createObject("keptChild").transform();
+    auto& madeChild = scene.createObject("madeChild").transform();
+    keptChild.setParent(&kept, false);
+    madeChild.setParent(&made, false);
+    keptChild.setLocalPosition({1, 2, 3});
+    madeChild.setLocalPosition({1, 2, 3});
+    const Quat steps[] = {engine::axisTurn({0, 0, 1}, 7.5f), engine::axisTurn({0, 0, 1}, 0.3f),
+                          engine::axisTurn({1, 2, 3}, 33)};
+    using Read = std::function<bool()>;
+    const Read reads[] = {
+        [&] { return kept.localRotation() == made.localRotation(); },
+        [&] { return keptChild.rotation() == madeChild.rotation(); },
+        [&] { return keptChild.position() == madeChild.position(); },
+        [&] { return kept.localEulerAngles() == made.localEulerAngles(); },
+        [&] { return kept.localToWorldMatrix() == made.localToWorldMatrix(); },
+        [&] {
+            return kept.inverseTransformPoint({4, 5, 6}) == made.inverseTransformPoint({4, 5, 6});
+        },
+    };
+    for (int i = 1; i <= 3000; ++i) {
+        const Quat step = steps[(i / 400) % 3];
+        kept.turnLocal(step);
+        made.setLocalRotation(made.localRotation() * step);
+        if (i % 997 == 0) {
+            kept.setLocalEulerAngles({10, 20, 30});
+            made.setLocalEulerAngles({10, 20, 30});
+        }
+        if (i % 1499 == 0) {
+            kept.setLocalRotation(steps[2]);
+            made.setLocalRotation(steps[2]);
+        }
+        if (i % 701 == 0) {
+            kept.rotate({0, 1, 0}, 4);
+            made.rotate({0, 1, 0}, 4);
+        }
+        ASSERT_EQ(kept.changes(), made.changes()) << "turn " << i;
+        if (i % 37 == 0) {  // so that turns of two steps are often due at once
+            const size_t r = static_cast<size_t>(i / 37) % std::size(reads);
+            ASSERT_TRUE(reads[r]()) << "turn " << i << ", read " << r;
+        }
+    }
+    for (const Read& read : reads) EXPECT_TRUE(read());
+}
+
+}  // namespace
