@@ -179,7 +179,8 @@ void runScenario(const Scenario& scenario, const RunSettings& settings) {
     if (settings.window) {
         window = std::make_unique<engine::platform::GameWindow>(
             engine, engine::platform::WindowOptions{.icon = frontend::drawAppIcon(frontend::kWindowIconSize),
-                                                    .iconSize = frontend::kWindowIconSize});
+                                                    .iconSize = frontend::kWindowIconSize,
+                                                    .scriptedInput = true});
     } else if (scenario.hasScreenshots()) {
         try {
             offscreen = std::make_unique<engine::platform::HeadlessFrame>(
@@ -221,11 +222,6 @@ void runScenario(const Scenario& scenario, const RunSettings& settings) {
         if (!window) {
             input.touches.clear();  // scripted touches and wheel turns last one frame
             input.scroll = {0, 0};
-        } else {
-            // The run plays its script whichever window has the focus: the viewer turning to
-            // another window must not pause the scene as it pauses a play (a replay pauses where
-            // the play did, from its own actions).
-            input.windowFocused = true;
         }
         const Targets targets(scenario, *engine.activeScene());
         for (; next < scenario.actions.size() && scenario.actions[next].t <= t + kEpsilon; ++next) {

@@ -197,6 +197,7 @@ void GameWindow::pumpEvents(Scene& scene) {
             if (what == SDL_WINDOWEVENT_FOCUS_LOST || what == SDL_WINDOWEVENT_MINIMIZED) m_focused = false;
             if (what == SDL_WINDOWEVENT_FOCUS_GAINED || what == SDL_WINDOWEVENT_RESTORED) m_focused = true;
         }
+        if (m_options.scriptedInput) continue;
         if (m_pads && m_pads->handle(event)) {
             m_lastDevice = Input::Device::Gamepad;
             continue;
@@ -209,7 +210,7 @@ void GameWindow::pumpEvents(Scene& scene) {
     m_input->writeTo(input);
     if (m_pads) m_pads->writeTo(input);
     input.lastDevice = m_lastDevice;
-    input.windowFocused = m_focused;
+    input.windowFocused = m_focused || m_options.scriptedInput;
     windowKeys(input);
     followSettings();
     auto& interface = *m_engine.service<ui::InterfaceSystem>();

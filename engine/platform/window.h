@@ -12,7 +12,8 @@
 // and scales the whole interface by the setting under interfaceScaleKey (percent, 100 to 200;
 // 0 or missing: from the display's DPI, 96 dpi being 100 %), its text never below kMinTextPixels.
 // Losing the keyboard focus or being minimised mutes the game's sound (audio/sound_buses.h) and
-// tells the scene through Input::windowFocused; coming back unmutes it.
+// tells the scene through Input::windowFocused (unless its input is scripted); coming back
+// unmutes it.
 // run() drives engine frames with the real elapsed time, at most MaxFrameSeconds per frame, until
 // the window is closed or engine.requestQuit(); frames start no more often than the display
 // refreshes, and five times a second (woken early by input) while the window has no focus, or while the game is paused
@@ -66,6 +67,10 @@ struct WindowOptions {
     // Settings keys of the display mode and the interface scale; empty: not kept.
     std::string fullscreenKey;
     std::string interfaceScaleKey;
+    // The scene's input comes from a script (a scenario or a replay watched in the window): the
+    // viewer's keys, pointer, touches and pads reach nothing, and the scene is told the window has
+    // the focus whichever window has it.
+    bool scriptedInput = false;
 };
 
 class GameWindow {
