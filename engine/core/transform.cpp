@@ -1,10 +1,7 @@
 #include "engine/core/transform.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 #include "engine/core/scene_object.h"
 
@@ -49,17 +46,6 @@ void Transform::setLocalRotation(Quat q) {
     m_localRotation = q;
     m_rotationFromHint = false;
     m_turnsDue = 0;
-    m_eulerHintValid = false;
-    countWrite();
-}
-
-void Transform::turnLocal(Quat turn) {
-    if (m_turnsDue > 0 &&
-        std::bit_cast<std::array<uint32_t, 4>>(turn) != std::bit_cast<std::array<uint32_t, 4>>(m_turn)) {
-        rotationNow();  // the turns by the step before, after the angles they turn from
-    }
-    m_turn = turn;
-    ++m_turnsDue;
     m_eulerHintValid = false;
     countWrite();
 }

@@ -12,6 +12,8 @@
 // Depends on: math.h, wake_signal.h.
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -51,7 +53,17 @@ public:
     // The same as setLocalRotation(localRotation() * turn), with the product made when the
     // rotation is next read: a wheel that turns by the same step every frame but is never drawn
     // costs a count, and the rotation read is, bit for bit, that of the turns made one by one.
-    void turnLocal(Quat turn);
+    void turnLocal(Quat turn) {
+        if (m_turnsDue == 0) {
+            m_turn = turn;
+        } else if (std::bit_cast<std::array<uint32_t, 4>>(turn) != std::bit_cast<std::array<uint32_t, 4>>(m_turn)) {
+            rotationNow();  // the turns by the step before, after the angles they turn from
+            m_turn = turn;
+        }
+        ++m_turnsDue;
+        m_eulerHintValid = false;
+        countWrite();
+    }
     // The angles last set, or angles in [0, 360) derived from the rotation when it was changed
     // by other means.
     Vec3 localEulerAngles() const;
