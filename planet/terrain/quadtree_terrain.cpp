@@ -263,6 +263,9 @@ void CQuadtree::GenTerrain() {
     }
     m_PatchMaterial = std::make_unique<Material>(*global.PatchMaterial);
     setPatchProperties(*m_PatchMaterial, planet, map);
+    // A leaf made again by a rejoin may have the neighbours it had when it split: its morph targets
+    // then come out as it kept them, and the new mesh must get them all the same.
+    morphs.clear();
     RefreshMorphTargets();
     RefreshMorphSources();
     m_GameObj =

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../planet_world.h"
+#include "budget_flight.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "planet/resources/global.h"
@@ -201,6 +202,27 @@ TEST(PlanetComponent, WithoutADeviceThePatchesLieAtTheWaterLevel) {
         for (const Vec3& v : root->vertices) ASSERT_NEAR(glm::length(v), 64.25f, 1e-4f);
     }
     EXPECT_EQ(log.lines().size(), 0u);
+}
+
+TEST(PlanetComponent, APatchMadeAgainByARejoinCarriesItsMorphTargets) {
+    // Down to the ground and back out without a limit: a leaf made again by a rejoin often has
+    // the neighbours it had when it split, so its morph targets come out as they were; its new
+    // mesh must still get them (the patch shader reads them from the mesh, the leaf's own copy is
+    // what seams and DrawnVertices work from).
+    auto world = planettest::planetWithLimit(0);
+    int rejoins = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        world->placeCamera(planettest::budgetFlight(frame));
+        world->planet->DriveFrame();
+        rejoins += world->planet->m_FrameCounts.rejoins;
+        for (const planet::CQuadtree* leaf : planettest::leavesOf(*world->planet)) {
+            ASSERT_TRUE(leaf->m_Mesh);
+            ASSERT_TRUE(leaf->m_Mesh->colors() == leaf->morphs)
+                << "frame " << frame << ", a leaf of level " << leaf->m_SplitLevel << ": its mesh holds "
+                << leaf->m_Mesh->colors().size() << " morph targets, the leaf " << leaf->morphs.size();
+        }
+    }
+    EXPECT_GT(rejoins, 50);
 }
 
 }  // namespace
