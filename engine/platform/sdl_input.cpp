@@ -22,6 +22,7 @@ void SdlInput::beginFrame() {
     if (m_releaseNextFrame) m_mouseDown = false;
     m_releaseNextFrame = false;
     m_pressedThisFrame = false;
+    m_mouseAtFrameStart = m_mouse;
 }
 
 int SdlInput::freeFingerId() const {
@@ -62,8 +63,8 @@ void SdlInput::handle(const SDL_Event& event, Vec2 drawable, Vec2 pixelsPerPoint
                 m_mouseDown = true;
                 m_pressedThisFrame = true;
                 m_releaseNextFrame = false;
-            } else if (m_pressedThisFrame) {
-                m_releaseNextFrame = true;  // the interface sees the press first
+            } else if (m_pressedThisFrame || m_mouse != m_mouseAtFrameStart) {
+                m_releaseNextFrame = true;  // the interface sees the press, or the drag, first
             } else {
                 m_mouseDown = false;
             }
@@ -105,8 +106,10 @@ ui::PointerInput SdlInput::pointer() const {
     p.down = m_mouseDown;
     p.hasMouse = true;
     for (const auto& [sdlId, finger] : m_fingers) {
-        // A finger lifted in the frame it went down still counts as down for this one frame.
-        if (!finger.lifted || finger.pressedThisFrame) p.touches.push_back({finger.id, finger.position});
+        // A finger lifted in the frame it went down, or moved in, still counts as down for this
+        // one frame, where it went.
+        if (!finger.lifted || finger.pressedThisFrame || finger.delta != Vec2(0))
+            p.touches.push_back({finger.id, finger.position});
     }
     return p;
 }

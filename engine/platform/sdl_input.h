@@ -5,7 +5,9 @@
 // free one) from touch-down to lift; its deltaPosition is the movement since the previous frame;
 // a lifted finger is still listed in the frame it was lifted in, then dropped. A press and its
 // release within one frame (a quick click or tap) reach the interface as a press in that frame
-// and the release in the next, so no click is lost. Touch and mouse are kept apart (SDL is told
+// and the release in the next, so no click is lost; so does a press that moves and is released
+// within one frame (a quick drag on a slow frame): the frame sees it held where it moved to, so no
+// drag is lost. Touch and mouse are kept apart (SDL is told
 // not to turn one into the other).
 // Depends on: input.h, engine/ui/interface_system.h (PointerInput), SDL2.
 #pragma once
@@ -42,6 +44,7 @@ private:
     int freeFingerId() const;
     std::map<int64_t, Finger> m_fingers;  // by SDL finger id
     Vec2 m_mouse{0, 0};
+    Vec2 m_mouseAtFrameStart{0, 0};
     bool m_mouseDown = false;
     bool m_pressedThisFrame = false;
     bool m_releaseNextFrame = false;

@@ -95,6 +95,41 @@ TEST(SdlInputTest, AClickOrTapWithinOneFrameIsSeenAsAPressThenAReleaseNextFrame)
     EXPECT_FALSE(in.pointer().down);
 }
 
+TEST(SdlInputTest, ADragMovedAndReleasedWithinOneFrameIsSeenHeldWhereItWentThenReleased) {
+    // On a slow frame the pointer can be pressed in one frame and moved and released in the next:
+    // that frame sees it held at its new place (a slider follows it), the next one released.
+    struct Case {
+        const char* name;
+        bool moveEvent;  // a motion event before the release, or only the release's own position
+    };
+    for (const Case& c : {Case{"motion, then release", true}, Case{"release elsewhere", false}}) {
+        SCOPED_TRACE(c.name);
+        SdlInput in;
+        in.beginFrame();
+        in.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 20), Drawable, OnePerPoint);
+        in.handle(finger(SDL_FINGERDOWN, 5, 0.25f, 0.5f), Drawable, OnePerPoint);
+        in.beginFrame();
+        if (c.moveEvent) {
+            SDL_Event motion{};
+            motion.type = SDL_MOUSEMOTION;
+            motion.motion.x = 300;
+            motion.motion.y = 20;
+            in.handle(motion, Drawable, OnePerPoint);
+            in.handle(finger(SDL_FINGERMOTION, 5, 0.75f, 0.5f), Drawable, OnePerPoint);
+        }
+        in.handle(mouseButton(SDL_MOUSEBUTTONUP, 300, 20), Drawable, OnePerPoint);
+        in.handle(finger(SDL_FINGERUP, 5, 0.75f, 0.5f), Drawable, OnePerPoint);
+        const auto held = in.pointer();
+        EXPECT_TRUE(held.down);
+        EXPECT_EQ(held.position, Vec2(300, 20));
+        ASSERT_EQ(held.touches.size(), 1u);
+        EXPECT_EQ(held.touches[0].position, Vec2(600, 300));
+        in.beginFrame();
+        EXPECT_FALSE(in.pointer().down);
+        EXPECT_TRUE(in.pointer().touches.empty());
+    }
+}
+
 TEST(SdlInputTest, MousePositionsAreInDrawablePixelsWheelAndKeysAreKept) {
     SdlInput in;
     in.beginFrame();
