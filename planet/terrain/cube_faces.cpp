@@ -33,4 +33,14 @@ void LinkCubeFaces(const std::array<CQuadtree*, 6>& roots) {
     }
 }
 
+void AddLinkedFaceRoots(CPlanet& planet, const std::array<const engine::gfx::Texture*, 6>& shapes,
+                        std::vector<std::unique_ptr<CQuadtree>>& out) {
+    std::array<CQuadtree*, 6> roots{};
+    for (size_t f = 0; f < 6; ++f) {
+        out.push_back(std::make_unique<CQuadtree>(kCubeFaceAxes[f].up, kCubeFaceAxes[f].front, &planet, shapes[f]));
+        roots[f] = out.back().get();
+    }
+    LinkCubeFaces(roots);
+}
+
 }  // namespace planet

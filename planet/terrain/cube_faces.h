@@ -9,12 +9,19 @@
 #pragma once
 
 #include <array>
+#include <memory>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "planet/terrain/neighbor.h"
 
+namespace engine::gfx {
+class Texture;
+}
+
 namespace planet {
 
+class CPlanet;
 class CQuadtree;
 
 enum CubeFace { FaceTop, FaceBottom, FaceLeft, FaceRight, FaceFront, FaceBack };
@@ -35,5 +42,10 @@ extern const std::array<std::array<FaceLink, 4>, 6> kFaceLinks;
 // in the order top, bottom, left, right. The roots have no children yet, so each call links one
 // side plainly.
 void LinkCubeFaces(const std::array<CQuadtree*, 6>& roots);
+
+// Adds the six roots of `planet` (in face order, each with its face's shape texture, none without
+// patches yet) to `out`, linked.
+void AddLinkedFaceRoots(CPlanet& planet, const std::array<const engine::gfx::Texture*, 6>& shapes,
+                        std::vector<std::unique_ptr<CQuadtree>>& out);
 
 }  // namespace planet

@@ -224,6 +224,10 @@ protected:
 private:
     // Tears down the faces, the patch scene objects and the shell sets.
     void DestroyPlanet();
+    // The faces' shape textures, in face order (cube_faces.h).
+    std::array<const engine::gfx::Texture*, 6> FaceShapes() const {
+        return {m_ShapeTop, m_ShapeBottom, m_ShapeLeft, m_ShapeRight, m_ShapeFront, m_ShapeBack};
+    }
     // The second walk under a generation budget (generation_budget.cpp).
     void GenerateWithinBudget(engine::Vec3 entityPos);
     // Under a generation budget (wanted_tree.cpp): records the frame's camera position and steps

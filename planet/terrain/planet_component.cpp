@@ -60,19 +60,12 @@ void CPlanet::Rebuild() {
     global.Setup();
     DestroyPlanet();
 
-    const engine::gfx::Texture* shapes[6] = {m_ShapeTop,   m_ShapeBottom, m_ShapeLeft,
-                                             m_ShapeRight, m_ShapeFront,  m_ShapeBack};
-    std::array<CQuadtree*, 6> roots{};
-    for (size_t f = 0; f < 6; ++f) {
-        m_Quadtrees.push_back(
-            std::make_unique<CQuadtree>(kCubeFaceAxes[f].up, kCubeFaceAxes[f].front, this, shapes[f]));
-        roots[f] = m_Quadtrees.back().get();
-    }
-    LinkCubeFaces(roots);
+    AddLinkedFaceRoots(*this, FaceShapes(), m_Quadtrees);
     m_TreeUnsettled = true;  // the roots have no patches yet
 
     m_AtmosRadius = m_Radius + m_HeightScale * m_AtmosScale;
-    m_LodSpheres = {std::make_unique<CLodSphere>(true, this), std::make_unique<CLodSphere>(false, this)};
+    m_LodSpheres[0] = std::make_unique<CLodSphere>(true, this);
+    m_LodSpheres[1] = std::make_unique<CLodSphere>(false, this);
 
     const std::string& name = sceneObject().name();
     if (!m_Camera) {

@@ -57,16 +57,8 @@ bool CPlanet::LiftWantedLeaves() {
 
 void CPlanet::StepWantedTree(Vec3 entityPos) {
     if (m_WantedRoots.empty()) {
-        const engine::gfx::Texture* shapes[6] = {m_ShapeTop,   m_ShapeBottom, m_ShapeLeft,
-                                                 m_ShapeRight, m_ShapeFront,  m_ShapeBack};
-        std::array<CQuadtree*, 6> roots{};
-        for (size_t f = 0; f < 6; ++f) {
-            m_WantedRoots.push_back(
-                std::make_unique<CQuadtree>(kCubeFaceAxes[f].up, kCubeFaceAxes[f].front, this, shapes[f]));
-            m_WantedRoots.back()->m_Wanted = true;
-            roots[f] = m_WantedRoots.back().get();
-        }
-        LinkCubeFaces(roots);
+        AddLinkedFaceRoots(*this, FaceShapes(), m_WantedRoots);
+        for (auto& root : m_WantedRoots) root->m_Wanted = true;
         m_WantedSteps.clear();
         m_WantedStepsTaken = 0;
     }
