@@ -29,7 +29,6 @@ public:
         return *this;
     }
     operator T() const { return m_value; }  // NOLINT(google-explicit-constructor)
-    T get() const { return m_value; }
 
     // Raised by every write that changes the value.
     WakeSignal& changed() { return m_changed; }

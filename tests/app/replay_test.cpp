@@ -29,6 +29,7 @@
 #include "scenes/chart_toggle.h"
 #include "scenes/menu_scene.h"
 #include "scenes/scenes.h"
+#include "tests/app/recording_game.h"
 #include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -96,11 +97,8 @@ TEST(Replay, APlayWithVaryingFramesAndALateStartIsReproducedExactly) {
     test_support::TempFolder replays;
     {
         engine::Engine game({.seed = 977});
-        scenes::registerScenes(game.scenes());
-        auto& input = game.emplaceService<engine::platform::Input>();
-        app::ReplayRecorder& recorder = app::ReplayRecorder::attach(game, {.folder = replays.path});
-        game.settings().setInt("nextlevel", 4);
-        game.settings().setInt("lvlunlocked", 4);
+        app::ReplayRecorder& recorder = apptest::recordPlays(game, replays.path, 4);
+        auto& input = *game.service<engine::platform::Input>();
         game.settings().setString("PrefsLang", "Russian");
         game.scenes().loadScene(scenes::kMenuScene);
         for (int k = 0; k < 37; ++k) game.frame(0.0173);
@@ -178,11 +176,8 @@ TEST(Replay, TheChartKeyIsReplayedOnTheFramesItWasPressed) {
     std::vector<bool> shownInPlay;
     {
         engine::Engine game({.seed = 31});
-        scenes::registerScenes(game.scenes());
-        auto& input = game.emplaceService<engine::platform::Input>();
-        app::ReplayRecorder& recorder = app::ReplayRecorder::attach(game, {.folder = replays.path});
-        game.settings().setInt("nextlevel", 4);
-        game.settings().setInt("lvlunlocked", 4);
+        app::ReplayRecorder& recorder = apptest::recordPlays(game, replays.path, 4);
+        auto& input = *game.service<engine::platform::Input>();
         game.settings().setInt(game::settings_keys::kShowChart, 1);
         game.scenes().loadScene(scenes::kPlantScene);
         auto find = [&](const char* name) { return game.activeScene()->find(name); };
@@ -231,11 +226,8 @@ TEST(Replay, APauseForTheWindowLosingItsFocusIsReplayed) {
     test_support::TempFolder replays;
     {
         engine::Engine game({.seed = 44});
-        scenes::registerScenes(game.scenes());
-        auto& input = game.emplaceService<engine::platform::Input>();
-        app::ReplayRecorder& recorder = app::ReplayRecorder::attach(game, {.folder = replays.path});
-        game.settings().setInt("nextlevel", 4);
-        game.settings().setInt("lvlunlocked", 4);
+        app::ReplayRecorder& recorder = apptest::recordPlays(game, replays.path, 4);
+        auto& input = *game.service<engine::platform::Input>();
         game.scenes().loadScene(scenes::kPlantScene);
         auto find = [&](const char* name) { return game.activeScene()->find(name); };
         bool pausedAway = false;

@@ -21,6 +21,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "scenes/scenes.h"
+#include "tests/app/recording_game.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/x_display.h"
 
@@ -33,11 +34,7 @@ using test_support::readFile;
 // Six seconds of mission 4 with the rods raised, recorded as the game records a play.
 fs::path recordPlay(const fs::path& folder) {
     engine::Engine game({.seed = 8});
-    scenes::registerScenes(game.scenes());
-    game.emplaceService<engine::platform::Input>();
-    app::ReplayRecorder& recorder = app::ReplayRecorder::attach(game, {.folder = folder});
-    game.settings().setInt("nextlevel", 4);
-    game.settings().setInt("lvlunlocked", 4);
+    app::ReplayRecorder& recorder = apptest::recordPlays(game, folder, 4);
     game.scenes().loadScene(scenes::kPlantScene);
     auto find = [&](const char* name) { return game.activeScene()->find(name); };
     for (int k = 0; k < 300; ++k) {
